@@ -1,0 +1,114 @@
+#include "parameters/fichier_parametres.h"
+
+#include "engine/evaluation.h"
+#include "engine/host.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <string>
+#include <unistd.h>
+
+TFichierParametres tampon_parametres{};
+
+namespace {
+constexpr const char* MESSAGE_ERREUR = "Impossible d'ouvrir ce fichier";
+
+constexpr int DEBUT_VALEURS = 544;
+constexpr int CASE_72_TABLE_7 = 583;
+constexpr int SUITE_TABLE_7 = 584; // table 7, squares 33..71
+constexpr int PREMIERE_CASE_DEPLACEE = 33;
+constexpr int DERNIERE_CASE_DEPLACEE = 71;
+
+// The 39 single values in file order.
+template <typename Fonction> void pour_chaque_valeur(TParametresEvaluation& p, Fonction f) {
+    int o = DEBUT_VALEURS;
+    for (int8_t& v : p.seuils_phase) f(o++, v);
+    for (auto& groupe : p.cases_blanches_variante)
+        for (int8_t& v : groupe) f(o++, v);
+    for (auto& groupe : p.cases_noires_variante)
+        for (int8_t& v : groupe) f(o++, v);
+    for (int8_t& v : p.temps_avance) f(o++, v);
+}
+
+int position_table(int k, int i) {
+    if (k < 7 || i < PREMIERE_CASE_DEPLACEE) return 73 * k + i;
+    if (i <= DERNIERE_CASE_DEPLACEE) return SUITE_TABLE_7 + i - PREMIERE_CASE_DEPLACEE;
+    return CASE_72_TABLE_7;
+}
+
+void vers_tampon(TParametresEvaluation& p) {
+    for (int k = 0; k < 8; ++k)
+        for (int i = 0; i < 73; ++i) tampon_parametres[position_table(k, i)] = p.tables_cases[k][i];
+    pour_chaque_valeur(p, [](int o, int8_t& v) { tampon_parametres[o] = static_cast<uint8_t>(v); });
+}
+
+void depuis_tampon(TParametresEvaluation& p) {
+    for (int k = 0; k < 8; ++k)
+        for (int i = 0; i < 73; ++i) p.tables_cases[k][i] = tampon_parametres[position_table(k, i)];
+    pour_chaque_valeur(p, [](int o, int8_t& v) { v = static_cast<int8_t>(tampon_parametres[o]); });
+}
+
+bool echec() {
+    signaler_erreur(MESSAGE_ERREUR);
+    return false;
+}
+
+bool ecrire_tout(int fd, const uint8_t* octets, size_t n) {
+    while (n > 0) {
+        ssize_t k = ::write(fd, octets, n);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        octets += k;
+        n -= static_cast<size_t>(k);
+    }
+    return true;
+}
+
+// A file beside the target, so that the final rename stays within one file system.
+int creer_fichier_provisoire(const std::string& cible, std::string& nom) {
+    for (int essai = 0; essai < 100; ++essai) {
+        nom = cible + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(essai);
+        int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+} // namespace
+
+bool lire_parametres(const char* chemin) {
+    std::FILE* f = std::fopen(chemin, "rb");
+    if (!f) return echec();
+    // Read into a scratch copy: a short or unreadable file must leave the image as it was.
+    TFichierParametres lu;
+    size_t n = std::fread(lu, 1, sizeof lu, f);
+    bool erreur = std::ferror(f) != 0;
+    std::fclose(f);
+    if (erreur || n < sizeof lu) return echec();
+    std::memcpy(tampon_parametres, lu, sizeof lu);
+    depuis_tampon(parametres_evaluation);
+    return true;
+}
+
+bool ecrire_parametres(const char* chemin) {
+    vers_tampon(parametres_evaluation);
+    std::string cible = chemin;
+    // The save replaces the file by a rename, which a read-only file would not stop.
+    if (::access(chemin, F_OK) == 0 && ::access(chemin, W_OK) != 0) return echec();
+    std::string provisoire;
+    int fd = creer_fichier_provisoire(cible, provisoire);
+    if (fd < 0) return echec();
+    struct stat existant;
+    if (::stat(chemin, &existant) == 0 && S_ISREG(existant.st_mode)) ::fchmod(fd, existant.st_mode & 07777);
+    bool ok = ecrire_tout(fd, tampon_parametres, sizeof tampon_parametres);
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(provisoire.c_str(), chemin) == 0;
+    if (!ok) {
+        std::remove(provisoire.c_str());
+        return echec();
+    }
+    return true;
+}
