@@ -1,0 +1,183 @@
+#include "engine/chemins.h"
+
+#include "engine/generation.h"
+
+#include <cstring>
+
+uint8_t chemin_etapes[PRISES_MAX + 3];
+uint8_t chemins_prises[COUPS_MAX][PRISES_MAX + 1];
+uint8_t chemins_etapes[COUPS_MAX][PRISES_MAX + 1];
+uint16_t nb_coups_piece;
+uint16_t nb_chemins;
+
+namespace {
+
+// Writes the sequence of n captures being explored into row r.
+void noter_chemin(uint16_t r, uint8_t n) {
+    std::memcpy(chemins_prises[r] + 1, chemin_prise + 1, n);
+    std::memcpy(chemins_etapes[r] + 1, chemin_etapes + 1, n);
+}
+
+// Where the generator appends a move, the piece's searches record its path: for the move input
+// a row and a move, for trouver_chemin_prise a row only.
+enum TEnregistrement { COUPS_PIECE, CHEMINS };
+
+template <TEnregistrement E> void vider_chemins() {
+    if constexpr (E == COUPS_PIECE)
+        nb_coups_piece = 0;
+    else
+        nb_chemins = 0;
+}
+
+template <TEnregistrement E> void enregistrer(uint8_t arrivee, uint8_t n) {
+    if constexpr (E == COUPS_PIECE) {
+        if (nb_coups_piece >= COUPS_MAX) return;
+        noter_chemin(nb_coups_piece, n);
+        ajouter_coup_piece(case_depart_prise, arrivee);
+    } else {
+        if (nb_chemins >= COUPS_MAX) return;
+        noter_chemin(nb_chemins, n);
+        nb_chemins++;
+    }
+}
+
+template <TEnregistrement E> void prises_pion(uint8_t s, uint8_t prof) {
+    for (int d = 0; d < NB_DIRECTIONS; d++) {
+        const uint8_t e = voisins[d][s];
+        const uint8_t prise = damier[e];
+        if (prise != pion_adverse && prise != dame_adverse) continue;
+        const uint8_t l = voisins[d][e];
+        if (damier[l] != VIDE) continue;
+        damier[e] = PIECE_PRISE;
+        damier[s] = VIDE;
+        chemin_prise[prof] = e;
+        chemin_etapes[prof] = l;
+        prises_pion<E>(l, static_cast<uint8_t>(prof + 1));
+        damier[e] = prise;
+        if (prof >= nb_prises_max) {
+            if (prof > nb_prises_max) vider_chemins<E>();
+            nb_prises_max = prof;
+            enregistrer<E>(l, prof);
+        }
+    }
+}
+
+template <TEnregistrement E> void prises_dame(uint8_t s, uint8_t arrivee, uint8_t prof) {
+    chemin_prise[prof + 1] = 0;
+    for (int d = 0; d < NB_DIRECTIONS; d++) {
+        if (d == 3 - arrivee) continue;
+        damier[s] = VIDE;
+        uint8_t n = voisins[d][s];
+        if (d != arrivee)
+            while (damier[n] == VIDE) n = voisins[d][n];
+        const uint8_t prise = damier[n];
+        if (prise == pion_adverse || prise == dame_adverse) {
+            uint8_t l = voisins[d][n];
+            if (damier[l] == VIDE) {
+                damier[n] = PIECE_PRISE;
+                chemin_prise[prof] = n;
+                for (; damier[l] == VIDE; l = voisins[d][l]) {
+                    chemin_prise[prof + 1] = l;
+                    chemin_etapes[prof] = l;
+                    prises_dame<E>(l, static_cast<uint8_t>(d), static_cast<uint8_t>(prof + 1));
+                }
+                damier[n] = prise;
+            }
+        }
+        if (prof > nb_prises_max && chemin_prise[prof] != 0) {
+            if (prof > nb_prises_max + 1) vider_chemins<E>();
+            nb_prises_max = static_cast<uint8_t>(prof - 1);
+            enregistrer<E>(chemin_prise[prof], nb_prises_max);
+            chemin_prise[prof] = 0;
+        }
+    }
+}
+
+// The opponent follows the colour of the piece, not a side.
+void adversaire_de(uint8_t code) {
+    pion_adverse = code >= PION_NOIR ? PION_BLANC : PION_NOIR;
+    dame_adverse = code >= PION_NOIR ? DAME_BLANCHE : DAME_NOIRE;
+}
+
+void preparer_recherche() {
+    if (!bloc_coups) allouer_listes_coups();
+    damier[0] = CASE_BORD;
+    // A stale entry 1 would pass for a king's landing square and record a path without capture.
+    std::memset(chemin_prise, 0, sizeof chemin_prise);
+    std::memset(chemin_etapes, 0, sizeof chemin_etapes);
+}
+
+} // namespace
+
+void chercher_prises_pion_piece(uint8_t s, uint8_t, uint8_t prof) {
+    prises_pion<COUPS_PIECE>(s, prof);
+}
+void chercher_prises_dame_piece(uint8_t s, uint8_t arrivee, uint8_t prof) {
+    prises_dame<COUPS_PIECE>(s, arrivee, prof);
+}
+void chercher_chemins_pion(uint8_t s, uint8_t, uint8_t prof) {
+    prises_pion<CHEMINS>(s, prof);
+}
+void chercher_chemins_dame(uint8_t s, uint8_t arrivee, uint8_t prof) {
+    prises_dame<CHEMINS>(s, arrivee, prof);
+}
+
+void ajouter_coup_piece(uint8_t depart, uint8_t arrivee) {
+    if (nb_coups_piece >= COUPS_MAX) return;
+    TCoup& c = listes_coups[1][nb_coups_piece++];
+    c.depart = depart;
+    c.arrivee = arrivee;
+    c.nb_prises = nb_prises_max;
+    std::memcpy(c.prises, chemin_prise + 1, nb_prises_max);
+    c.note = 0;
+}
+
+uint16_t lister_coups_piece(uint8_t s, int8_t camp) {
+    preparer_recherche();
+    nb_chemins = 0;
+    nb_prises_max = 0;
+    nb_coups_piece = 0;
+    case_depart_prise = s;
+    const uint8_t code = damier[s];
+    adversaire_de(code);
+    if (code == DAME_BLANCHE || code == DAME_NOIRE)
+        chercher_prises_dame_piece(s, 5, 1);
+    else if (code == PION_BLANC || code == PION_NOIR)
+        chercher_prises_pion_piece(s, 5, 1);
+    damier[s] = code;
+    if (nb_prises_max != 0) return nb_coups_piece;
+
+    const bool noirs = camp == NOIRS;
+    const uint8_t pion = noirs ? PION_NOIR : PION_BLANC;
+    const uint8_t dame = noirs ? DAME_NOIRE : DAME_BLANCHE;
+    if (code == pion) {
+        const int d0 = noirs ? 2 : 0;
+        for (int d = d0; d < d0 + 2; d++)
+            if (damier[voisins[d][s]] == VIDE) ajouter_coup_piece(s, voisins[d][s]);
+    } else if (code == dame) {
+        for (int d = 0; d < NB_DIRECTIONS; d++)
+            for (uint8_t t = voisins[d][s]; damier[t] == VIDE; t = voisins[d][t]) ajouter_coup_piece(s, t);
+    }
+    for (uint16_t i = 0; i < nb_coups_piece; i++) chemins_etapes[i][1] = listes_coups[1][i].arrivee;
+    return nb_coups_piece;
+}
+
+uint8_t trouver_chemin_prise(uint8_t depart, uint8_t, const uint8_t* prises) {
+    preparer_recherche();
+    nb_chemins = 0;
+    nb_prises_max = 0;
+    case_depart_prise = depart;
+    const uint8_t code = damier[depart];
+    adversaire_de(code);
+    if (code == DAME_BLANCHE || code == DAME_NOIRE)
+        chercher_chemins_dame(depart, 5, 1);
+    else if (code == PION_BLANC || code == PION_NOIR)
+        chercher_chemins_pion(depart, 5, 1);
+    // Without any path row 0 is left as it was.
+    if (nb_chemins == 0) return 1;
+    uint16_t r = 0;
+    while (r < nb_chemins && std::memcmp(chemins_prises[r] + 1, prises + 1, nb_prises_max) != 0) r++;
+    if (r == nb_chemins) r = static_cast<uint16_t>(nb_chemins - 1);
+    std::memmove(chemins_etapes[0] + 1, chemins_etapes[r] + 1, nb_prises_max);
+    return 1;
+}

@@ -1,0 +1,52 @@
+// Move generation under the maximum-capture rule: capturing is compulsory, the sequence that takes
+// the most pieces must be played, men capture both ways, kings fly, a jumped piece stays on the
+// board until the sequence ends. The order of the list is behaviour: the search tries moves in
+// that order and the root chooses among equal scores by it.
+#pragma once
+#include "engine/damier.h"
+
+#include <cstdint>
+
+// Square of the piece whose captures are being explored.
+extern uint8_t case_depart_prise;
+// The opponent's man and king codes for the capture searches (3/4 when White moves, 1/2 when Black).
+extern uint8_t pion_adverse;
+extern uint8_t dame_adverse;
+
+// Fills listes_coups[profondeur] with every legal move of camp (NOIRS for 1, BLANCS otherwise),
+// sets nb_coups[profondeur] and nb_prises_max, orders the list and returns the number of moves
+// (0: camp cannot move). damier is the same afterwards.
+uint16_t generer_coups(int8_t camp);
+// The window's entry: ply 1, lists reset, killer and secondary tables cleared, then generer_coups.
+uint16_t lister_coups_legaux(int camp);
+
+// Recursive capture searches; top-level calls pass the piece's square, 7 (no arrival direction)
+// and depth 1. Both leave the start square empty.
+void chercher_prises_pion(uint8_t s, uint8_t arrivee, uint8_t prof);
+void chercher_prises_dame(uint8_t s, uint8_t arrivee, uint8_t prof);
+
+// Search state read by the ordering. The search writes it; it lives here so that the generator
+// stands on its own.
+// Set while the search descends the first line of an iteration.
+extern uint8_t suivre_variation;
+// Triangular principal-variation table: row p holds the best line from ply p, entries p, p + 1, ...;
+// an entry whose depart is 0 ends a line. Row 1 is the root's line.
+extern TCoup variation_principale[NB_LISTES][NB_LISTES];
+inline TCoup (&derniere_variation)[NB_LISTES] = variation_principale[1];
+// Move of the transposition-table entry found at the node (depart 0 = none).
+struct TCoupHachage {
+    uint8_t depart;
+    uint8_t arrivee;
+};
+extern TCoupHachage coup_hachage;
+// Depth of the running iteration.
+extern int32_t profondeur_iteration;
+// The root moves as the last root node recorded them, and the ordering score each got.
+extern uint8_t racine_depart[COUPS_MAX];
+extern uint8_t racine_arrivee[COUPS_MAX];
+extern int16_t notes_racine[COUPS_MAX];
+
+// Killer-move ordering, defined with the killer and secondary tables.
+void ordonner_coups(uint8_t ply);
+void effacer_coups_tueurs();
+void effacer_coups_secondaires();
