@@ -1,3 +1,235 @@
 #include "engine/formations.h"
 
-int16_t evaluer_formations(uint8_t) { return 0; }
+#include "engine/damier.h"
+#include "engine/evaluation.h"
+#include "engine/vue_blancs.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+// Lists of squares end at the first 0.
+struct Coin {
+    uint8_t noirs[3], vides[3], blancs[4], milieu, sommet;
+};
+// Two black men side by side, a third in front of both with the squares beside it empty, met by
+// two white men and two more one row further with a square between them.
+constexpr Coin coins[] = {
+    {{14, 15, 21}, {20, 22}, {26, 27, 32, 34}, 33, 9},     {{15, 16, 22}, {21, 23}, {27, 28, 33, 35}, 34, 10},
+    {{16, 17, 23}, {22, 24, 30}, {28, 29, 34, 36}, 35, 11}, {{20, 21, 26}, {25, 27, 31}, {32, 33, 37, 39}, 38, 14},
+    {{21, 22, 27}, {26, 28}, {33, 34, 38, 40}, 39, 15},    {{22, 23, 28}, {27, 29}, {34, 35, 39, 41}, 40, 16},
+    {{26, 27, 33}, {32, 34}, {38, 39, 44, 46}, 45, 21},    {{27, 28, 34}, {33, 35}, {39, 40, 45, 47}, 46, 22},
+    {{28, 29, 35}, {34, 36, 42}, {40, 41, 46, 48}, 47, 23}, {{32, 33, 38}, {37, 39, 43}, {44, 45, 49, 51}, 50, 26},
+    {{33, 34, 39}, {38, 40}, {45, 46, 50, 52}, 51, 27},    {{34, 35, 40}, {39, 41}, {46, 47, 51, 53}, 52, 28},
+    {{38, 39, 45}, {44, 46}, {50, 51, 56, 58}, 57, 33},    {{39, 40, 46}, {45, 47}, {51, 52, 57, 59}, 58, 34},
+    {{40, 41, 47}, {46, 48, 54}, {52, 53, 58, 60}, 59, 35}, {{44, 45, 50}, {49, 51, 55}, {56, 57, 61, 63}, 62, 38},
+    {{45, 46, 51}, {50, 52}, {57, 58, 62, 64}, 63, 39},    {{46, 47, 52}, {51, 53}, {58, 59, 63, 65}, 64, 40},
+};
+
+// Four black men facing four or five white men across a band of empty squares.
+struct Front {
+    uint8_t noirs[4], vides[7], blancs[5];
+};
+constexpr Front fronts[] = {
+    {{14, 15, 20, 22}, {13, 16, 19, 21, 23, 26, 27}, {25, 28, 31, 33, 35}},
+    {{15, 16, 21, 23}, {14, 17, 20, 22, 24, 27, 28}, {26, 29, 32, 34, 36}},
+    {{16, 17, 22, 24}, {15, 18, 21, 23, 28, 29}, {27, 30, 33, 35}},
+    {{20, 21, 25, 27}, {19, 22, 26, 28, 32, 33}, {31, 34, 38, 40}},
+    {{21, 22, 26, 28}, {20, 23, 25, 27, 29, 33, 34}, {32, 35, 37, 39, 41}},
+    {{22, 23, 27, 29}, {21, 24, 26, 28, 30, 34, 35}, {33, 36, 38, 40, 42}},
+    {{26, 27, 32, 34}, {25, 28, 31, 33, 35, 38, 39}, {37, 40, 43, 45, 47}},
+    {{27, 28, 33, 35}, {26, 29, 32, 34, 36, 39, 40}, {38, 41, 44, 46, 48}},
+    {{28, 29, 34, 36}, {27, 30, 33, 35, 40, 41}, {39, 42, 45, 47}},
+    {{32, 33, 37, 39}, {31, 34, 38, 40, 44, 45}, {43, 46, 50, 52}},
+    {{33, 34, 38, 40}, {32, 35, 37, 39, 41, 45, 46}, {44, 47, 49, 51, 53}},
+    {{34, 35, 39, 41}, {33, 36, 38, 40, 42, 46, 47}, {45, 48, 50, 52, 54}},
+    {{38, 39, 44, 46}, {37, 40, 43, 45, 47, 50, 51}, {49, 52, 55, 57, 59}},
+    {{39, 40, 45, 47}, {38, 41, 44, 46, 48, 51, 52}, {50, 53, 56, 58, 60}},
+    {{40, 41, 46, 48}, {39, 42, 45, 47, 52, 53}, {51, 54, 57, 59}},
+};
+
+// A column of three white men on an edge, the square in front empty, a black man beyond.
+struct Colonne {
+    uint8_t noir, vide, blancs[3], x, y, vides_int[2], noir_int;
+};
+constexpr Colonne colonnes[] = {
+    {7, 13, {19, 25, 31}, 8, 20, {14, 3}, 9},    {19, 25, {31, 37, 43}, 20, 32, {15, 26}, 21},
+    {31, 37, {43, 49, 55}, 32, 44, {27, 38}, 33}, {18, 24, {30, 36, 42}, 17, 29, {10, 23}, 16},
+    {30, 36, {42, 48, 54}, 29, 41, {22, 35}, 28},
+};
+
+// A white man two rows before promotion with the way through open between two black men.
+struct Percee {
+    uint8_t blanc, noirs[2], vides[3], non_b[2];
+};
+constexpr Percee percees[] = {
+    {14, {1, 3}, {2, 8, 9}, {20, 21}},
+    {15, {2, 4}, {3, 9, 10}, {21, 22}},
+    {16, {3, 5}, {4, 10, 11}, {22, 23}},
+    {17, {4, 6}, {5, 11, 12}, {23, 24}},
+};
+
+// A white man on an edge with two black men on the diagonal in front of it.
+struct Tir {
+    uint8_t noirs[2], blanc, blanc_2, vide_1, vide_2, blanc_3;
+};
+constexpr Tir tirs[] = {
+    {{20, 25}, 31, 38, 13, 19, 32}, {{32, 37}, 43, 50, 25, 31, 44}, {{44, 49}, 55, 62, 37, 43, 56},
+    {{17, 24}, 30, 35, 12, 18, 29}, {{29, 36}, 42, 47, 24, 30, 41}, {{41, 48}, 54, 59, 36, 42, 53},
+};
+
+// Three white men on one diagonal, the square in front of the leading man empty.
+struct Chaine {
+    uint8_t vide, blancs[3];
+};
+constexpr Chaine chaines[] = {
+    {32, {38, 45, 51}}, {33, {39, 46, 52}}, {34, {40, 47, 53}}, {35, {41, 48, 54}}, {33, {38, 44, 49}},
+    {34, {39, 45, 50}}, {35, {40, 46, 51}}, {26, {33, 39, 46}}, {27, {34, 40, 47}}, {28, {35, 41, 48}},
+    {26, {32, 37, 43}}, {27, {33, 38, 44}}, {28, {34, 39, 45}}, {29, {35, 40, 46}},
+};
+
+// Triangles: the apex's front squares are the white men, apex - 12 the empty square, and its back
+// squares are the apex's own neighbours below.
+constexpr uint8_t sommets_triangles[] = {56, 57, 58, 59, 50, 51, 52, 53, 44, 45,
+                                         46, 47, 38, 39, 40, 41, 32, 33, 34, 35};
+
+struct Aile {
+    uint8_t noirs[2], vides[4], blancs[3], test;
+};
+constexpr Aile ailes[] = {
+    {{17, 18}, {6, 12, 23, 24}, {29, 30, 36}, 42},
+    {{29, 30}, {18, 24, 35, 36}, {41, 42, 48}, 54},
+};
+
+template <bool R, size_t N> bool tous_B(const VueBlancs<R>& v, const uint8_t (&s)[N]) {
+    for (uint8_t c : s)
+        if (c && !v.B(c)) return false;
+    return true;
+}
+template <bool R, size_t N> bool tous_W(const VueBlancs<R>& v, const uint8_t (&s)[N]) {
+    for (uint8_t c : s)
+        if (c && !v.W(c)) return false;
+    return true;
+}
+template <bool R, size_t N> bool tous_vides(const VueBlancs<R>& v, const uint8_t (&s)[N]) {
+    for (uint8_t c : s)
+        if (c && !v.vide(c)) return false;
+    return true;
+}
+
+template <bool R> int formations_blancs(const VueBlancs<R>& v) {
+    const bool t = v.trait;
+    const uint8_t phase = phase_partie;
+    int S = 0;
+
+    if (phase == PHASE_DEBUT || phase == PHASE_MILIEU) {
+        if (v.W(19) && v.tous_B(8, 13)) {
+            S += 5;
+            if (v.vide(2)) S += 10;
+            if (v.B(1)) S += 5;
+            if (v.B(7)) S += 5;
+        }
+        // These two hold for White only.
+        if constexpr (!R) {
+            if (v.tous_B(6, 12, 18) && v.tous_W(23, 30)) S -= 5;
+            if (v.tous_B(43, 44, 48, 50) && v.W(55)) S += 5;
+        }
+    }
+
+    if (v.tous_vides(1, 7)) {
+        S += 10;
+        if (v.occupe(13)) {
+            S += 10;
+            if (v.W(19)) S += 15;
+        }
+        if (phase == PHASE_DEBUT) S += 10;
+    }
+
+    if (v.B(18) && v.vide(5)) {
+        S += 15;
+        if (v.B(6)) S += 10;
+    }
+
+    if (phase == PHASE_DEBUT && v.vide(2)) {
+        S += 3;
+        if (v.vide(1)) {
+            if (v.W(19)) S += 10;
+            if (v.W(20)) S += 10;
+        }
+    }
+
+    if (phase == PHASE_PREFINALE && v.tous_B(11, 18) && v.tous_vides(16, 17, 23) && v.tous_W(24, 29)) {
+        S -= 5;
+        if (v.tous_vides(12, 35, 40, 41, 6)) {
+            S -= 10;
+            if (v.W(36)) S -= 10;
+            if (v.W(42)) S -= 10;
+        }
+    }
+
+    if (v.tous_B(17, 23, 24, 29) && v.tous_W(30, 36, 42) && v.vide(41)) {
+        S += 5;
+        if (v.vide(40)) S += 20;
+        if (v.vide(18)) S += 20;
+        if (v.occupe(6)) S += 5;
+        if (v.occupe(12)) S += 5;
+        if (v.vide(5)) S += 10;
+    }
+
+    for (const Coin& c : coins) {
+        if (tous_B(v, c.noirs) && tous_vides(v, c.vides) && tous_W(v, c.blancs)) {
+            S += 20;
+            if (v.W(c.milieu)) S -= 10;
+            if (v.B(c.sommet)) S += 15;
+        }
+    }
+
+    for (const Front& f : fronts)
+        if (tous_B(v, f.noirs) && tous_vides(v, f.vides) && tous_W(v, f.blancs)) S += 20;
+
+    for (const Colonne& c : colonnes) {
+        if (!(v.B(c.noir) && v.vide(c.vide) && tous_W(v, c.blancs))) continue;
+        const bool interieur = tous_vides(v, c.vides_int) && v.B(c.noir_int);
+        if (v.vide(c.x) && v.non_B(c.y)) S += interieur ? 60 : 20;
+        if (v.W(c.y)) S += interieur ? 70 : 30;
+    }
+
+    for (const Percee& p : percees)
+        if (v.W(p.blanc) && tous_B(v, p.noirs) && tous_vides(v, p.vides) && v.aucun_B(p.non_b[0], p.non_b[1]))
+            S += 15;
+
+    for (const Tir& c : tirs) {
+        if (!(v.W(c.blanc) && tous_B(v, c.noirs))) continue;
+        S += 2;
+        if (v.W(c.blanc_2)) {
+            S += 3;
+            if ((v.vide(c.vide_1) || t) && v.vide(c.vide_2) && v.W(c.blanc_3)) S += 55;
+        }
+    }
+
+    for (const Chaine& c : chaines)
+        if (v.vide(c.vide) && tous_W(v, c.blancs)) S += 2;
+
+    for (uint8_t a : sommets_triangles) {
+        if (!(v.W(a) && v.W(v.voisin(0, a)) && v.W(v.voisin(1, a)) && v.vide(a - 12))) continue;
+        const int k2 = v.voisin(2, a), k3 = v.voisin(3, a);
+        if (v.W(k2) && v.W(k3)) S += 4;
+        else if (v.vide(k2) && v.vide(k3)) S -= 20;
+    }
+
+    for (const Aile& a : ailes) {
+        if (tous_B(v, a.noirs) && tous_vides(v, a.vides) && tous_W(v, a.blancs)) S += v.occupe(a.test) ? 30 : -20;
+    }
+    return S;
+}
+
+} // namespace
+
+int16_t evaluer_formations(uint8_t camp) {
+    const bool t = blancs_au_trait(camp);
+    int S = formations_blancs(VueBlancs<false>{damier.cases, t}) -
+            formations_blancs(VueBlancs<true>{damier.cases, !t});
+    S = std::clamp(S, -45, 45);
+    return static_cast<int16_t>(camp == BLANCS ? S : -S);
+}
