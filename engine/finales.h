@@ -66,6 +66,9 @@ int8_t base_de_materiel(const uint8_t pieces[NB_ROLES]);
 bool base_avec_pions(uint8_t base);
 // Offset of a placement of the table's material.
 uint32_t index_placement(uint8_t base, const TPlacement& p);
+// The inverse: the placement of an offset; false for an impossible one (two pieces on one square,
+// an offset no placement has).
+bool decoder_placement(uint8_t base, uint32_t offset, TPlacement& p);
 // The pieces of damier by role with `camp` to move, squares turned when asked.
 void relever_placement(uint8_t camp, bool tourner, TPlacement& p);
 
@@ -100,5 +103,5 @@ int16_t consulter_popp(int8_t trait, int8_t ply);
 // The node search's lookup at a node with fewer than five pieces (nombre_pieces), for a search
 // run for `trait`: reads the tables first when bases_chargees is 0, then probes the table of the
 // node's exact material. Returns false when no table answers (four pieces, a side without pieces,
-// a table missing or short): the node then searches as usual. The root (ply 1) never calls it.
+// a table missing or short, the root at ply 1): the node then searches as usual.
 bool consulter_bases_finales(int8_t trait, int8_t ply, int16_t* score);

@@ -1,0 +1,77 @@
+#include "engine/apprentissage.h"
+
+#include "engine/cles.h"
+#include "engine/host.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+TPositionApprise positions_apprises[NB_POSITIONS_APPRISES];
+
+namespace {
+
+constexpr const char* MESSAGE_OUVERTURE = "Impossible d'ouvrir ce fichier";
+
+// Reads at most the table's size; returns the number of bytes read, or -1 when it cannot open.
+long lire_image(const char* chemin, std::vector<uint8_t>& image) {
+    std::FILE* f = std::fopen(chemin, "rb");
+    if (!f) return -1;
+    image.assign(TAILLE_FICHIER_APPRIS, 0);
+    size_t lus = std::fread(image.data(), 1, image.size(), f);
+    std::fclose(f);
+    return static_cast<long>(lus);
+}
+
+} // namespace
+
+uint32_t case_position_apprise() {
+    return cle_index % NB_POSITIONS_APPRISES;
+}
+
+void charger_positions_apprises() {
+    std::vector<uint8_t> image;
+    // Anything but a whole file is nothing learned: its keys may belong to another key file.
+    if (lire_image("can.dat", image) == static_cast<long>(TAILLE_FICHIER_APPRIS))
+        std::memcpy(positions_apprises, image.data(), TAILLE_FICHIER_APPRIS);
+    else
+        std::memset(positions_apprises, 0, TAILLE_FICHIER_APPRIS);
+}
+
+bool charger_lecons(const char* chemin) {
+    std::vector<uint8_t> image;
+    long lus = lire_image(chemin, image);
+    if (lus < 0) {
+        signaler_erreur(MESSAGE_OUVERTURE);
+        return false;
+    }
+    // Whole entries only: half an entry would pair a lock with another position's score.
+    size_t entrees = static_cast<size_t>(lus) / sizeof(TPositionApprise);
+    std::memcpy(positions_apprises, image.data(), entrees * sizeof(TPositionApprise));
+    return true;
+}
+
+const TPositionApprise* consulter_positions_apprises() {
+    const TPositionApprise& e = positions_apprises[case_position_apprise()];
+    return e.verrou == cle_verrou ? &e : nullptr;
+}
+
+bool sauver_lecon(const char* chemin, int16_t score) {
+    TPositionApprise& e = positions_apprises[case_position_apprise()];
+    // A decided score is never given up, whatever position it belongs to.
+    if (e.score > -30000 && e.score < 30000) {
+        e.verrou = cle_verrou;
+        e.score = score;
+    }
+    std::FILE* f = std::fopen(chemin, "wb");
+    if (!f) {
+        signaler_erreur(MESSAGE_OUVERTURE);
+        return false;
+    }
+    bool ecrit = std::fwrite(positions_apprises, 1, TAILLE_FICHIER_APPRIS, f) == TAILLE_FICHIER_APPRIS;
+    ecrit = std::fflush(f) == 0 && ecrit;
+    ecrit = std::fclose(f) == 0 && ecrit;
+    // A full disk is no saved lesson.
+    if (!ecrit) signaler_erreur(MESSAGE_OUVERTURE);
+    return ecrit;
+}
