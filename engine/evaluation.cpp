@@ -254,7 +254,8 @@ int16_t evaluer_position(uint8_t camp, int16_t alpha, int16_t beta) {
         const int code = damier[t];
         for (int i = 0; i < 4 && code != VIDE; ++i) {
             const int devant = voisins[i][t], derriere = voisins[3 - i][t];
-            if (devant && derriere && damier[devant] == VIDE && std::abs(damier[derriere] - code) == 2) {
+            if (devant && derriere && damier[devant] == VIDE && damier[derriere] != VIDE &&
+                std::abs(damier[derriere] - code) == 2) {
                 n += ply_impair ? -100 : 100;
                 break;
             }

@@ -57,11 +57,16 @@ protected:
 
 TEST_F(FichierParametres, LitChaqueChampASaPlaceEtRecrireRedonneLeFichier) {
     std::vector<uint8_t> image = image_type(TAILLE_FICHIER_PARAMETRES, 3);
-    image[544] = 200; // a threshold byte above 127 reads as a negative number
+    // Single values are signed, table values are not.
+    image[544] = 200;
+    image[575] = 200;
+    image[1] = 200;
     ecrire_octets(chemin("a.par"), image);
     ASSERT_TRUE(lire_parametres(chemin("a.par").c_str()));
     const TParametresEvaluation& p = parametres_evaluation;
     EXPECT_EQ(p.tables_cases[0][0], image[0]);
+    EXPECT_EQ(p.tables_cases[0][1], 200);
+    EXPECT_EQ(p.temps_avance[0], -56);
     EXPECT_EQ(p.tables_cases[3][5], image[219 + 5]);
     EXPECT_EQ(p.tables_cases[6][72], image[438 + 72]);
     EXPECT_EQ(p.tables_cases[7][32], image[511 + 32]);
