@@ -195,7 +195,11 @@ namespace {
 int16_t consulter(uint8_t base, int8_t trait, int8_t ply) {
     bool ply_impair = (ply & 1) != 0;
     uint8_t camp = ((trait == BLANCS) == ply_impair) ? BLANCS : NOIRS;
-    int16_t score = score_base_finale(bases_finales[base][index_base_finale(base, camp)], ply);
+    TPlacement p;
+    relever_placement(camp, camp == NOIRS && base_avec_pions(base), p);
+    // A board of other material has no offset in this table: a draw rather than a stray read.
+    if (std::memcmp(p.nb, descriptions[base].pieces, NB_ROLES) != 0) return 0;
+    int16_t score = score_base_finale(bases_finales[base][index_placement(base, p)], ply);
     return ply_impair ? score : static_cast<int16_t>(-score);
 }
 

@@ -82,7 +82,8 @@ uint32_t index_base_finale(uint8_t base, uint8_t camp);
 int16_t score_base_finale(int8_t v, int8_t ply);
 
 // The probes: trait is the side the search runs for, ply the node's ply (1 = root); the score is
-// from trait's view, on the scale of the search's own win and loss scores.
+// from trait's view, on the scale of the search's own win and loss scores. A board whose material is
+// not the table's scores 0.
 int16_t consulter_dod(int8_t trait, int8_t ply);
 int16_t consulter_dop(int8_t trait, int8_t ply);
 int16_t consulter_pod(int8_t trait, int8_t ply);

@@ -1,6 +1,7 @@
 // The endgame tables computed by retrograde analysis with the engine's own move generator, so that
 // they follow the rules as the generator plays them. Used by the build's table tool and its
-// benchmark; the game only reads the files.
+// benchmark; the game only reads the files. Both functions work on damier and ply 2's move list
+// and switch the generator's ordering off.
 #pragma once
 #include <cstddef>
 #include <cstdint>
