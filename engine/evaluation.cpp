@@ -25,22 +25,22 @@ uint8_t derniere_arrivee = 0;
 uint8_t piece_coup_racine = 0;
 
 const uint8_t rangee_case[73] = {
-    0, // wall slot
-    0, 0, 0, 0, 0, 0, // row 0
-    1, 1, 1, 1, 1, 1, // row 1
-    2, 2, 2, 2, 2, 2, // row 2
-    3, 3, 3, 3, 3, 3, // row 3
-    4, 4, 4, 4, 4, 4, // row 4
-    5, 5, 5, 5, 5, 5, // row 5
-    6, 6, 6, 6, 6, 6, // row 6
-    7, 7, 7, 7, 7, 7, // row 7
-    8, 8, 8, 8, 8, 8, // row 8
-    9, 9, 9, 9, 9, 9, // row 9
+    0,                      // wall slot
+    0,  0,  0,  0,  0,  0,  // row 0
+    1,  1,  1,  1,  1,  1,  // row 1
+    2,  2,  2,  2,  2,  2,  // row 2
+    3,  3,  3,  3,  3,  3,  // row 3
+    4,  4,  4,  4,  4,  4,  // row 4
+    5,  5,  5,  5,  5,  5,  // row 5
+    6,  6,  6,  6,  6,  6,  // row 6
+    7,  7,  7,  7,  7,  7,  // row 7
+    8,  8,  8,  8,  8,  8,  // row 8
+    9,  9,  9,  9,  9,  9,  // row 9
     10, 10, 10, 10, 10, 10, // row 10
     11, 11, 11, 11, 11, 11, // row 11
 };
 const uint8_t zone_case[73] = {
-    0, // wall slot
+    0,                // wall slot
     1, 1, 0, 0, 2, 2, // row 0
     1, 1, 0, 0, 2, 2, // row 1
     1, 1, 0, 0, 2, 2, // row 2
@@ -55,7 +55,7 @@ const uint8_t zone_case[73] = {
     0, 0, 0, 0, 0, 0, // row 11
 };
 const uint8_t poids_case[73] = {
-    0, // wall slot
+    0,                // wall slot
     0, 1, 3, 2, 0, 0, // row 0
     0, 0, 2, 3, 1, 0, // row 1
     0, 1, 3, 2, 0, 0, // row 2
@@ -70,23 +70,25 @@ const uint8_t poids_case[73] = {
     0, 0, 0, 0, 0, 0, // row 11
 };
 const uint8_t table_dames_finale[73] = {
-    0, // wall slot
-    0, 0, 0, 0, 0, 25, // row 0
-    0, 0, 0, 0, 0, 25, // row 1
-    0, 10, 10, 10, 25, 0, // row 2
-    0, 10, 10, 15, 25, 0, // row 3
-    0, 10, 15, 25, 10, 0, // row 4
-    0, 10, 15, 25, 10, 0, // row 5
-    0, 10, 25, 15, 10, 0, // row 6
-    0, 10, 25, 15, 10, 0, // row 7
-    0, 25, 15, 10, 10, 0, // row 8
-    0, 25, 15, 10, 10, 0, // row 9
-    25, 0, 0, 0, 0, 0, // row 10
-    99, 0, 0, 0, 0, 0, // row 11
+    0,                      // wall slot
+    0,  0,  0,  0,  0,  25, // row 0
+    0,  0,  0,  0,  0,  25, // row 1
+    0,  10, 10, 10, 25, 0,  // row 2
+    0,  10, 10, 15, 25, 0,  // row 3
+    0,  10, 15, 25, 10, 0,  // row 4
+    0,  10, 15, 25, 10, 0,  // row 5
+    0,  10, 25, 15, 10, 0,  // row 6
+    0,  10, 25, 15, 10, 0,  // row 7
+    0,  25, 15, 10, 10, 0,  // row 8
+    0,  25, 15, 10, 10, 0,  // row 9
+    25, 0,  0,  0,  0,  0,  // row 10
+    99, 0,  0,  0,  0,  0,  // row 11
 };
 
 namespace {
-inline int oriente(uint8_t code, int s) { return code == PION_BLANC ? 73 - s : s; }
+inline int oriente(uint8_t code, int s) {
+    return code == PION_BLANC ? 73 - s : s;
+}
 
 // Index of the table (and of its tempo weight) for a number of men and the variant flags.
 int indice_table(int pions) {
@@ -180,8 +182,10 @@ int32_t calculer_somme_cases(uint8_t camp) {
 int32_t calculer_avance(uint8_t camp) {
     int32_t somme = 0;
     for (int s = 1; s <= NB_CASES; ++s) {
-        if (damier[s] == PION_NOIR) somme += rangee_case[s];
-        else if (damier[s] == PION_BLANC) somme -= rangee_case[73 - s];
+        if (damier[s] == PION_NOIR)
+            somme += rangee_case[s];
+        else if (damier[s] == PION_BLANC)
+            somme -= rangee_case[73 - s];
     }
     return camp == NOIRS ? somme : -somme;
 }
@@ -228,8 +232,8 @@ int16_t evaluer_position(uint8_t camp, int16_t alpha, int16_t beta) {
 
     const TEtatEvaluation& e = etat_evaluation;
     if (pieces > seuils[2]) {
-        n += 5 * (e.centre_camp - e.centre_adverse) +
-             8 * (std::abs(e.zones_adverse[1] - e.zones_adverse[2]) - std::abs(e.zones_camp[1] - e.zones_camp[2]));
+        n += 5 * (e.centre_camp - e.centre_adverse) + 8 * (std::abs(e.zones_adverse[1] - e.zones_adverse[2]) -
+                                                           std::abs(e.zones_camp[1] - e.zones_camp[2]));
         n = std::clamp(n, -45, 45);
     }
 
@@ -269,8 +273,10 @@ int16_t evaluer_position(uint8_t camp, int16_t alpha, int16_t beta) {
 
     if (phase_partie == PHASE_FINALE) {
         // Moving a man in the ending is progress for the side that moves it.
-        if (piece_coup_racine == PION_NOIR) n += camp == NOIRS ? 30 : -30;
-        else if (piece_coup_racine == PION_BLANC) n += camp == BLANCS ? 30 : -30;
+        if (piece_coup_racine == PION_NOIR)
+            n += camp == NOIRS ? 30 : -30;
+        else if (piece_coup_racine == PION_BLANC)
+            n += camp == BLANCS ? 30 : -30;
     }
 
     n += materiel;

@@ -31,7 +31,7 @@ struct AvantDerniere {
     uint8_t s, f1, f2, k1, k2, x1, x2; // x2 0: none
 };
 constexpr AvantDerniere avant_derniere[] = {
-    {8, 1, 2, 13, 14, 20, 21},  {9, 2, 3, 14, 15, 20, 22},  {10, 3, 4, 15, 16, 21, 23},
+    {8, 1, 2, 13, 14, 20, 21},  {9, 2, 3, 14, 15, 20, 22}, {10, 3, 4, 15, 16, 21, 23},
     {11, 4, 5, 16, 17, 22, 24}, {12, 5, 6, 17, 18, 23, 0},
 };
 
@@ -71,11 +71,15 @@ template <bool R> int motifs_blancs(const VueBlancs<R>& v) {
             S += 35;
             if (t || v.non_B(14)) S += 25;
         } else if (v.vide(7) && v.occupe(8) && v.occupe(19)) {
-            if (t) S += 25;
-            else if (v.non_B(20)) S += 30;
+            if (t)
+                S += 25;
+            else if (v.non_B(20))
+                S += 30;
         } else if (v.vide(8) && v.occupe(7) && v.tous_occupes(20, 26)) {
-            if (v.tous_vides(1, 2, 14) && !(tn && (v.B(9) || v.B(10)))) S += 25;
-            else S -= 25;
+            if (v.tous_vides(1, 2, 14) && !(tn && (v.B(9) || v.B(10))))
+                S += 25;
+            else
+                S -= 25;
         }
     }
 
@@ -91,11 +95,15 @@ template <bool R> int motifs_blancs(const VueBlancs<R>& v) {
                 if (v.tous_vides(c.n[0], c.n[1], c.n[2]) || t) S += 20;
             }
         } else if (v.vide(c.f1) && v.tous_occupes(c.f2, c.k1, c.q1)) {
-            if (v.tous_vides(c.l[0], c.l[1], c.a) && !(tn && (v.B(c.t[0]) || v.B(c.t[1])))) S += 25;
-            else S -= 25;
+            if (v.tous_vides(c.l[0], c.l[1], c.a) && !(tn && (v.B(c.t[0]) || v.B(c.t[1]))))
+                S += 25;
+            else
+                S -= 25;
         } else if (v.vide(c.f2) && v.tous_occupes(c.f1, c.k2, c.q2)) {
-            if (v.tous_vides(c.r[0], c.r[1], c.a) && !(tn && (v.B(c.u[0]) || v.B(c.u[1])))) S += 25;
-            else S -= 25;
+            if (v.tous_vides(c.r[0], c.r[1], c.a) && !(tn && (v.B(c.u[0]) || v.B(c.u[1]))))
+                S += 25;
+            else
+                S -= 25;
         }
     }
 
@@ -109,11 +117,15 @@ template <bool R> int motifs_blancs(const VueBlancs<R>& v) {
                 S += 50;
             }
         } else if (v.vide(11) && v.tous_occupes(12, 23, 28)) {
-            if (v.tous_vides(4, 5, 16) && !(tn && v.occupe(10))) S += 25;
-            else S -= 25;
+            if (v.tous_vides(4, 5, 16) && !(tn && v.occupe(10)))
+                S += 25;
+            else
+                S -= 25;
         } else if (v.vide(12) && v.tous_occupes(11, 24, 30)) {
-            if (v.tous_vides(5, 6, 18)) S += 25;
-            else S -= 25;
+            if (v.tous_vides(5, 6, 18))
+                S += 25;
+            else
+                S -= 25;
         } else if (v.tous_B(18, 5)) {
             if (v.tous_vides(23, 24, 30, 4) || t) S += 40;
             if (v.vide(6) && t) S += 55;
@@ -174,8 +186,10 @@ template <bool R> int motifs_blancs(const VueBlancs<R>& v) {
 
     if (sans_dame && v.W(29) && v.tous_vides(11, 12, 17, 23, 24)) {
         S += 8;
-        if (v.tous_B(18, 30)) S += 5;
-        else if (v.non_B(30) && v.tous_vides(18, 4, 5, 6)) S += 35;
+        if (v.tous_B(18, 30))
+            S += 5;
+        else if (v.non_B(30) && v.tous_vides(18, 4, 5, 6))
+            S += 35;
     }
 
     if (sans_dame && v.W(30) && v.tous_vides(11, 12, 17, 18, 23, 24, 5, 6) && v.non_B(29)) {
@@ -227,14 +241,18 @@ template <bool R> int structure_blancs(const VueBlancs<R>& v) {
 
         int j = 0;
         if (v.vide(u0)) {
-            if (v.B(d3)) S -= 50;
-            else j += 2;
+            if (v.B(d3))
+                S -= 50;
+            else
+                j += 2;
         } else if (v.B(u0)) {
             if (d3_vide) S -= 50;
         }
         if (v.vide(u1)) {
-            if (v.B(d2)) S -= 50;
-            else j += 2;
+            if (v.B(d2))
+                S -= 50;
+            else
+                j += 2;
         } else if (v.B(u1)) {
             if (d2_vide) S -= 50;
         } else if (i < 54 && j == 0 && d2_vide && d3_vide) {
@@ -258,7 +276,8 @@ template <bool R> int structure_blancs(const VueBlancs<R>& v) {
 
 int16_t evaluer_motifs(uint8_t camp) {
     const bool t = blancs_au_trait(camp);
-    int S = motifs_blancs(VueBlancs<false>{damier.cases, t}) - motifs_blancs(VueBlancs<true>{damier.cases, !t});
+    int S =
+        motifs_blancs(VueBlancs<false>{damier.cases, t}) - motifs_blancs(VueBlancs<true>{damier.cases, !t});
     S = std::clamp(2 * S, -115, 115);
     if ((t && S > 0) || (!t && S < 0)) S += S / 2;
     return static_cast<int16_t>(camp == BLANCS ? S : -S);

@@ -16,8 +16,10 @@ template <bool Reflet> struct VueBlancs {
 
     // s is a square 1..72 (0 only where a rule reads a neighbour that may be off the board).
     uint8_t p(int s) const {
-        if constexpr (Reflet) return s == 0 ? CASE_BORD : d[73 - s];
-        else return d[s];
+        if constexpr (Reflet)
+            return s == 0 ? CASE_BORD : d[73 - s];
+        else
+            return d[s];
     }
     bool W(int s) const { return p(s) == PION; }
     bool B(int s) const { return p(s) == PION_ADV; }

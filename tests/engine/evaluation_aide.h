@@ -35,6 +35,8 @@ inline void parametres_simples() {
     piece_coup_racine = VIDE;
 }
 
-// The side-to-move flag of the knowledge terms through the ply: White is to move when BLANCS
-// evaluates at an odd ply.
-inline void trait_blancs(bool blancs) { profondeur = blancs ? 1 : 2; }
+// The side-to-move flag of the knowledge terms through the ply: the evaluating side is to move at
+// an odd ply.
+inline void trait_blancs(bool blancs, uint8_t camp = BLANCS) {
+    profondeur = blancs == (camp == BLANCS) ? 1 : 2;
+}

@@ -22,7 +22,9 @@ struct CasFinale {
     const char* position;
     int attendu; // evaluer_statique(BLANCS) with a man moved by White at the root
 };
-void PrintTo(const CasFinale& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const CasFinale& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class Reduction : public Evaluation, public ::testing::WithParamInterface<CasFinale> {};
 
@@ -36,20 +38,19 @@ TEST_P(Reduction, DiviseLesFinalesNulles) {
     EXPECT_EQ(evaluer_statique(BLANCS), GetParam().attendu);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, Reduction,
-    ::testing::Values(
-        // 30 / 8
-        CasFinale{"une_dame_contre_une", "W:WK30:BK40", 3},
-        // (660 + 2 x (2 - 1) + 30) / 4
-        CasFinale{"deux_dames_contre_une", "W:WK30,K31:BK40", 173},
-        // -200 + 2 x 660 + 2 x 2 + 30, not divided
-        CasFinale{"noirs_sans_dame", "W:WK30,K31:B3", 1154},
-        // 30, not divided
-        CasFinale{"six_pieces", "W:WK30,K31,K32:BK40,K41,K42", 30},
-        // (200 + 2 x 5 for White's open promotion squares + 30) / 4
-        CasFinale{"deux_pions_et_dame_contre_pion_et_dame", "W:W67,69,K30:B3,K40", 60}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Cas, Reduction,
+                         ::testing::Values(
+                             // 30 / 8
+                             CasFinale{"une_dame_contre_une", "W:WK30:BK40", 3},
+                             // (660 + 2 x (2 - 1) + 30) / 4
+                             CasFinale{"deux_dames_contre_une", "W:WK30,K31:BK40", 173},
+                             // -200 + 2 x 660 + 2 x 2 + 30, not divided
+                             CasFinale{"noirs_sans_dame", "W:WK30,K31:B3", 1154},
+                             // 30, not divided
+                             CasFinale{"six_pieces", "W:WK30,K31,K32:BK40,K41,K42", 30},
+                             // (200 + 2 x 5 for White's open promotion squares + 30) / 4
+                             CasFinale{"deux_pions_et_dame_contre_pion_et_dame", "W:W67,69,K30:B3,K40", 60}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Evaluation, UneSeuleDameVautPlus) {
     poser("W:WK30:B3");
@@ -75,7 +76,7 @@ TEST_F(Evaluation, PhaseParLesPionsValeurDeDameParLesPieces) {
         int pions;
         uint8_t phase;
         int table;
-    } cas[] = {{23, PHASE_DEBUT, 0}, {22, PHASE_MILIEU, 1}, {17, PHASE_MILIEU, 1},
+    } cas[] = {{23, PHASE_DEBUT, 0},     {22, PHASE_MILIEU, 1},   {17, PHASE_MILIEU, 1},
                {16, PHASE_PREFINALE, 2}, {9, PHASE_PREFINALE, 2}, {8, PHASE_FINALE, 3}};
     for (const auto& c : cas) {
         poser("W:WK72:B1-" + std::to_string(c.pions));
@@ -167,9 +168,14 @@ TEST_F(Evaluation, PoidsDuTempoSelonLesPionsEtLesVariantes) {
         uint8_t v1, v2;
         int poids;
     } cas[] = {
-        {"W:W50-61:B12-22", 0, 0, 10}, {"W:W50-61:B12-22", 1, 0, 14}, {"W:W50-61:B12-22", 0, 1, 16},
-        {"W:W50-58:B12-19", 0, 0, 11}, {"W:W50-58:B12-19", 1, 0, 15}, {"W:W50-58:B12-19", 0, 1, 17},
-        {"W:W50-54:B12-15", 1, 0, 12}, {"W:W50-53:B12-15", 1, 1, 13},
+        {"W:W50-61:B12-22", 0, 0, 10},
+        {"W:W50-61:B12-22", 1, 0, 14},
+        {"W:W50-61:B12-22", 0, 1, 16},
+        {"W:W50-58:B12-19", 0, 0, 11},
+        {"W:W50-58:B12-19", 1, 0, 15},
+        {"W:W50-58:B12-19", 0, 1, 17},
+        {"W:W50-54:B12-15", 1, 0, 12},
+        {"W:W50-53:B12-15", 1, 1, 13},
         // Kings do not count: 16 men and 8 kings is a pre-endgame weight.
         {"W:W50-57,K1-4:B12-19,K69-72", 0, 0, 12},
     };
@@ -204,15 +210,15 @@ TEST_F(Evaluation, CoupureParesseuseAUnPlyImpairEtPair) {
         {1, -15, 32000, true},   // -200 <= alpha - 185
         {1, -16, 32000, false},  // -200 is 184 below alpha
         {2, -32000, -385, true}, // -200 >= beta + 185
-        {2, -32000, -384, false},
-        {3, -15, 32000, true},
-        {4, -32000, -384, false},
+        {2, -32000, -384, false}, {3, -15, 32000, true}, {4, -32000, -384, false},
     };
     for (const auto& c : cas) {
         preparer(BLANCS, c.ply);
         int16_t s = evaluer_position(BLANCS, c.alpha, c.beta);
-        if (c.coupe) EXPECT_EQ(s, -200) << int(c.ply) << " " << c.alpha << " " << c.beta;
-        else EXPECT_NE(s, -200) << int(c.ply) << " " << c.alpha << " " << c.beta;
+        if (c.coupe)
+            EXPECT_EQ(s, -200) << int(c.ply) << " " << c.alpha << " " << c.beta;
+        else
+            EXPECT_NE(s, -200) << int(c.ply) << " " << c.alpha << " " << c.beta;
     }
 }
 
@@ -222,8 +228,8 @@ TEST_F(Evaluation, PrimeDuPionJoueALaRacineEnFinale) {
     struct {
         uint8_t camp, piece;
         int attendu;
-    } cas[] = {{BLANCS, PION_BLANC, 30},   {BLANCS, PION_NOIR, -30}, {NOIRS, PION_NOIR, 30},
-               {NOIRS, PION_BLANC, -30},   {BLANCS, DAME_BLANCHE, 0}, {NOIRS, DAME_NOIRE, 0},
+    } cas[] = {{BLANCS, PION_BLANC, 30}, {BLANCS, PION_NOIR, -30},  {NOIRS, PION_NOIR, 30},
+               {NOIRS, PION_BLANC, -30}, {BLANCS, DAME_BLANCHE, 0}, {NOIRS, DAME_NOIRE, 0},
                {BLANCS, VIDE, 0}};
     for (const auto& c : cas) {
         piece_coup_racine = c.piece;
@@ -241,7 +247,7 @@ TEST_F(Evaluation, PieceQuiVientSeMettreEnPrise) {
         int8_t ply;
         int ecart;
     } cas[] = {
-        {"W:W38,K60,K61,K62:B32,K10,K11", 3, -100},  {"W:W38,K60,K61,K62:B32,K10,K11", 4, 100},
+        {"W:W38,K60,K61,K62:B32,K10,K11", 3, -100},   {"W:W38,K60,K61,K62:B32,K10,K11", 4, 100},
         {"W:WK38,K60,K61,K62:BK32,K10,K11", 3, -100}, {"W:WK38,K60,K61,K62:B32,K10,K11", 3, 0},
         {"W:W38,K60,K61,K62:B32,K10,K11,45", 3, 0},   {"W:W38,K60,K61,K62:B32,K10,K11", 2, 0},
     };

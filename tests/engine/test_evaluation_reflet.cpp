@@ -13,8 +13,10 @@ std::string position_au_hasard(std::mt19937& g) {
     for (int s = 1; s <= NB_CASES; ++s) {
         int x = tirage(g);
         std::string c = (x % 10 == 0 ? "K" : "") + std::to_string(s) + ",";
-        if (x < 30) blancs += c;
-        else if (x < 60) noirs += c;
+        if (x < 30)
+            blancs += c;
+        else if (x < 60)
+            noirs += c;
     }
     if (!blancs.empty()) blancs.pop_back();
     if (!noirs.empty()) noirs.pop_back();

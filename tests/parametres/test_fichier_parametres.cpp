@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 std::vector<std::string> erreurs;
-void noter_erreur(const char* m) { erreurs.push_back(m); }
+void noter_erreur(const char* m) {
+    erreurs.push_back(m);
+}
 
 std::vector<uint8_t> lire_octets(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -131,7 +133,9 @@ struct CasLecture {
     size_t taille; // 0: no file at all
 };
 
-void PrintTo(const CasLecture& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const CasLecture& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class LectureRefusee : public FichierParametres, public ::testing::WithParamInterface<CasLecture> {};
 
@@ -147,7 +151,8 @@ TEST_P(LectureRefusee, MontreLaBoiteUneFoisEtNeChangeRien) {
     ASSERT_EQ(erreurs.size(), 1u);
     EXPECT_EQ(erreurs[0], "Impossible d'ouvrir ce fichier");
     EXPECT_EQ(std::memcmp(&parametres_evaluation, &avant, sizeof avant), 0);
-    EXPECT_EQ(std::vector<uint8_t>(tampon_parametres, tampon_parametres + TAILLE_FICHIER_PARAMETRES), image_avant);
+    EXPECT_EQ(std::vector<uint8_t>(tampon_parametres, tampon_parametres + TAILLE_FICHIER_PARAMETRES),
+              image_avant);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, LectureRefusee,
