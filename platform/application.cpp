@@ -1,0 +1,369 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSoundEffect>
+#include <QTextBrowser>
+#include <QUrl>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/qt_bridge.h"
+#include "platform/qt_widgets.h"
+
+TApplication* Application = nullptr;
+TLoopDriver LoopDriver;
+
+namespace {
+int g_depth = 0;
+
+void flush_deferred_deletes() {
+    if (g_depth == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void show_escaped(const char* what) {
+    if (Application) {
+        Application->MessageBox(what, Application->Title, MB_OK | MB_ICONERROR);
+    } else {
+        std::fprintf(stderr, "%s\n", what);
+    }
+}
+
+// Runs code under the barrier: whatever it throws is shown, never passed on.
+void guarded(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        try {
+            show_escaped(e.what());
+        } catch (...) {
+        }
+    } catch (...) {
+        try {
+            show_escaped("Erreur inattendue");
+        } catch (...) {
+        }
+    }
+}
+}  // namespace
+
+int DispatchDepth() { return g_depth; }
+
+void Dispatch(const std::function<void()>& handler) {
+    ++g_depth;
+    guarded(handler);
+    --g_depth;
+}
+
+// ---------------------------------------------------------------------------------------------
+TApplication::TApplication()
+    : TComponent(nullptr),
+      Title([this] { return title_; },
+            [this](const AnsiString& v) {
+                title_ = v;
+                QApplication::setApplicationName(ToQString(v));
+            }),
+      HelpFile([this] { return help_file_; }, [this](const AnsiString& v) { help_file_ = v; }) {}
+
+TApplication::~TApplication() {
+    if (Application == this) Application = nullptr;
+}
+
+int TApplication::Run() {
+    if (MainForm) MainForm->Show();
+    return LoopDriver.Run();
+}
+
+void TApplication::ProcessMessages() {
+    ++calls_;
+    if (hook_) {
+        auto hook = hook_;  // the hook may replace itself
+        hook(calls_);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    flush_deferred_deletes();
+}
+
+void TApplication::HandleMessage() {
+    if (LoopDriver.TestMode()) {
+        LoopDriver.Pass();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } else {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    flush_deferred_deletes();
+}
+
+void TApplication::Terminate() { Terminated = true; }
+
+int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
+    if (!Services().MessageBox) return IDOK;
+    return Services().MessageBox(text, caption, flags);
+}
+
+void TApplication::ShowException(const std::exception& e) { MessageBox(e.what(), title_, MB_OK | MB_ICONERROR); }
+
+AnsiString HelpPageFor(const AnsiString& helpFile) { return ChangeFileExt(helpFile, ".html"); }
+
+bool TApplication::HelpCommand(int command, long) {
+    if (!Services().ShowHelp) return false;
+    if (command == HELP_QUIT) {
+        Services().ShowHelp("");
+        return true;
+    }
+    if (help_file_.IsEmpty()) return false;
+    std::string page = ResolveFileName(HelpPageFor(help_file_));
+    if (!page.empty() && page[0] != '/') page = GetCurrentDir().str() + "/" + page;
+    Services().ShowHelp(AnsiString(page));
+    return true;
+}
+
+void TApplication::SetProcessMessagesHook(std::function<void(long)> hook) {
+    hook_ = std::move(hook);
+    calls_ = 0;
+}
+
+void InitializeApplication(int& argc, char** argv) {
+    if (!QApplication::instance()) new QApplication(argc, argv);
+    if (!Application) Application = new TApplication();
+}
+
+// ---------------------------------------------------------------------------------------------
+namespace {
+unsigned real_tick() {
+    using namespace std::chrono;
+    return static_cast<unsigned>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void real_sound(const AnsiString& file) {
+    if (QMediaDevices::audioOutputs().isEmpty()) return;  // no device: silence, as asked
+    std::string path = ResolveFileName(file);
+    if (!FileExists(AnsiString(path))) return;
+    static QSoundEffect* effect = nullptr;
+    if (!effect) effect = new QSoundEffect();
+    effect->stop();
+    effect->setSource(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()));
+    effect->play();
+}
+
+void real_text_viewer(const AnsiString& file) {
+    QString path = QFileInfo(QString::fromStdString(ResolveFileName(file))).absoluteFilePath();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));  // a program started directly, no shell
+}
+
+void real_help(const AnsiString& page) {
+    static QTextBrowser* viewer = nullptr;
+    if (page.IsEmpty()) {
+        if (viewer) viewer->close();
+        return;
+    }
+    if (!viewer) {
+        viewer = new QTextBrowser();
+        viewer->setOpenExternalLinks(false);
+        viewer->setOpenLinks(true);
+        viewer->resize(760, 560);
+    }
+    viewer->setWindowTitle(Application ? ToQString(Application->Title) + " - Aide" : QString("Aide"));
+    QString path = QString::fromStdString(ResolveFileName(page));
+    if (QFileInfo::exists(path)) {
+        viewer->setSearchPaths({QFileInfo(path).absolutePath()});
+        viewer->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    } else {
+        viewer->setHtml(QString("<h2>Aide</h2><p>Page d'aide introuvable : %1</p>").arg(path.toHtmlEscaped()));
+    }
+    viewer->show();
+    viewer->raise();
+}
+
+QWidget* main_window() {
+    return Application && Application->MainForm ? Application->MainForm->Widget() : nullptr;
+}
+
+int real_box(const AnsiString& text, const AnsiString& caption, int flags) {
+    QMessageBox box(main_window());
+    box.setWindowTitle(ToQString(caption));
+    box.setText(ToQString(text));
+    switch (flags & 0xF0) {
+        case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+        case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+        default: break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton qt;
+        int id;
+    };
+    std::vector<Choice> choices;
+    switch (flags & 0x0F) {
+        case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+        case MB_ABORTRETRYIGNORE:
+            choices = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+            break;
+        case MB_YESNOCANCEL:
+            choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+            break;
+        case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+        case MB_RETRYCANCEL: choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
+        default: choices = {{QMessageBox::Ok, IDOK}}; break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (auto& c : choices) buttons |= c.qt;
+    box.setStandardButtons(buttons);
+    int r = box.exec();
+    for (auto& c : choices)
+        if (r == c.qt) return c.id;
+    return (flags & 0x0F) == MB_OK ? IDOK : IDCANCEL;
+}
+
+bool real_file_dialog(TOpenDialog& d) {
+    QFileDialog dlg(main_window(), ToQString(d.Title));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setAcceptMode(d.IsSave() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    QStringList filters = QtNameFilters(d.Filter);
+    if (!filters.isEmpty()) {
+        dlg.setNameFilters(filters);
+        int i = d.FilterIndex;
+        if (i >= 1 && i <= filters.size()) dlg.selectNameFilter(filters[i - 1]);
+    }
+    AnsiString name = d.FileName;
+    QString dir = d.InitialDir.IsEmpty() ? QDir::currentPath() : QString::fromStdString(ResolveFileName(d.InitialDir));
+    AnsiString path_part = ExtractFilePath(name);
+    if (!path_part.IsEmpty()) dir = QString::fromStdString(ResolveFileName(path_part));
+    dlg.setDirectory(dir);
+    AnsiString bare = ExtractFileName(name);
+    if (!bare.IsEmpty() && bare.Pos("*") == 0) dlg.selectFile(ToQString(bare));
+    if (!d.DefaultExt.IsEmpty()) dlg.setDefaultSuffix(ToQString(d.DefaultExt));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    d.FileName = FromQString(dlg.selectedFiles().first());
+    return true;
+}
+
+bool real_print_dialog(TPrintDialog&) {
+    QPrintDialog dlg(Printer()->QtPrinter(), main_window());
+    if (dlg.exec() != QDialog::Accepted) return false;
+    Printer()->OutputFileName = FromQString(Printer()->QtPrinter()->outputFileName());
+    return true;
+}
+}  // namespace
+
+TServices RealServices() {
+    TServices s;
+    s.TickCount = real_tick;
+    s.PlaySound = real_sound;
+    s.OpenTextViewer = real_text_viewer;
+    s.ShowHelp = real_help;
+    s.MessageBox = real_box;
+    s.FileDialog = real_file_dialog;
+    s.PrintDialog = real_print_dialog;
+    return s;
+}
+
+TServices& Services() {
+    static TServices services = RealServices();
+    return services;
+}
+
+unsigned GetTickCount() { return Services().TickCount ? Services().TickCount() : 0; }
+void PlaySoundFile(const AnsiString& wavFile) {
+    if (Services().PlaySound) Services().PlaySound(wavFile);
+}
+void OpenTextViewer(const AnsiString& file) {
+    if (Services().OpenTextViewer) Services().OpenTextViewer(file);
+}
+
+TTestServices::TTestServices() : saved_(Services()) {
+    TServices& s = Services();
+    s.TickCount = [this] {
+        unsigned t = tick;
+        tick += tick_step;
+        return t;
+    };
+    s.PlaySound = [this](const AnsiString& f) { sounds.push_back(f.str()); };
+    s.OpenTextViewer = [this](const AnsiString& f) { viewed_files.push_back(f.str()); };
+    s.ShowHelp = [this](const AnsiString& p) { help_pages.push_back(p.str()); };
+    s.MessageBox = [this](const AnsiString& text, const AnsiString& caption, int flags) {
+        boxes.push_back(Box{text.str(), caption.str(), flags});
+        if (box_answers.empty()) return IDOK;
+        int a = box_answers.front();
+        box_answers.pop_front();
+        return a;
+    };
+    s.FileDialog = [this](TOpenDialog& d) {
+        dialog_filters.push_back(AnsiString(d.Filter).str());
+        if (file_answers.empty()) return false;
+        std::optional<std::string> a = file_answers.front();
+        file_answers.pop_front();
+        if (!a) return false;
+        d.FileName = AnsiString(*a);
+        return true;
+    };
+    s.PrintDialog = [this](TPrintDialog&) {
+        if (!print_answer) return false;
+        Printer()->OutputFileName = AnsiString(print_file);
+        return true;
+    };
+}
+
+TTestServices::~TTestServices() { Services() = saved_; }
+
+// ---------------------------------------------------------------------------------------------
+int TLoopDriver::Run() {
+    for (;;) {
+        if (exit_code_) return *exit_code_;
+        if (Application && Application->Terminated) return 0;
+        if (BudgetSpent()) return 0;
+        if (pending_) {
+            // The entry starts on the driver's own stack, outside every Qt handler.
+            auto entry = std::move(pending_);
+            pending_ = nullptr;
+            guarded(entry);
+            continue;
+        }
+        if (Application) Application->HandleMessage();
+    }
+}
+
+void TLoopDriver::RequestRestart(std::function<void()> entry) { pending_ = std::move(entry); }
+
+bool TLoopDriver::UnwindRequested() const {
+    return pending_ || exit_code_ || (Application && Application->Terminated) || BudgetSpent();
+}
+
+bool TLoopDriver::Pass() {
+    ++passes_;
+    return !UnwindRequested();
+}
+
+void TLoopDriver::Exit(int code) {
+    if (!TestMode()) {
+        std::fflush(nullptr);
+        std::exit(code);
+    }
+    exit_code_ = code;
+}
+
+void TLoopDriver::SetTestMode(long passBudget) {
+    budget_ = passBudget > 0 ? passBudget : 0;
+    passes_ = 0;
+}
+
+void TLoopDriver::Reset() {
+    pending_ = nullptr;
+    exit_code_.reset();
+    passes_ = 0;
+    if (Application) Application->Terminated = false;
+}

@@ -1,0 +1,151 @@
+// The application object, the exception barrier, the services with their test doubles and the
+// loop driver.
+#pragma once
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/classes.h"
+
+class TForm;
+class TOpenDialog;
+class TPrintDialog;
+class QApplication;
+
+constexpr int HELP_CONTEXT = 0x1, HELP_QUIT = 0x2, HELP_CONTENTS = 0x3, HELP_FINDER = 0xB;
+
+// Runs one event handler: the layer's exceptions (and any other) are caught and shown in a
+// message box, the rest of the handler is skipped and nothing reaches Qt's event loop.
+void Dispatch(const std::function<void()>& handler);
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    Property<AnsiString> Title;
+    Property<AnsiString> HelpFile;
+    TForm* MainForm = nullptr;  // the first form created
+    bool Terminated = false;
+
+    // Application->CreateForm(Form1): creates the window with the application as owner.
+    template <class F>
+    void CreateForm(F*& ref) {
+        ref = new F(this);
+        if (!MainForm) MainForm = ref;
+    }
+    // Shows the main window and runs the loop driver until the program ends; returns the exit code.
+    int Run();
+    void Initialize() {}
+    // Runs every pending event and returns; re-entrant. Callers then check
+    // LoopDriver.UnwindRequested() and return at once when it is set.
+    void ProcessMessages();
+    // Waits for at least one event and runs what is pending.
+    void HandleMessage();
+    void Terminate();  // ends Run; every message loop unwinds
+    int MessageBox(const AnsiString& text, const AnsiString& caption, int flags);  // MB_*, returns ID*
+    void ShowException(const std::exception& e);
+    // Opens the help viewer on the page of HelpFile (HELP_CONTENTS) or closes it (HELP_QUIT).
+    bool HelpCommand(int command, long data);
+
+    // Called at the start of every ProcessMessages with its number (1, 2, ...) since the hook
+    // was set: tests inject user actions here.
+    void SetProcessMessagesHook(std::function<void(long call)> hook);
+    long ProcessMessagesCalls() const { return calls_; }
+
+private:
+    AnsiString title_, help_file_;
+    std::function<void(long)> hook_;
+    long calls_ = 0;
+};
+extern TApplication* Application;
+
+// Creates Qt's application and the Application object once; later calls do nothing.
+void InitializeApplication(int& argc, char** argv);
+
+// ---------------------------------------------------------------------------------------------
+// Services. Each is a replaceable function; TTestServices swaps in recording doubles.
+struct TServices {
+    std::function<unsigned()> TickCount;                               // milliseconds
+    std::function<void(const AnsiString& wavFile)> PlaySound;          // asynchronous
+    std::function<void(const AnsiString& file)> OpenTextViewer;        // no shell involved
+    std::function<void(const AnsiString& page)> ShowHelp;              // our HTML page; empty closes
+    std::function<int(const AnsiString& text, const AnsiString& caption, int flags)> MessageBox;
+    // File dialogs: return true when confirmed, with dialog.FileName set to the answer.
+    std::function<bool(TOpenDialog& dialog)> FileDialog;
+    std::function<bool(TPrintDialog& dialog)> PrintDialog;
+};
+TServices& Services();
+TServices RealServices();
+
+unsigned GetTickCount();
+void PlaySoundFile(const AnsiString& wavFile);  // silent without an audio device or file
+void OpenTextViewer(const AnsiString& file);
+// The help page of a help file name: same folder and name, extension ".html".
+AnsiString HelpPageFor(const AnsiString& helpFile);
+
+// Installs recording doubles for as long as it lives: message boxes are answered from
+// `box_answers` (IDOK when empty) and recorded, file dialogs answer from `file_answers`
+// (std::nullopt = cancel; empty queue = cancel), the tick count advances by `tick_step` at every
+// read, sounds, viewed files and help pages are recorded.
+class TTestServices {
+public:
+    TTestServices();
+    ~TTestServices();
+    TTestServices(const TTestServices&) = delete;
+    TTestServices& operator=(const TTestServices&) = delete;
+
+    struct Box {
+        std::string text, caption;
+        int flags;
+    };
+    std::vector<Box> boxes;
+    std::deque<int> box_answers;
+    std::deque<std::optional<std::string>> file_answers;
+    std::vector<std::string> dialog_filters;  // the Filter of every file dialog run
+    bool print_answer = true;
+    std::string print_file;  // PDF the print dialog points the printer at
+    unsigned tick = 0, tick_step = 10;
+    std::vector<std::string> sounds, viewed_files, help_pages;
+
+private:
+    TServices saved_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The loop driver: one game loop runs outside every Qt event handler. A handler that would enter
+// the game loop asks for a restart with the entry to run and returns at once; every loop that
+// lets messages run checks UnwindRequested() after ProcessMessages and returns; Run then starts
+// the requested entry on a fresh stack. In test mode the driver stops after a budget of passes
+// and records an exit instead of ending the process.
+class TLoopDriver {
+public:
+    // Runs until the program ends: waits for messages, runs each requested entry. Returns the
+    // exit code (test mode: also when the pass budget is spent, with BudgetSpent() set).
+    int Run();
+    void RequestRestart(std::function<void()> entry);
+    bool RestartPending() const { return static_cast<bool>(pending_); }
+    // True when the running loop must return: a restart or an exit is pending, the program is
+    // terminating, or the test budget is spent.
+    bool UnwindRequested() const;
+    // Counts one pass of the game loop; false when the loop must return (see UnwindRequested).
+    bool Pass();
+    // Ends the program with `code`: for real, std::exit; in test mode recorded and unwound.
+    void Exit(int code);
+
+    void SetTestMode(long passBudget);  // 0 or less: real mode
+    bool TestMode() const { return budget_ > 0; }
+    bool BudgetSpent() const { return budget_ > 0 && passes_ >= budget_; }
+    std::optional<int> RecordedExit() const { return exit_code_; }
+    long Passes() const { return passes_; }
+    void Reset();  // forgets requests, recorded exit and passes (tests)
+
+private:
+    std::function<void()> pending_;
+    std::optional<int> exit_code_;
+    long budget_ = 0;
+    long passes_ = 0;
+};
+extern TLoopDriver LoopDriver;

@@ -1,0 +1,152 @@
+#include "platform/classes.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+TComponent::TComponent(TComponent* AOwner)
+    : Name([this] { return name_; }, [this](const AnsiString& v) { name_ = v; }),
+      Tag([this] { return tag_; }, [this](const int& v) { tag_ = v; }),
+      owner_(AOwner) {
+    if (owner_) owner_->owned_.push_back(this);
+}
+
+TComponent::~TComponent() {
+    DestroyComponents();
+    if (owner_) {
+        auto& v = owner_->owned_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+}
+
+void TComponent::DestroyComponents() {
+    while (!owned_.empty()) {
+        TComponent* c = owned_.back();
+        owned_.pop_back();
+        c->owner_ = nullptr;
+        delete c;
+    }
+}
+
+TComponent* TComponent::FindComponent(const AnsiString& name) const {
+    for (TComponent* c : owned_)
+        if (c->name_.LowerCase() == name.LowerCase()) return c;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+TStringRef::TStringRef(TStrings* list, int index) : AnsiString(list->Get(index)), list_(list), index_(index) {}
+
+TStringRef& TStringRef::operator=(const AnsiString& v) {
+    list_->Put(index_, v);
+    AnsiString::operator=(v);
+    return *this;
+}
+
+TStrings::TStrings()
+    : Count([this] { return GetCount(); }, nullptr),
+      Text([this] { return GetText(); }, [this](const AnsiString& v) { SetText(v); }) {}
+
+void TStrings::CheckIndex(int index, int limit) const {
+    if (index < 0 || index >= limit) throw EStringListError("Indice de liste hors limites (" + AnsiString(index) + ")");
+}
+
+int TStrings::IndexOf(const AnsiString& s) const {
+    for (int i = 0; i < GetCount(); ++i)
+        if (Get(i) == s) return i;
+    return -1;
+}
+
+void TStrings::Exchange(int a, int b) {
+    AnsiString sa = Get(a), sb = Get(b);
+    Put(a, sb);
+    Put(b, sa);
+}
+
+void TStrings::Move(int from, int to) {
+    if (from == to) return;
+    AnsiString s = Get(from);
+    Delete(from);
+    Insert(to, s);
+}
+
+void TStrings::Assign(const TStrings& other) {
+    if (&other == this) return;
+    BeginUpdate();
+    Clear();
+    AddStrings(other);
+    EndUpdate();
+}
+
+void TStrings::AddStrings(const TStrings& other) {
+    std::vector<AnsiString> copy;
+    for (int i = 0; i < other.GetCount(); ++i) copy.push_back(other.Get(i));
+    for (auto& s : copy) Add(s);
+}
+
+AnsiString TStrings::GetText() const {
+    std::string r;
+    for (int i = 0; i < GetCount(); ++i) {
+        r += Get(i).str();
+        r += "\r\n";
+    }
+    return AnsiString(std::move(r));
+}
+
+void TStrings::SetText(const AnsiString& text) {
+    const std::string& t = text.str();
+    BeginUpdate();
+    Clear();
+    size_t b = 0;
+    while (b < t.size()) {
+        size_t e = t.find_first_of("\r\n", b);
+        if (e == std::string::npos) {
+            Add(AnsiString(t.substr(b)));
+            break;
+        }
+        Add(AnsiString(t.substr(b, e - b)));
+        b = e + 1;
+        if (t[e] == '\r' && b < t.size() && t[b] == '\n') ++b;
+    }
+    EndUpdate();
+}
+
+void TStrings::LoadFromFile(const AnsiString& name) {
+    std::ifstream in(ResolveFileName(name), std::ios::binary);
+    if (!in) throw EFOpenError("Impossible d'ouvrir le fichier \"" + name + "\"");
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t nul = bytes.find('\0');
+    if (nul != std::string::npos) bytes.resize(nul);
+    SetText(AnsiString(Cp1252ToUtf8(bytes)));
+}
+
+void TStrings::SaveToFile(const AnsiString& name) const {
+    std::ofstream out(ResolveFileName(name), std::ios::binary | std::ios::trunc);
+    if (!out) throw EFCreateError("Impossible de créer le fichier \"" + name + "\"");
+    std::string bytes = Utf8ToCp1252(GetText().str());
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw EFCreateError("Impossible d'écrire le fichier \"" + name + "\"");
+}
+
+// ---------------------------------------------------------------------------------------------
+AnsiString TStringList::Get(int index) const {
+    CheckIndex(index, GetCount());
+    return items_[static_cast<size_t>(index)];
+}
+
+void TStringList::Put(int index, const AnsiString& s) {
+    CheckIndex(index, GetCount());
+    items_[static_cast<size_t>(index)] = s;
+}
+
+void TStringList::Insert(int index, const AnsiString& s) {
+    CheckIndex(index, GetCount() + 1);
+    items_.insert(items_.begin() + index, s);
+}
+
+void TStringList::Delete(int index) {
+    CheckIndex(index, GetCount());
+    items_.erase(items_.begin() + index);
+}
+
+void TStringList::Sort() { std::stable_sort(items_.begin(), items_.end()); }

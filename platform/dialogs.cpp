@@ -1,0 +1,123 @@
+#include "platform/dialogs.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/application.h"
+#include "platform/qt_bridge.h"
+
+QStringList QtNameFilters(const AnsiString& filter) {
+    QStringList parts = ToQString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i].trimmed();
+        QStringList pats;
+        for (const QString& p : parts[i + 1].split(';')) {
+            QString t = p.trimmed();
+            if (t.isEmpty()) continue;
+            pats << t.toLower();
+            if (t.toUpper() != t.toLower()) pats << t.toUpper();
+        }
+        if (pats.isEmpty()) continue;
+        pats.removeDuplicates();
+        out << QString("%1 (%2)").arg(desc.isEmpty() ? pats.join(' ') : desc, pats.join(' '));
+    }
+    return out;
+}
+
+TOpenDialog::TOpenDialog(TComponent* AOwner)
+    : TComponent(AOwner),
+      Filter([this] { return filter_; }, [this](const AnsiString& v) { filter_ = v; }),
+      FilterIndex([this] { return filter_index_; }, [this](const int& v) { filter_index_ = v; }),
+      DefaultExt([this] { return default_ext_; }, [this](const AnsiString& v) { default_ext_ = v; }),
+      FileName([this] { return file_name_; }, [this](const AnsiString& v) { file_name_ = v; }),
+      InitialDir([this] { return initial_dir_; }, [this](const AnsiString& v) { initial_dir_ = v; }),
+      Title([this] { return title_; }, [this](const AnsiString& v) { title_ = v; }) {}
+
+static bool is_absolute(const std::string& s) { return !s.empty() && (s[0] == '/' || s[0] == '\\'); }
+
+bool TOpenDialog::Execute() {
+    if (!Services().FileDialog || !Services().FileDialog(*this)) return false;
+    std::string name = file_name_.str();
+    for (char& c : name)
+        if (c == '\\') c = '/';
+    if (!is_absolute(name)) {
+        // A bare answer is a name typed in the folder the dialog opened in.
+        std::string base = initial_dir_.IsEmpty() ? GetCurrentDir().str() : ResolveFileName(initial_dir_);
+        if (!is_absolute(base)) base = GetCurrentDir().str() + "/" + base;
+        name = base + "/" + name;
+    }
+    if (ExtractFileExt(AnsiString(name)).IsEmpty() && !default_ext_.IsEmpty()) {
+        std::string ext = default_ext_.str();
+        if (ext[0] == '.') ext.erase(0, 1);
+        name += "." + ext;
+    }
+    std::string resolved = ResolveFileName(AnsiString(name));
+    file_name_ = AnsiString(resolved);
+    AnsiString dir = ExtractFilePath(file_name_);
+    if (!dir.IsEmpty()) SetCurrentDir(dir);
+    return true;
+}
+
+bool TPrintDialog::Execute() { return Services().PrintDialog && Services().PrintDialog(*this); }
+
+// ---------------------------------------------------------------------------------------------
+TPrinter::TPrinter()
+    : PageWidth([this] { return printer_->width(); }, nullptr),
+      PageHeight([this] { return printer_->height(); }, nullptr),
+      PageNumber([this] { return page_; }, nullptr),
+      Printing([this] { return painter_ != nullptr; }, nullptr),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      canvas_(std::make_unique<TCanvas>()) {
+    Canvas = canvas_.get();
+    Canvas->Font->PixelsPerInch = printer_->resolution();
+}
+
+TPrinter::~TPrinter() {
+    if (painter_) painter_->end();
+}
+
+void TPrinter::BeginDoc() {
+    if (painter_) throw EPrinter("Impression déjà en cours");
+    if (!OutputFileName.IsEmpty()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(QString::fromStdString(ResolveFileName(OutputFileName)));
+    } else {
+        printer_->setOutputFormat(QPrinter::NativeFormat);
+    }
+    printer_->setDocName(ToQString(Title));
+    auto p = std::make_unique<QPainter>();
+    if (!p->begin(printer_.get())) throw EPrinter("Impossible d'imprimer");
+    painter_ = std::move(p);
+    canvas_->AttachPainter(painter_.get());
+    Canvas->Font->PixelsPerInch = printer_->resolution();
+    page_ = 1;
+}
+
+void TPrinter::EndDoc() {
+    if (!painter_) return;
+    canvas_->DetachPainter();
+    painter_->end();
+    painter_.reset();
+}
+
+void TPrinter::NewPage() {
+    if (!painter_) throw EPrinter("Aucune impression en cours");
+    printer_->newPage();
+    ++page_;
+}
+
+void TPrinter::Abort() {
+    if (!painter_) return;
+    printer_->abort();
+    canvas_->DetachPainter();
+    painter_->end();
+    painter_.reset();
+}
+
+TPrinter* Printer() {
+    static TPrinter* printer = new TPrinter();  // lives as long as the process, like the original
+    return printer;
+}
+
+void ShowMessage(const AnsiString& text) { Application->MessageBox(text, Application->Title, MB_OK); }

@@ -1,0 +1,57 @@
+// The layer's Qt widgets: each Qt class wrapped so that its mouse, paint and resize events
+// reach the owning control. Internal to platform/.
+#pragma once
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QResizeEvent>
+#include <QWidget>
+#include <utility>
+
+#include "platform/controls.h"
+
+TShiftState ShiftOf(const QMouseEvent* e);
+TMouseButton ButtonOf(const QMouseEvent* e);
+// How many handlers are running (Dispatch nesting); widgets are deleted later while one runs,
+// since the handler may belong to the widget being destroyed.
+int DispatchDepth();
+void DestroyWidget(QWidget* w);
+// The picture of a glyph: its first cell, with the bottom-left pixel's colour see-through.
+class QPixmap;
+QPixmap GlyphPixmap(const TBitmap& glyph, int numGlyphs);
+
+template <class W>
+class QtControl : public W, public TWidgetLink {
+public:
+    template <class... A>
+    explicit QtControl(TControl* c, A&&... a) : W(std::forward<A>(a)...) {
+        control = c;
+    }
+    ~QtControl() override {
+        if (control) control->WidgetDestroyed();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        W::mousePressEvent(e);
+        if (control && control->QtMousePress(e)) e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        W::mouseReleaseEvent(e);
+        if (control && control->QtMouseRelease(e)) e->accept();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        W::mouseDoubleClickEvent(e);
+        if (control && control->QtMouseDoubleClick(e)) e->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        W::mouseMoveEvent(e);
+        if (control) control->QtMouseMove(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (!control || !control->QtPaint(this)) W::paintEvent(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        W::resizeEvent(e);
+        if (control) control->QtResized();
+    }
+};

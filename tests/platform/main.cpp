@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "platform/vcl.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    static int qt_argc = 1;
+    static char name[] = "tests_platform";
+    static char* qt_argv[] = {name, nullptr};
+    InitializeApplication(qt_argc, qt_argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,142 @@
+// Menus, buttons, mouse presses and the exception barrier, through Qt's own event path.
+#include <unistd.h>
+
+#include <QAction>
+#include <QMenu>
+
+#include "fixture.h"
+
+class Dispatch_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f = new TFenetreEssai(nullptr);
+        montrer(f);
+    }
+    void TearDown() override { delete f; }
+    TTestServices services;
+    TFenetreEssai* f = nullptr;
+};
+
+TEST_F(Dispatch_, MenuTriggerRunsHandlerAndLeavesCheckMarkAlone) {
+    f->Options1->Action()->trigger();
+    EXPECT_EQ(f->clicks, 1);
+    EXPECT_EQ(f->last_sender, f->Options1);
+    EXPECT_TRUE(f->Options1->Checked) << "a click never changes the mark by itself";
+    EXPECT_TRUE(f->Options1->Action()->isChecked());
+    f->Nouveau1->Action()->trigger();
+    EXPECT_FALSE(f->Nouveau1->Checked);
+    EXPECT_FALSE(f->Nouveau1->Action()->isChecked());
+}
+
+TEST_F(Dispatch_, SettingCheckedFromCodeFiresNothing) {
+    f->Nouveau1->Checked = true;
+    f->Options1->Checked = false;
+    Application->ProcessMessages();
+    EXPECT_EQ(f->clicks, 0);
+    EXPECT_TRUE(f->Nouveau1->Action()->isChecked());
+    EXPECT_FALSE(f->Options1->Action()->isChecked());
+}
+
+TEST_F(Dispatch_, ShortcutWorksOnlyWhileItemAndAncestorsAreReachable) {
+    struct Case {
+        bool item_visible, item_enabled, menu_visible, menu_enabled;
+        int clicks;
+    } cases[] = {
+        {true, true, true, true, 1},  {false, true, true, true, 0}, {true, false, true, true, 0},
+        {true, true, false, true, 0}, {true, true, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        f->clicks = 0;
+        f->Nouveau1->Visible = c.item_visible;
+        f->Nouveau1->Enabled = c.item_enabled;
+        f->Fichier1->Visible = c.menu_visible;
+        f->Fichier1->Enabled = c.menu_enabled;
+        QTest::keyClick(f->Widget(), Qt::Key_N, Qt::ControlModifier);
+        Application->ProcessMessages();
+        EXPECT_EQ(f->clicks, c.clicks) << c.item_visible << c.item_enabled << c.menu_visible << c.menu_enabled;
+    }
+}
+
+TEST_F(Dispatch_, ExceptionInHandlerShowsBoxSkipsRestAndNextEventStillRuns) {
+    f->throw_in_click = true;
+    QTest::mouseClick(f->Button1->Widget(), Qt::LeftButton);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_NE(services.boxes[0].text.find("absent.bmp"), std::string::npos);
+    EXPECT_TRUE(services.boxes[0].flags & MB_ICONERROR);
+    EXPECT_FALSE(f->after_throw);
+    f->throw_in_click = false;
+    f->Nouveau1->Action()->trigger();
+    EXPECT_EQ(f->clicks, 2);
+    EXPECT_TRUE(f->after_throw);
+}
+
+TEST_F(Dispatch_, ExceptionBarrierCoversEveryKindOfDispatch) {
+    auto boom = [](auto&&...) { throw Exception("boum"); };
+    f->OnPaint = boom;
+    f->Image1->OnMouseDown = boom;
+    f->Fichier1->OnClick = boom;
+    TTimer* t = new TTimer(f);
+    t->Interval = 1;
+    t->OnTimer = [&](TObject*) {
+        t->Enabled = false;
+        throw Exception("boum");
+    };
+    f->Canvas->Rectangle(0, 0, 5, 5);
+    f->Widget()->repaint();
+    QTest::mouseClick(f->Image1->Widget(), Qt::LeftButton);
+    QTest::qWait(20);
+    Application->ProcessMessages();
+    EXPECT_GE(services.boxes.size(), 3u);
+    for (auto& b : services.boxes) EXPECT_EQ(b.text, "boum");
+}
+
+TEST_F(Dispatch_, MousePressReachesFormAndImageInTheirOwnPixels) {
+    QTest::mousePress(f->ClientWidget(), Qt::LeftButton, Qt::ShiftModifier, QPoint(41, 52));
+    QTest::mousePress(f->Image1->Widget(), Qt::RightButton, Qt::NoModifier, QPoint(7, 9));
+    ASSERT_EQ(f->presses.size(), 2u);
+    EXPECT_EQ(f->presses[0].sender, f);
+    EXPECT_EQ(f->presses[0].x, 41);
+    EXPECT_EQ(f->presses[0].y, 52);
+    EXPECT_TRUE(f->presses[0].shift);
+    EXPECT_EQ(f->presses[1].sender, f->Image1);
+    EXPECT_EQ(f->presses[1].button, mbRight);
+    EXPECT_EQ(f->presses[1].x, 7);
+    EXPECT_EQ(f->presses[1].y, 9);
+}
+
+TEST_F(Dispatch_, ClickOnALabelDoesNotReachTheForm) {
+    QTest::mouseClick(f->Label1->Widget(), Qt::LeftButton);
+    EXPECT_TRUE(f->presses.empty());
+}
+
+TEST_F(Dispatch_, ProcessMessagesHookSeesEveryCallInOrder) {
+    std::vector<long> seen;
+    Application->SetProcessMessagesHook([&](long n) {
+        seen.push_back(n);
+        if (n == 3) f->Nouveau1->Action()->trigger();  // a user's action at the third call
+    });
+    for (int i = 0; i < 4; ++i) Application->ProcessMessages();
+    Application->SetProcessMessagesHook(nullptr);
+    EXPECT_EQ(seen, (std::vector<long>{1, 2, 3, 4}));
+    EXPECT_EQ(f->clicks, 1);
+}
+
+TEST_F(Dispatch_, CloseOfMainWindowRunsOnCloseAndTerminates) {
+    TCloseAction chosen = caHide;
+    bool keep = true;
+    f->OnClose = [&](TObject*, TCloseAction& a) {
+        chosen = a;
+        if (keep) a = caNone;
+    };
+    Application->MainForm = f;
+    f->Close();
+    EXPECT_EQ(chosen, caFree);
+    EXPECT_TRUE(f->Widget()->isVisible());
+    EXPECT_FALSE(Application->Terminated);
+    keep = false;
+    f->Close();
+    EXPECT_FALSE(f->Widget()->isVisible());
+    EXPECT_TRUE(Application->Terminated);
+    Application->Terminated = false;
+    Application->MainForm = nullptr;
+}
