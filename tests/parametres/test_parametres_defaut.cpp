@@ -1,0 +1,72 @@
+#include "engine/damier.h"
+#include "engine/evaluation.h"
+#include "engine/perft.h"
+#include "parameters/fichier_parametres.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+const std::string fichier = std::string(DALVOR_PROGRAM_DIR) + "/Parametres/defaut_can.par";
+
+class ParametresDefaut : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(lire_parametres(fichier.c_str())); }
+    const TParametresEvaluation& p = parametres_evaluation;
+};
+
+TEST_F(ParametresDefaut, FichierCompletSansOctetsParasites) {
+    EXPECT_EQ(std::filesystem::file_size(fichier), static_cast<uintmax_t>(TAILLE_FICHIER_PARAMETRES));
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(p.tables_cases[k][0], 0) << k;
+    for (int i = 623; i < TAILLE_FICHIER_PARAMETRES; ++i) EXPECT_EQ(tampon_parametres[i], 0) << i;
+    for (int type = 0; type < 2; ++type)
+        for (int k = 0; k < 7; ++k) {
+            EXPECT_GE(p.cases_blanches_variante[type][k], 1);
+            EXPECT_LE(p.cases_blanches_variante[type][k], 72);
+            EXPECT_GE(p.cases_noires_variante[type][k], 1);
+            EXPECT_LE(p.cases_noires_variante[type][k], 72);
+        }
+}
+
+TEST_F(ParametresDefaut, LaPartieCommenceEnOuvertureSansVariante) {
+    EXPECT_LT(p.seuils_phase[0], 60);
+    EXPECT_GT(p.seuils_phase[0], p.seuils_phase[1]);
+    EXPECT_GT(p.seuils_phase[1], p.seuils_phase[2]);
+    EXPECT_GT(p.seuils_phase[2], 0);
+    placer_position_initiale();
+    choisir_table_phase();
+    EXPECT_EQ(phase_partie, PHASE_DEBUT);
+    EXPECT_EQ(variante_1 + variante_2, 0);
+    EXPECT_EQ(std::memcmp(table_pions, p.tables_cases[0], sizeof table_pions), 0);
+    // The start is symmetric: neither side is better.
+    EXPECT_EQ(evaluer_statique(BLANCS), evaluer_statique(NOIRS));
+}
+
+// Tables are in Black's orientation: a black man steps to voisins[2] and voisins[3].
+TEST_F(ParametresDefaut, ArriereGardeEnOuvertureAvanceEnFinale) {
+    for (int s = 1; s <= 6; ++s)
+        for (int d : {2, 3}) {
+            const int t = voisins[d][s];
+            if (!t) continue;
+            // The tables count twice, the tempo once per row.
+            EXPECT_LT(2 * (p.tables_cases[0][t] - p.tables_cases[0][s]) + p.temps_avance[0], 0)
+                << "leaving back square " << s;
+        }
+    for (int s = 1; s <= 60; ++s)
+        for (int d : {2, 3}) {
+            const int t = voisins[d][s];
+            if (t) {
+                EXPECT_GT(p.tables_cases[3][t], p.tables_cases[3][s]) << s << " -> " << t;
+            }
+        }
+    // The centre is worth more than the edge in every row of the opening's home half.
+    for (int r = 1; r <= 5; ++r) {
+        const int bord = r % 2 ? 6 * r + 1 : 6 * r + 6, milieu = 6 * r + 3;
+        EXPECT_GT(p.tables_cases[0][milieu], p.tables_cases[0][bord]) << "row " << r;
+    }
+}
+
+} // namespace
