@@ -11,6 +11,9 @@ QStringList QtNameFilters(const AnsiString& filter) {
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString desc = parts[i].trimmed();
+        // "Fichiers texte (*.txt)": Qt reads the patterns from the last brackets; ours go there.
+        int open = desc.lastIndexOf('(');
+        if (open > 0 && desc.endsWith(')') && desc.indexOf('*', open) > open) desc = desc.left(open).trimmed();
         QStringList pats;
         for (const QString& p : parts[i + 1].split(';')) {
             QString t = p.trimmed();

@@ -1,0 +1,181 @@
+// The retained canvas, bitmaps and pictures.
+#include <QAbstractButton>
+#include <QImage>
+#include <QPixmap>
+
+#include "fixture.h"
+#include "platform/qt_bridge.h"
+
+namespace {
+TColor pixel(const QImage& img, int x, int y) { return FromQColor(QColor(img.pixel(x, y))); }
+
+QImage& canvas_image(TBitmap& b) { return b.Image(); }
+
+// A bitmap of w x h filled with one colour.
+void fill(TBitmap& b, int w, int h, TColor c) {
+    b.SetSize(w, h);
+    b.Canvas->Brush->Color = c;
+    b.Canvas->FillRect(Rect(0, 0, w, h));
+}
+}  // namespace
+
+TEST(Canvas, ColoursAreBlueGreenRed) {
+    TBitmap b;
+    fill(b, 4, 4, 0x00332211);  // blue 0x33, green 0x22, red 0x11
+    QColor q(canvas_image(b).pixel(1, 1));
+    EXPECT_EQ(q.red(), 0x11);
+    EXPECT_EQ(q.green(), 0x22);
+    EXPECT_EQ(q.blue(), 0x33);
+}
+
+TEST(Canvas, RectangleLeavesOutRightAndBottomEdge) {
+    TBitmap b;
+    fill(b, 12, 12, clWhite);
+    b.Canvas->Pen->Color = clRed;
+    b.Canvas->Brush->Color = clBlue;
+    b.Canvas->Rectangle(2, 3, 8, 9);
+    const QImage& img = canvas_image(b);
+    struct {
+        int x, y;
+        TColor c;
+    } cases[] = {{2, 3, clRed},   {7, 3, clRed},   {2, 8, clRed},   {7, 8, clRed},   {8, 5, clWhite},
+                 {5, 9, clWhite}, {3, 4, clBlue},  {6, 7, clBlue},  {1, 3, clWhite}, {2, 2, clWhite}};
+    for (auto& c : cases) EXPECT_EQ(pixel(img, c.x, c.y), c.c) << c.x << "," << c.y;
+}
+
+TEST(Canvas, LineLeavesOutItsEndPointAndPenPersists) {
+    TBitmap b;
+    fill(b, 10, 10, clWhite);
+    b.Canvas->Pen->Color = clGreen;
+    b.Canvas->MoveTo(1, 1);
+    b.Canvas->LineTo(6, 1);
+    b.Canvas->LineTo(6, 5);  // same pen, no new setting
+    const QImage& img = canvas_image(b);
+    EXPECT_EQ(pixel(img, 1, 1), clGreen);
+    EXPECT_EQ(pixel(img, 5, 1), clGreen);
+    EXPECT_EQ(pixel(img, 6, 1), clGreen) << "the second line starts where the first stopped";
+    EXPECT_EQ(pixel(img, 6, 4), clGreen);
+    EXPECT_EQ(pixel(img, 6, 5), clWhite);
+    EXPECT_EQ(b.Canvas->PenPos, Point(6, 5));
+}
+
+TEST(Canvas, TextOutIsAnchoredTopLeftOnTheBrush) {
+    TBitmap b;
+    fill(b, 80, 40, clWhite);
+    b.Canvas->Brush->Color = clSilver;
+    b.Canvas->Font->Color = clBlack;
+    b.Canvas->TextOut(10, 5, "12");
+    int w = b.Canvas->TextWidth("12"), h = b.Canvas->TextHeight("12");
+    ASSERT_GT(w, 0);
+    const QImage& img = canvas_image(b);
+    EXPECT_EQ(pixel(img, 10, 5), clSilver) << "the box starts at the anchor";
+    EXPECT_EQ(pixel(img, 10 + w - 1, 5 + h - 1), clSilver);
+    EXPECT_EQ(pixel(img, 9, 5), clWhite);
+    EXPECT_EQ(pixel(img, 10, 4), clWhite);
+    bool ink = false;
+    for (int y = 5; y < 5 + h; ++y)
+        for (int x = 10; x < 10 + w; ++x) ink |= pixel(img, x, y) == clBlack;
+    EXPECT_TRUE(ink);
+    b.Canvas->Brush->Style = bsClear;
+    b.Canvas->TextOut(40, 20, "1");
+    EXPECT_EQ(pixel(img, 40, 20), clWhite) << "a clear brush leaves the background";
+}
+
+TEST(Canvas, DrawingAnEmptyBitmapDrawsNothing) {
+    TBitmap target, empty;
+    fill(target, 5, 5, clYellow);
+    target.Canvas->Draw(0, 0, &empty);
+    target.Canvas->Draw(0, 0, nullptr);
+    EXPECT_EQ(pixel(canvas_image(target), 0, 0), clYellow);
+}
+
+TEST(Canvas, TransparentBitmapLeavesOutItsKeyColour) {
+    TBitmap target, piece;
+    fill(target, 6, 6, clWhite);
+    fill(piece, 4, 4, clFuchsia);
+    piece.Canvas->Brush->Color = clBlack;
+    piece.Canvas->FillRect(Rect(1, 1, 3, 3));
+    piece.Transparent = true;
+    target.Canvas->Draw(1, 1, &piece);
+    EXPECT_EQ(pixel(canvas_image(target), 1, 1), clWhite);
+    EXPECT_EQ(pixel(canvas_image(target), 2, 2), clBlack);
+}
+
+TEST(Canvas, FormCanvasIsRetainedAndCopiedToTheScreen) {
+    TTestServices services;
+    TForm* f = new TForm(nullptr);
+    f->SetBounds(0, 0, 300, 200);
+    int paints = 0;
+    f->OnPaint = [&](TObject*) { ++paints; };
+    montrer(f);
+    // Drawn outside any paint, before and after the window shows: both stay.
+    f->Canvas->Brush->Color = clRed;
+    f->Canvas->FillRect(Rect(10, 10, 30, 30));
+    QImage shot = f->ClientWidget()->grab().toImage();
+    EXPECT_EQ(pixel(shot, 15, 15), clRed);
+    EXPECT_EQ(pixel(shot, 40, 40), static_cast<TColor>(f->Color));
+    EXPECT_GT(paints, 0) << "the paint handler runs on every paint";
+    delete f;
+}
+
+TEST(Canvas, ImageCanvasGetsTheControlSizeAndShowsOnScreen) {
+    TTestServices services;
+    TForm* f = new TForm(nullptr);
+    TImage* img = new TImage(f);
+    img->SetBounds(5, 5, 50, 40);
+    montrer(f);
+    EXPECT_TRUE(img->Picture->Bitmap->Empty);
+    img->Canvas->Pen->Color = clBlue;
+    img->Canvas->Brush->Color = clLime;
+    img->Canvas->Rectangle(0, 0, 10, 10);
+    EXPECT_EQ(img->Picture->Width, 50);
+    EXPECT_EQ(img->Picture->Height, 40);
+    QImage shot = img->Widget()->grab().toImage();
+    EXPECT_EQ(pixel(shot, 0, 0), clBlue);
+    EXPECT_EQ(pixel(shot, 5, 5), clLime);
+    EXPECT_EQ(pixel(shot, 20, 20), clWhite);
+    delete f;
+}
+
+TEST(Picture, SavesAndLoadsByExtensionAndReportsBadFiles) {
+    DossierTemporaire dir;
+    TPicture p;
+    fill(*p.Bitmap, 7, 5, RGB(10, 20, 30));
+    p.SaveToFile(AnsiString(dir / "board.BMP"));
+    p.SaveToFile(AnsiString(dir / "board.png"));
+    FILE* fh = std::fopen((dir / "board.BMP").c_str(), "rb");
+    ASSERT_TRUE(fh);
+    char magic[2];
+    ASSERT_EQ(std::fread(magic, 1, 2, fh), 2u);
+    std::fclose(fh);
+    EXPECT_EQ(std::string(magic, 2), "BM");
+    for (const char* name : {"board.bmp", "BOARD.PNG"}) {
+        TPicture q;
+        q.LoadFromFile(AnsiString(dir / name));
+        EXPECT_EQ(q.Width, 7);
+        EXPECT_EQ(pixel(q.Bitmap->Image(), 3, 3), RGB(10, 20, 30)) << name;
+    }
+    TPicture r;
+    EXPECT_THROW(r.LoadFromFile(AnsiString(dir / "absent.bmp")), EFOpenError);
+    FILE* junk = std::fopen((dir / "junk.bmp").c_str(), "wb");
+    std::fputs("not a picture", junk);
+    std::fclose(junk);
+    EXPECT_THROW(r.LoadFromFile(AnsiString(dir / "junk.bmp")), EInvalidGraphic);
+    EXPECT_TRUE(r.Bitmap->Empty) << "a failed load changes nothing";
+}
+
+TEST(Picture, GlyphOfASpeedButtonShowsAsItsIcon) {
+    DossierTemporaire dir;
+    TBitmap b;
+    fill(b, 16, 12, clRed);
+    b.SaveToFile(AnsiString(dir / "glyph.bmp"));
+    TForm* f = new TForm(nullptr);
+    TSpeedButton* s = new TSpeedButton(f);
+    s->Glyph->LoadFromFile(AnsiString(dir / "glyph.bmp"));
+    s->Hint = "Reculer d'un coup";
+    auto* qb = static_cast<QAbstractButton*>(s->Widget());
+    EXPECT_FALSE(qb->icon().isNull());
+    EXPECT_EQ(qb->iconSize(), QSize(16, 12));
+    EXPECT_EQ(qb->toolTip(), QString("Reculer d'un coup"));
+    delete f;
+}
