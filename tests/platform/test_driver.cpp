@@ -1,0 +1,173 @@
+// The loop driver, the services and printing.
+#include <QApplication>
+#include <QTextBrowser>
+#include <QTimer>
+#include <fstream>
+
+#include "fixture.h"
+
+namespace {
+// A game loop shaped like the program's: passes that let messages run and unwind on request.
+struct Jeu {
+    int depth = 0, deepest = 0, games = 0;
+    void boucle() {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        ++games;
+        while (LoopDriver.Pass()) {
+            Application->ProcessMessages();
+            if (LoopDriver.UnwindRequested()) break;
+        }
+        --depth;
+    }
+};
+
+class Driver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoopDriver.Reset();
+        LoopDriver.SetTestMode(2000);
+        f = new TFenetreEssai(nullptr);
+        montrer(f);
+    }
+    void TearDown() override {
+        Application->SetProcessMessagesHook(nullptr);
+        LoopDriver.SetTestMode(0);
+        LoopDriver.Reset();
+        delete f;
+    }
+    TTestServices services;
+    TFenetreEssai* f = nullptr;
+    Jeu jeu;
+};
+}  // namespace
+
+TEST_F(Driver, HandlersThatRestartTheGameNeverGrowTheStack) {
+    // The button starts a new game from inside the running one; the menu item quits.
+    f->Button1->OnClick = [&](TObject*) { LoopDriver.RequestRestart([&] { jeu.boucle(); }); };
+    f->Nouveau1->OnClick = [&](TObject*) { LoopDriver.Exit(0); };
+    Application->SetProcessMessagesHook([&](long n) {
+        if (n % 10 == 0 && n <= 50) QTest::mouseClick(f->Button1->Widget(), Qt::LeftButton);
+        if (n == 75) f->Nouveau1->Action()->trigger();
+    });
+    LoopDriver.RequestRestart([&] { jeu.boucle(); });
+    EXPECT_EQ(LoopDriver.Run(), 0);
+    EXPECT_EQ(LoopDriver.RecordedExit(), 0);
+    EXPECT_EQ(jeu.games, 6);
+    EXPECT_EQ(jeu.deepest, 1);
+    EXPECT_FALSE(LoopDriver.BudgetSpent());
+}
+
+TEST_F(Driver, PassBudgetEndsALoopThatNeverStops) {
+    LoopDriver.RequestRestart([&] { jeu.boucle(); });
+    LoopDriver.Run();
+    EXPECT_TRUE(LoopDriver.BudgetSpent());
+    EXPECT_FALSE(LoopDriver.RecordedExit().has_value());
+    EXPECT_EQ(jeu.depth, 0);
+}
+
+TEST_F(Driver, ClosingTheMainWindowUnwindsTheGameLoop) {
+    Application->MainForm = f;
+    Application->SetProcessMessagesHook([&](long n) {
+        if (n == 5) f->Close();
+    });
+    LoopDriver.RequestRestart([&] { jeu.boucle(); });
+    EXPECT_EQ(LoopDriver.Run(), 0);
+    EXPECT_TRUE(Application->Terminated);
+    EXPECT_FALSE(LoopDriver.BudgetSpent());
+    Application->MainForm = nullptr;
+}
+
+TEST_F(Driver, ExceptionEscapingAnEntryIsShownAndTheDriverGoesOn) {
+    f->Nouveau1->OnClick = [&](TObject*) { LoopDriver.Exit(0); };
+    LoopDriver.RequestRestart([&] {
+        QTimer::singleShot(0, [&] { f->Nouveau1->Action()->trigger(); });  // the user's next action
+        throw EFOpenError("hashkey73.dat");
+    });
+    LoopDriver.Run();
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].text, "hashkey73.dat");
+    EXPECT_EQ(LoopDriver.RecordedExit(), 0);
+}
+
+TEST_F(Driver, ModalWindowEndsWithItsButtonsResult) {
+    TForm* d = new TForm(nullptr);
+    TButton* ok = new TButton(d);
+    ok->ModalResult = IDOK;
+    Application->SetProcessMessagesHook(nullptr);
+    QTimer::singleShot(0, [&] { QTest::mouseClick(ok->Widget(), Qt::LeftButton); });
+    EXPECT_EQ(d->ShowModal(), IDOK);
+    EXPECT_FALSE(d->Visible);
+    delete d;
+}
+
+TEST(Services, TestDoublesRecordAndTheTickAdvances) {
+    TTestServices services;
+    unsigned t0 = GetTickCount();
+    EXPECT_EQ(GetTickCount() - t0, services.tick_step);
+    PlaySoundFile("gagne.wav");
+    OpenTextViewer("Problemes\\p1.damt");
+    EXPECT_EQ(services.sounds, std::vector<std::string>{"gagne.wav"});
+    EXPECT_EQ(services.viewed_files, std::vector<std::string>{"Problemes\\p1.damt"});
+    services.box_answers.push_back(IDNO);
+    EXPECT_EQ(Application->MessageBox("Proposer nul ?", "Dalvor3D", MB_YESNO), IDNO);
+    EXPECT_EQ(Application->MessageBox("Erreur", "Erreur", MB_OK), IDOK);
+}
+
+TEST(Services, HelpOpensThePageOfTheHelpFileAndReportsAMissingOne) {
+    DossierTemporaire dir;
+    std::filesystem::current_path(dir.path);
+    std::ofstream(dir / "dalvor.HTML") << "<html><body><h1>Sommaire</h1></body></html>";
+    {
+        TTestServices services;
+        Application->HelpFile = "Dalvor.hlp";
+        EXPECT_TRUE(Application->HelpCommand(HELP_CONTENTS, 0));
+        ASSERT_EQ(services.help_pages.size(), 1u);
+        EXPECT_EQ(services.help_pages[0], (dir.path / "dalvor.HTML").string());
+    }
+    auto viewer = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QTextBrowser*>(w)) return b;
+        return static_cast<QTextBrowser*>(nullptr);
+    };
+    RealServices().ShowHelp(AnsiString(dir / "dalvor.HTML"));
+    ASSERT_TRUE(viewer());
+    EXPECT_TRUE(viewer()->toPlainText().contains("Sommaire"));
+    RealServices().ShowHelp(AnsiString(dir / "Vovadaz_nl.html"));
+    EXPECT_TRUE(viewer()->toPlainText().contains("introuvable"));
+    EXPECT_TRUE(viewer()->isVisible());
+    RealServices().ShowHelp("");
+    EXPECT_FALSE(viewer()->isVisible());
+    RealServices().PlaySound("absent.wav");  // silent, without a device or a file
+    Application->HelpFile = "";
+}
+
+TEST(Printing, PrintsPagesToAPdfAtTheFontResolutionAsked) {
+    TTestServices services;
+    DossierTemporaire dir;
+    services.print_file = dir / "coups.pdf";
+    TForm* f = new TForm(nullptr);
+    TPrintDialog* pd = new TPrintDialog(f);
+    ASSERT_TRUE(pd->Execute());
+    TPrinter* p = Printer();
+    p->BeginDoc();
+    p->Canvas->Font->PixelsPerInch = 400;
+    int h = p->Canvas->TextHeight("String Grid Printout");
+    p->Canvas->Font->PixelsPerInch = 96;
+    EXPECT_GT(h, p->Canvas->TextHeight("String Grid Printout") * 3);
+    p->Canvas->Font->PixelsPerInch = 400;
+    EXPECT_GT(p->PageHeight / h, 10);
+    p->Canvas->TextOut(1, h + 150, " 1.32-28 19-23");
+    p->NewPage();
+    p->Canvas->TextOut(1, h + 150, "21.43-38");
+    EXPECT_EQ(p->PageNumber, 2);
+    p->EndDoc();
+    EXPECT_FALSE(p->Printing);
+    std::ifstream pdf(dir / "coups.pdf", std::ios::binary);
+    std::string head(4, '\0');
+    pdf.read(head.data(), 4);
+    EXPECT_EQ(head, "%PDF");
+    services.print_answer = false;
+    EXPECT_FALSE(pd->Execute());
+    delete f;
+}
