@@ -216,7 +216,7 @@ template <bool R> int structure_blancs(const VueBlancs<R>& v) {
     const bool finale = phase_partie == PHASE_FINALE;
     int S = 0;
     for (int i = 13; i <= 71; ++i) {
-        if (!case_interieure[i] || !v.W(i)) continue;
+        if (!v.W(i) || !case_interieure[i]) continue;
         const int u0 = v.voisin(0, i), u1 = v.voisin(1, i);
         const int d2 = v.voisin(2, i), d3 = v.voisin(3, i);
         const bool d2_vide = v.vide(d2), d3_vide = v.vide(d3);

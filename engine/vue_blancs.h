@@ -29,15 +29,9 @@ template <bool Reflet> struct VueBlancs {
     bool trait_noir() const { return !trait; }
     bool adverse_sans_dame() const { return nombre_pieces[DAME_ADV] == 0; }
     bool adverse_sans_pion() const { return nombre_pieces[PION_ADV] == 0; }
-    // Neighbour in direction dir as seen from this side; 0 off the board.
-    int voisin(int dir, int s) const {
-        if constexpr (Reflet) {
-            int v = voisins[3 - dir][73 - s];
-            return v ? 73 - v : 0;
-        } else {
-            return voisins[dir][s];
-        }
-    }
+    // Neighbour in direction dir as seen from this side; 0 off the board. The board is symmetric
+    // under the reflection, so both sides read the same table.
+    static int voisin(int dir, int s) { return voisins[dir][s]; }
 
     template <typename... Cases> bool tous_vides(Cases... s) const { return (vide(s) && ...); }
     template <typename... Cases> bool tous_occupes(Cases... s) const { return (occupe(s) && ...); }
