@@ -252,7 +252,7 @@ int16_t evaluer_position(uint8_t camp, int16_t alpha, int16_t beta) {
     if (phase_partie < PHASE_FINALE) n += evaluer_formations(camp);
     if (v > -9 && v < 9) n += evaluer_structure(camp);
 
-    if (profondeur > 2) {
+    if (profondeur > 2 && derniere_arrivee >= 1 && derniere_arrivee <= NB_CASES) {
         // The piece just moved stands where an enemy piece of its kind can take it.
         const int t = derniere_arrivee;
         const int code = damier[t];
