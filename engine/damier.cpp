@@ -79,18 +79,6 @@ void liberer_listes_coups() {
     for (TCoup*& l : listes_coups) l = nullptr;
 }
 
-void ajouter_coup(uint8_t depart, uint8_t arrivee, int8_t ply) {
-    uint16_t& n = nb_coups[ply];
-    if (n >= COUPS_MAX) return;
-    TCoup& c = listes_coups[ply][n++];
-    c.depart = depart;
-    c.arrivee = arrivee;
-    c.nb_prises = nb_prises_max;
-    std::memcpy(c.prises, chemin_prise + 1, nb_prises_max);
-    // A defined note: a stale 255 left in the slot would pass for the transposition-table move.
-    c.note = 0;
-}
-
 int comparer_notes(const TCoup& a, const TCoup& b) {
     return b.note - a.note;
 }

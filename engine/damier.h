@@ -96,8 +96,18 @@ void allouer_listes_coups();
 // Frees bloc_coups (at program end); a later allouer_listes_coups allocates it again.
 void liberer_listes_coups();
 // Appends (depart, arrivee) with the captures chemin_prise[1..nb_prises_max] to ply's list and
-// gives it note 0. A full list drops the move.
-void ajouter_coup(uint8_t depart, uint8_t arrivee, int8_t ply);
+// gives it note 0 (a stale 255 would pass for the transposition-table move). A full list drops
+// the move.
+inline void ajouter_coup(uint8_t depart, uint8_t arrivee, int8_t ply) {
+    uint16_t& n = nb_coups[ply];
+    if (n >= COUPS_MAX) return;
+    TCoup& c = listes_coups[ply][n++];
+    c.depart = depart;
+    c.arrivee = arrivee;
+    c.nb_prises = nb_prises_max;
+    for (int k = 0; k < nb_prises_max; k++) c.prises[k] = chemin_prise[k + 1];
+    c.note = 0;
+}
 // The sort's order: b.note - a.note.
 int comparer_notes(const TCoup& a, const TCoup& b);
 // Sorts the first n moves of listes_coups[profondeur] by note, highest first; equal notes keep

@@ -76,6 +76,61 @@ void chercher_prises_dame(uint8_t s, uint8_t arrivee, uint8_t prof) {
 
 namespace {
 
+// Landing square of a man's jump from s in direction d (0 when it would leave the board).
+struct TSauts {
+    uint8_t l[NB_DIRECTIONS][TAILLE_DAMIER];
+    TSauts() {
+        for (int d = 0; d < NB_DIRECTIONS; d++)
+            for (int s = 0; s < TAILLE_DAMIER; s++) l[d][s] = voisins[d][voisins[d][s]];
+    }
+};
+const TSauts sauts;
+
+bool prise_de_pion_possible(uint8_t s) {
+    for (int d = 0; d < NB_DIRECTIONS; d++)
+        if (static_cast<uint8_t>(damier[voisins[d][s]] - pion_adverse) < 2 && damier[sauts.l[d][s]] == VIDE)
+            return true;
+    return false;
+}
+
+// Runs the capture searches of the side's pieces in its scan order (Black from square 1 up,
+// White from 72 down) and lists those pieces in that order.
+template <bool Noirs> int chercher_prises_camp(uint8_t* pieces) {
+    constexpr uint8_t pion = Noirs ? PION_NOIR : PION_BLANC;
+    constexpr uint8_t dame = Noirs ? DAME_NOIRE : DAME_BLANCHE;
+    int nb = 0;
+    for (int k = 1; k <= NB_CASES; k++) {
+        const uint8_t s = static_cast<uint8_t>(Noirs ? ordre_cases[73 - k] : ordre_cases[k]);
+        const uint8_t code = damier[s];
+        if (code != pion && code != dame) continue;
+        pieces[nb++] = s;
+        // Most men have nothing to take: look before entering the search.
+        if (code == pion && !prise_de_pion_possible(s)) continue;
+        case_depart_prise = s;
+        if (code == pion)
+            chercher_prises_pion(s, 7, 1);
+        else
+            chercher_prises_dame(s, 7, 1);
+        damier[s] = code;
+    }
+    return nb;
+}
+
+template <bool Noirs> void ajouter_coups_simples(const uint8_t* pieces, int nb, int8_t p) {
+    constexpr uint8_t pion = Noirs ? PION_NOIR : PION_BLANC;
+    constexpr int d0 = Noirs ? 2 : 0;
+    for (int i = 0; i < nb; i++) {
+        const uint8_t s = pieces[i];
+        if (damier[s] == pion) {
+            for (int d = d0; d < d0 + 2; d++)
+                if (damier[voisins[d][s]] == VIDE) ajouter_coup(s, voisins[d][s], p);
+        } else {
+            for (int d = 0; d < NB_DIRECTIONS; d++)
+                for (uint8_t t = voisins[d][s]; damier[t] == VIDE; t = voisins[d][t]) ajouter_coup(s, t, p);
+        }
+    }
+}
+
 bool meme_coup(const TCoup& c, uint8_t depart, uint8_t arrivee) {
     return c.depart == depart && c.arrivee == arrivee;
 }
@@ -122,25 +177,10 @@ uint16_t generer_coups(int8_t camp) {
     chemin_prise[1] = 0;
 
     const bool noirs = camp == NOIRS;
-    const uint8_t pion = noirs ? PION_NOIR : PION_BLANC;
-    const uint8_t dame = noirs ? DAME_NOIRE : DAME_BLANCHE;
     pion_adverse = noirs ? PION_BLANC : PION_NOIR;
     dame_adverse = noirs ? DAME_BLANCHE : DAME_NOIRE;
-
     uint8_t pieces[NB_CASES];
-    int nb_pieces = 0;
-    for (int k = 1; k <= NB_CASES; k++) {
-        const uint8_t s = static_cast<uint8_t>(noirs ? ordre_cases[73 - k] : ordre_cases[k]);
-        const uint8_t code = damier[s];
-        if (code != pion && code != dame) continue;
-        case_depart_prise = s;
-        if (code == pion)
-            chercher_prises_pion(s, 7, 1);
-        else
-            chercher_prises_dame(s, 7, 1);
-        damier[s] = code;
-        pieces[nb_pieces++] = s;
-    }
+    const int nb_pieces = noirs ? chercher_prises_camp<true>(pieces) : chercher_prises_camp<false>(pieces);
 
     uint16_t n = nb_coups[p];
     if (n > 0) {
@@ -151,17 +191,10 @@ uint16_t generer_coups(int8_t camp) {
         return n;
     }
 
-    for (int i = 0; i < nb_pieces; i++) {
-        const uint8_t s = pieces[i];
-        if (damier[s] == pion) {
-            const int d0 = noirs ? 2 : 0;
-            for (int d = d0; d < d0 + 2; d++)
-                if (damier[voisins[d][s]] == VIDE) ajouter_coup(s, voisins[d][s], p);
-        } else {
-            for (int d = 0; d < NB_DIRECTIONS; d++)
-                for (uint8_t t = voisins[d][s]; damier[t] == VIDE; t = voisins[d][t]) ajouter_coup(s, t, p);
-        }
-    }
+    if (noirs)
+        ajouter_coups_simples<true>(pieces, nb_pieces, p);
+    else
+        ajouter_coups_simples<false>(pieces, nb_pieces, p);
 
     n = nb_coups[p];
     TCoup* l = listes_coups[p];
