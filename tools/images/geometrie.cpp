@@ -86,8 +86,8 @@ Disposition disposer() {
     Disposition d;
     for (int p = 1; p <= 72; ++p) d.rectangles[p] = calculer_rectangle(p, QPointF());
     std::vector<QPointF> essais;
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) essais.emplace_back(dx, dy);
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) essais.emplace_back(dx, dy);
     std::stable_sort(essais.begin(), essais.end(), [](QPointF a, QPointF b) {
         return std::abs(a.x()) + std::abs(a.y()) < std::abs(b.x()) + std::abs(b.y());
     });

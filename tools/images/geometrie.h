@@ -28,7 +28,7 @@ double echelle_hauteur(double u, double v);
 
 // Piece proportions in board units.
 constexpr double RAYON_PIECE = 0.355;
-constexpr double HAUTEUR_PION = 0.24;
+constexpr double HAUTEUR_PION = 0.27;
 
 // Outline of a disc of radius r centred on (u, v), raised by h pixels.
 QPolygonF disque(double u, double v, double r, double h, int points = 72);
@@ -38,7 +38,7 @@ QPolygonF silhouette(int p, QPointF decalage);
 
 // Where the pieces of each position are drawn and which pixels each picture covers. The
 // pictures' top-left corners are fixed and the hand-placed corners follow the perspective only
-// to a pixel or two, so each piece may stand up to two pixels off its cell's centre: the offset
+// to a pixel or two, so each piece may stand up to three pixels off its cell's centre: the offset
 // that keeps it whole inside the part of its picture that no other picture covers.
 struct Disposition {
     std::array<QRect, 73> rectangles;  // picture of each position

@@ -75,7 +75,7 @@ void piece(QPainter& p, QPointF c, double r, int code) {
     p.drawEllipse(c + QPointF(0.6, 0.8), r * 0.68, r * 0.68);
     p.drawArc(QRectF(c.x() - r + 1.5, c.y() - r + 1.5, 2 * r - 3, 2 * r - 3), 100 * 16, 70 * 16);
     if (code == 2 || code == 4)
-        couronne(p, c + QPointF(0, 0.5), r * 0.48, QColor(226, 176, 50),
+        couronne(p, c + QPointF(0, 1.0), r * 0.58, QColor(226, 176, 50),
                  blanc ? QColor(110, 70, 10) : QColor(60, 36, 0));
 }
 

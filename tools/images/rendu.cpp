@@ -6,8 +6,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace images {
 
@@ -95,17 +97,55 @@ void dessiner_plateau(QPainter& p, const Style& style) {
     p.drawLine(projeter(a, b), projeter(b, b));
 }
 
-void ombre_plateau(QPainter& p) {
-    const double e = epaisseur_plateau();
-    QPolygonF ombre = contour_plateau();
-    p.setPen(Qt::NoPen);
-    for (int i = 6; i >= 1; --i) {
-        QPolygonF q;
-        const QPointF centre = ombre.boundingRect().center();
-        for (const QPointF& pt : ombre) q << centre + (pt - centre) * (1 + 0.006 * i) + QPointF(4, e + 2 * i);
-        p.setBrush(QColor(0, 0, 0, 22));
-        p.drawPolygon(q);
+// Box blur of an alpha mask, in place.
+void flouter(QImage& masque, int rayon) {
+    const int w = masque.width(), h = masque.height();
+    std::vector<int> tampon(std::max(w, h));
+    for (int passe = 0; passe < 2; ++passe) {
+        for (int y = 0; y < h; ++y) {
+            auto* l = masque.scanLine(y);
+            for (int x = 0; x < w; ++x) tampon[x] = l[x];
+            for (int x = 0; x < w; ++x) {
+                int s = 0, n = 0;
+                for (int k = std::max(0, x - rayon); k <= std::min(w - 1, x + rayon); ++k, ++n)
+                    s += tampon[k];
+                l[x] = static_cast<uchar>(s / n);
+            }
+        }
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y) tampon[y] = masque.scanLine(y)[x];
+            for (int y = 0; y < h; ++y) {
+                int s = 0, n = 0;
+                for (int k = std::max(0, y - rayon); k <= std::min(h - 1, y + rayon); ++k, ++n)
+                    s += tampon[k];
+                masque.scanLine(y)[x] = static_cast<uchar>(s / n);
+            }
+        }
     }
+}
+
+// A soft shadow of the board on the table, cast toward the viewer and the right.
+void ombre_plateau(QPainter& p) {
+    constexpr int R = 4; // computed at a quarter of the resolution, then enlarged smoothly
+    QImage masque(LARGEUR_IMAGE_3D / R + 1, HAUTEUR_IMAGE_3D / R + 1, QImage::Format_Grayscale8);
+    masque.fill(0);
+    {
+        QPainter m(&masque);
+        m.setRenderHint(QPainter::Antialiasing);
+        m.scale(1.0 / R, 1.0 / R);
+        m.translate(6, epaisseur_plateau() + 7);
+        m.setPen(Qt::NoPen);
+        m.setBrush(QColor(200, 200, 200));
+        m.drawPolygon(contour_plateau());
+    }
+    flouter(masque, 3);
+    QImage ombre(masque.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < masque.height(); ++y)
+        for (int x = 0; x < masque.width(); ++x) ombre.setPixel(x, y, qRgba(0, 0, 0, masque.scanLine(y)[x]));
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(0, 0, masque.width() * R, masque.height() * R), ombre);
+    p.restore();
 }
 
 // Indices of the leftmost and rightmost points of an outline.

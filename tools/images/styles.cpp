@@ -163,12 +163,25 @@ void decor_luxe(QPainter& p) {
 }
 
 // ---- Copacabana: sand and sea, the promenade's black and white waves on the frame.
+// The promenade's waves: two black bands across the frame, sampled four times for clean edges.
+double vagues_noires(const Texel& t) {
+    double noir = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double du = ((i % 2) - 0.5) / 96.0, dv = ((i / 2) - 0.5) / 96.0;
+        Texel e = t;
+        e.u += du;
+        e.v += dv;
+        e.bord = std::max({-e.u, -e.v, e.u - 12, e.v - 12});
+        const double s = travers_du_cadre(e) * 2.0 + 0.5 * std::sin(long_du_cadre(e) * 2 * M_PI / 1.6);
+        noir += static_cast<int>(std::floor(s + 10)) % 2 != 0 ? 0.25 : 0;
+    }
+    return noir;
+}
+
 QRgb surface_copacabana(const Texel& t) {
     if (t.cadre) {
-        const double s = travers_du_cadre(t) * 3.0 + 0.32 * std::sin(long_du_cadre(t) * 2 * M_PI / 1.5);
-        const bool noir = static_cast<int>(std::floor(s)) % 2 != 0;
-        Rvb c = noir ? rvb(34, 34, 38) : rvb(244, 240, 230);
-        c = c * (0.92 + 0.08 * bruit(t.u * 40, t.v * 40, 3));
+        Rvb c = melange(rvb(244, 240, 230), rvb(34, 34, 38), vagues_noires(t));
+        c = c * (0.93 + 0.07 * bruit(t.u * 40, t.v * 40, 3));
         return en_qrgb(c * (1 + 0.6 * relief_cadre(t)));
     }
     Rvb c;
@@ -320,19 +333,23 @@ QRgb surface_salvador(const Texel& t) {
         c = c * (0.9 + 0.1 * fbm(t.u * 12, t.v * 12, 2, 31));
         return en_qrgb(c * (1 + relief_cadre(t)));
     }
-    const Cellule k = cellules(t.u * 7.5 + 3, t.v * 7.5 + 5, t.fonce ? 11 : 12);
-    const double joint = borne((k.d2 - k.d1) * 6);
-    const double dome = 1 - borne(k.d1 * 1.5);
+    const Cellule k = cellules(t.u * 4.5 + 3, t.v * 4.5 + 5, t.fonce ? 11 : 12);
+    const double joint = borne((k.d2 - k.d1) * 7);
+    const double dome = 1 - borne(k.d1 * 1.6);
     Rvb galet;
     if (t.fonce)
-        galet = melange(rvb(48, 46, 50), rvb(100, 86, 74), k.id) * (0.75 + 0.4 * dome);
+        galet = (k.id < 0.5 ? melange(rvb(40, 40, 46), rvb(86, 84, 90), k.id * 2)
+                            : melange(rvb(70, 56, 44), rvb(110, 92, 76), k.id * 2 - 1)) *
+                (0.7 + 0.5 * dome);
     else
-        galet = melange(rvb(214, 204, 186), rvb(246, 240, 226), k.id) * (0.8 + 0.28 * dome);
+        galet = (k.id < 0.5 ? melange(rvb(206, 196, 178), rvb(240, 234, 220), k.id * 2)
+                            : melange(rvb(226, 206, 176), rvb(250, 244, 232), k.id * 2 - 1)) *
+                (0.78 + 0.3 * dome);
     const Rvb mortier = t.fonce ? rvb(70, 62, 54) : rvb(150, 140, 120);
     Rvb c = melange(mortier, galet, std::pow(joint, 0.6));
     // Light on each stone's upper left.
-    const double lu = (t.u * 7.5 + 3) - k.cx, lv = (t.v * 7.5 + 5) - k.cy;
-    c = c * (1 - 0.35 * borne(lu + lv) * joint);
+    const double lu = (t.u * 4.5 + 3) - k.cx, lv = (t.v * 4.5 + 5) - k.cy;
+    c = c * (1 + 0.25 * borne(-(lu + lv) * 2, -1, 1) * joint);
     return en_qrgb(c * (1 + biseau(t.fu, t.fv, 0.03)));
 }
 
