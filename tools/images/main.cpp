@@ -80,20 +80,19 @@ QImage composer(const QImage& fond, const std::vector<QImage>& jeu, const Positi
     return image;
 }
 
-QImage apercu(const QImage& plateau, QRect zone) {
-    QImage a(LARGEUR_APERCU, HAUTEUR_APERCU, QImage::Format_RGB32);
-    a.fill(Qt::black);
-    QPainter p(&a);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage reduite = plateau.copy(zone).scaled(a.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    // The background's own colours fill the margins.
-    p.drawImage(QRect(QPoint(0, 0), a.size()), plateau.copy(zone));
-    p.fillRect(a.rect(), QColor(0, 0, 0, 90));
-    p.drawImage((a.width() - reduite.width()) / 2, (a.height() - reduite.height()) / 2, reduite);
-    return a;
+// The zone is cut to the preview's proportions round its centre, then reduced.
+QImage apercu(const QImage& image, QRect zone) {
+    const int largeur = zone.height() * LARGEUR_APERCU / HAUTEUR_APERCU;
+    QImage source(largeur, zone.height(), QImage::Format_RGB32);
+    source.fill(QColor(58, 44, 34));
+    {
+        QPainter p(&source);
+        p.drawImage(QPoint(largeur / 2 - zone.center().x(), -zone.top()), image);
+    }
+    return source.scaled(LARGEUR_APERCU, HAUTEUR_APERCU, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-const QRect ZONE_APERCU(120, 18, 620, 480);
+const QRect ZONE_APERCU(110, 16, 640, 484);
 
 // Renders one style: its backgrounds, its picture set (not for style 2, which uses set 1) and
 // its intro preview.
