@@ -407,8 +407,8 @@ Style construire(int n) {
                 decor_ipanema,
                 QColor(60, 116, 150),
                 teintes(QColor(214, 232, 244), QColor(255, 255, 255), QColor(120, 150, 176), 225),
-                teintes(QColor(34, 44, 66), QColor(120, 150, 196), QColor(6, 10, 20), 230),
-                QColor(236, 244, 255),
+                teintes(QColor(32, 32, 40), QColor(150, 160, 190), QColor(4, 4, 8), 235),
+                QColor(70, 186, 246),
                 1.5};
     case 6:
         return {6,
