@@ -272,16 +272,18 @@ bool TControl::QtMouseRelease(QMouseEvent* e) {
     bool click = click_on_release_ && pressed_ && e->button() == Qt::LeftButton && widget_ &&
                  widget_->rect().contains(p);
     pressed_ = false;
+    std::weak_ptr<int> alive = alive_;  // a handler may destroy this control
     DoMouseUp(ButtonOf(e), ShiftOf(e), p.x(), p.y());
-    if (click) DoClick();
+    if (click && !alive.expired()) DoClick();
     return true;
 }
 
 bool TControl::QtMouseDoubleClick(QMouseEvent* e) {
     QPoint p = pos_of(e);
     if (e->button() == Qt::LeftButton) pressed_ = true;
+    std::weak_ptr<int> alive = alive_;
     DoMouseDown(ButtonOf(e), ShiftOf(e), p.x(), p.y());
-    DoDblClick();
+    if (!alive.expired()) DoDblClick();
     return true;
 }
 
@@ -418,6 +420,11 @@ TForm::TForm(TComponent* AOwner)
     win->setCentralWidget(frame_);
     win->setGeometry(100, 100, 640, 480);
     Canvas = canvas_.get();
+    // The window's canvas writes in the window's font until the code says otherwise.
+    font_->OnChange = [this] {
+        ApplyFont();
+        canvas_->Font->Assign(*font_);
+    };
     canvas_->AttachImage(image_.get(), [this] { PrepareCanvas(); },
                          [this] {
                              if (!painting_ && client_) client_->update();
@@ -600,6 +607,11 @@ void TLabel::ApplyCaption() {
     Fit();
 }
 
+void TLabel::ApplyFont() {
+    TControl::ApplyFont();
+    Fit();
+}
+
 void TLabel::ApplyColor() {
     TControl::ApplyColor();
     if (widget_ && transparent_) widget_->setAutoFillBackground(false);
@@ -670,6 +682,7 @@ bool TPanel::QtPaint(QWidget* w) {
 // ---------------------------------------------------------------------------------------------
 TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
     auto* g = new QtControl<QGroupBox>(this);
+    g->setAutoFillBackground(true);  // a group box hides what lies under it, like a panel
     SetWidget(g, g);
     g->resize(185, 105);
 }
@@ -907,8 +920,9 @@ bool TListBox::QtMouseRelease(QMouseEvent* e) {
     QPoint p = pos_of(e);
     bool click = pressed_ && e->button() == Qt::LeftButton && l && l->itemAt(p) != nullptr;
     pressed_ = false;
+    std::weak_ptr<int> alive = alive_;
     DoMouseUp(ButtonOf(e), ShiftOf(e), p.x(), p.y());
-    if (click) DoClick();
+    if (click && !alive.expired()) DoClick();
     return true;
 }
 
@@ -1108,14 +1122,13 @@ TButton::TButton(TComponent* AOwner)
 void TButton::ApplyCaption() { set_button_text(widget_, caption_); }
 
 void TButton::DoClick() {
+    // The handler may destroy the button (or its window): read what comes after it first.
+    int result = ModalResult;
+    TForm* form = nullptr;
+    for (TWinControl* p = parent_; p && !form; p = p->Parent) form = dynamic_cast<TForm*>(p);
+    std::weak_ptr<int> alive = alive_;
     TControl::DoClick();
-    if (ModalResult != 0) {
-        for (TWinControl* p = parent_; p; p = p->Parent)
-            if (auto* f = dynamic_cast<TForm*>(p)) {
-                f->ModalResult = ModalResult;
-                break;
-            }
-    }
+    if (result != 0 && form && !alive.expired()) form->ModalResult = result;
 }
 
 TBitBtn::TBitBtn(TComponent* AOwner)
@@ -1188,6 +1201,8 @@ void TSpeedButton::DoClick() {
             for (int i = 0; i < parent_->ControlCount(); ++i)
                 if (auto* o = dynamic_cast<TSpeedButton*>(parent_->Controls(i)); o && o != this && o->group_ == group_)
                     o->Down = false;
+    } else if (b && b->isCheckable()) {
+        b->setChecked(false);  // outside a group a speed button springs back up
     }
     TControl::DoClick();
 }

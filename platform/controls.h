@@ -98,6 +98,7 @@ protected:
     QWidget* widget_ = nullptr;
     TWidgetLink* link_ = nullptr;
     std::unique_ptr<TFont> font_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // expires with the control
 
     friend class TWinControl;
 };
@@ -186,6 +187,7 @@ public:
 protected:
     void ApplyCaption() override;
     void ApplyColor() override;
+    void ApplyFont() override;
 
 private:
     void Fit();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -363,6 +364,8 @@ void TCanvas::Draw(int x, int y, const TGraphic* graphic) {
     if (!graphic || graphic->GetEmpty()) return;
     Paint([&](QPainter& p) { graphic->DrawOn(p, x, y); });
 }
+
+void TCanvas::Draw(int x, int y, const TPicture* picture) { Draw(x, y, picture ? picture->Graphic : nullptr); }
 
 void TCanvas::StretchDraw(const TRect& r, const TGraphic* graphic) {
     if (!graphic || graphic->GetEmpty()) return;

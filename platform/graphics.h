@@ -95,6 +95,7 @@ public:
 };
 
 class TCanvas;
+class TPicture;
 
 class TGraphic : public TObject {
 public:
@@ -190,6 +191,7 @@ public:
     int TextWidth(const AnsiString& text);
     int TextHeight(const AnsiString& text);
     void Draw(int x, int y, const TGraphic* graphic);
+    void Draw(int x, int y, const TPicture* picture);
     void StretchDraw(const TRect& r, const TGraphic* graphic);
     void CopyRect(const TRect& dest, TCanvas* source, const TRect& src);
     TColor GetPixel(int x, int y);

@@ -85,7 +85,7 @@ TEST(Canvas, DrawingAnEmptyBitmapDrawsNothing) {
     TBitmap target, empty;
     fill(target, 5, 5, clYellow);
     target.Canvas->Draw(0, 0, &empty);
-    target.Canvas->Draw(0, 0, nullptr);
+    target.Canvas->Draw(0, 0, static_cast<const TGraphic*>(nullptr));
     EXPECT_EQ(pixel(canvas_image(target), 0, 0), clYellow);
 }
 

@@ -166,3 +166,16 @@ TEST(Activation, FiresOnFirstActivationAndAfterAnotherFormOnly) {
     delete other;
     delete main;
 }
+
+TEST_F(Widgets, HandlerMayDestroyThePanelHoldingItsButton) {
+    TButton* b = new TButton(f);
+    b->Parent = f->Panel1;
+    b->ModalResult = IDOK;
+    b->OnClick = [&](TObject*) { delete f->Panel1; };
+    montrer(f);
+    QTest::mouseClick(b->Widget(), Qt::LeftButton);
+    Application->ProcessMessages();
+    EXPECT_EQ(f->FindComponent("Panel1"), nullptr);
+    QTest::mouseClick(f->Button1->Widget(), Qt::LeftButton);
+    EXPECT_EQ(f->clicks, 1) << "the window goes on";
+}
