@@ -25,7 +25,10 @@ bool lire_cases(const std::string& t, size_t& i, uint8_t pion, uint8_t dame, TDa
             i++;
             if (!nombre(b) || b < a) return false;
         }
-        for (int s = a; s <= b; s++) d[s] = roi ? dame : pion;
+        for (int s = a; s <= b; s++) {
+            if (d[s] != VIDE) return false; // one square, two pieces
+            d[s] = roi ? dame : pion;
+        }
         if (i < t.size() && t[i] == ',') {
             i++;
             if (i == t.size() || t[i] == ':') return false;

@@ -9,7 +9,8 @@
 // A position as text: side to move (W or B), then each side's squares after ":W" and ":B",
 // comma-separated, ranges "43-72" allowed, "K" before a square for a king; squares in the internal
 // numbering. "W:W43-72:B1-30" is the start position. Fills damier (slot 0 = CASE_BORD) and camp;
-// false, with damier left as it was, for text that is not such a position.
+// false, with damier left as it was, for text that is not such a position (a square named twice
+// among them).
 bool lire_position(const std::string& texte, int8_t& camp);
 // The start position in damier.
 void placer_position_initiale();

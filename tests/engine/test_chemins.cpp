@@ -99,6 +99,18 @@ TEST(CheminsPiece, LaisseLeDamierIntactEtNeToucheNiAuCompteDeLaRacine) {
     for (int s = 0; s < TAILLE_DAMIER; s++) EXPECT_EQ(damier[s], avant[s]) << s;
 }
 
+TEST(CheminsPiece, TropDeSequencesRemplissentLesRangeesSansDeborder) {
+    // A man amid black men on the 25 inner squares of odd row and column: thousands of sequences.
+    int8_t camp;
+    ASSERT_TRUE(lire_position("W:W1:B8-12,20-24,32-36,44-48,56-60", camp));
+    EXPECT_EQ(lister_coups_piece(1, BLANCS), COUPS_MAX);
+    EXPECT_EQ(nb_prises_max, 25);
+    for (int i = 0; i < COUPS_MAX; i++) {
+        ASSERT_EQ(chemins_etapes[i][25], listes_coups[1][i].arrivee) << i;
+        ASSERT_EQ(chemins_prises[i][25], listes_coups[1][i].prises[24]) << i;
+    }
+}
+
 struct CasChemin {
     const char* position;
     int depart;

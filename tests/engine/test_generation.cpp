@@ -10,6 +10,10 @@
 
 namespace {
 
+// Black men on the 25 inner squares of odd row and odd column: a man on an even square can take
+// them all, in thousands of orders.
+#define TREILLIS_NOIR "8-12,20-24,32-36,44-48,56-60"
+
 // "dxa" or "d-a", then ":p1,p2,..." for the captured squares in jumping order (internal numbers).
 std::string texte_coup(const TCoup& c) {
     std::string t = std::to_string(c.depart) + (c.nb_prises ? "x" : "-") + std::to_string(c.arrivee);
@@ -110,14 +114,8 @@ TEST(Generation, PlusDeSoixanteDixCoups) {
 
 TEST(Generation, ListePleineNeDebordePas) {
     // A man amid 25 men on every inner square of the other colour has thousands of sequences of 25.
-    std::string p = "W:W1:B";
-    for (int s = 1; s <= NB_CASES; s++) {
-        const int r = (s - 1) / 6, x = 10 - 2 * ((s - 1) % 6) + r % 2;
-        if (r % 2 == 1 && x % 2 == 1 && r <= 9 && x <= 9) p += std::to_string(s) + ",";
-    }
-    p.pop_back();
     int8_t camp;
-    ASSERT_TRUE(lire_position(p, camp));
+    ASSERT_TRUE(lire_position("W:W1:B" TREILLIS_NOIR, camp));
     const TDamier avant = damier;
     EXPECT_EQ(lister_coups_legaux(camp), COUPS_MAX);
     EXPECT_EQ(nb_prises_max, 25);
@@ -167,6 +165,22 @@ TEST(Generation, PremiereLigneMetLaPriseDeLaVariationEnTete) {
     EXPECT_EQ(texte_coup(listes_coups[1][2]), "60x27:40");
 }
 
+TEST(Generation, CoupDeHachageEnTeteDesCoupsSimples) {
+    placer_position_initiale();
+    lister_coups_legaux(BLANCS);
+    const TCoup cinquieme = listes_coups[1][4];
+    coup_hachage = {cinquieme.depart, cinquieme.arrivee};
+    profondeur_iteration = 10;
+    lister_coups_legaux(BLANCS);
+    EXPECT_EQ(texte_coup(listes_coups[1][0]), texte_coup(cinquieme));
+    // Captures never get the table move's score.
+    coup_hachage = {60, 21};
+    lister("W:WK60,14:B40");
+    for (int i = 0; i < nb_coups[1]; i++) EXPECT_NE(listes_coups[1][i].note, 255);
+    coup_hachage = {0, 0};
+    profondeur_iteration = 0;
+}
+
 struct CasPerft {
     int profondeur;
     uint64_t noeuds;
@@ -196,7 +210,8 @@ TEST(Position, TexteRefuse) {
     placer_position_initiale();
     const TDamier avant = damier;
     int8_t camp = BLANCS;
-    for (const char* t : {"", "X:W1", "W:W0", "W:W73", "W:W5-3", "W:W1,", "W:Q1", "W:W1:", "W:WK"}) {
+    for (const char* t :
+         {"", "X:W1", "W:W0", "W:W73", "W:W5-3", "W:W1,", "W:Q1", "W:W1:", "W:WK", "W:W1:B1", "W:W3,1-4"}) {
         EXPECT_FALSE(lire_position(t, camp)) << t;
         EXPECT_EQ(camp, BLANCS);
         for (int s = 0; s < TAILLE_DAMIER; s++) ASSERT_EQ(damier[s], avant[s]) << t;

@@ -6,7 +6,9 @@
 
 namespace {
 std::string derniere_erreur;
-void noter_erreur(const char* m) { derniere_erreur = m; }
+void noter_erreur(const char* m) {
+    derniere_erreur = m;
+}
 } // namespace
 
 TEST(Hote, EntreesVidesGardentLeServiceSansFenetre) {
