@@ -1,12 +1,18 @@
 #include "engine/host.h"
 
+#include "engine/partie.h"
+
 #include <chrono>
 #include <cstdio>
 
 namespace {
 void sans_temps(int32_t) {}
+void sans_effacement() {}
 void sans_ligne(const char*) {}
+void sans_coup_racine(int32_t, const char*) {}
+void sans_bibliotheque() { nb_coups_bibliotheque = 0; }
 void sans_messages() {}
+// A monotonic clock: the wall clock may jump (month ends, time changes), a search must not.
 int32_t heure_monotone() {
     using namespace std::chrono;
     return static_cast<int32_t>(duration_cast<seconds>(steady_clock::now().time_since_epoch()).count());
@@ -17,7 +23,11 @@ void erreur_sur_console(const char* message) { std::fprintf(stderr, "Erreur: %s\
 THoteMoteur hote_sans_fenetre() {
     THoteMoteur h;
     h.afficher_temps = sans_temps;
+    h.effacer_lignes_calcul = sans_effacement;
     h.ajouter_ligne_calcul = sans_ligne;
+    h.effacer_coups_racine = sans_effacement;
+    h.ecrire_coup_racine = sans_coup_racine;
+    h.chercher_coups_bibliotheque = sans_bibliotheque;
     h.traiter_messages = sans_messages;
     h.lire_heure = heure_monotone;
     h.signaler_erreur = erreur_sur_console;
@@ -27,10 +37,13 @@ THoteMoteur hote_sans_fenetre() {
 THoteMoteur hote_moteur = hote_sans_fenetre();
 
 void installer_hote(const THoteMoteur& hote) {
-    // A host may leave entries empty: keep the headless service there.
     THoteMoteur h = hote_sans_fenetre();
     if (hote.afficher_temps) h.afficher_temps = hote.afficher_temps;
+    if (hote.effacer_lignes_calcul) h.effacer_lignes_calcul = hote.effacer_lignes_calcul;
     if (hote.ajouter_ligne_calcul) h.ajouter_ligne_calcul = hote.ajouter_ligne_calcul;
+    if (hote.effacer_coups_racine) h.effacer_coups_racine = hote.effacer_coups_racine;
+    if (hote.ecrire_coup_racine) h.ecrire_coup_racine = hote.ecrire_coup_racine;
+    if (hote.chercher_coups_bibliotheque) h.chercher_coups_bibliotheque = hote.chercher_coups_bibliotheque;
     if (hote.traiter_messages) h.traiter_messages = hote.traiter_messages;
     if (hote.lire_heure) h.lire_heure = hote.lire_heure;
     if (hote.signaler_erreur) h.signaler_erreur = hote.signaler_erreur;

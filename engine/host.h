@@ -4,13 +4,21 @@
 #include <cstdint>
 
 struct THoteMoteur {
-    // The computer's clock while it thinks, in seconds of the current search.
+    // The computer's clock while it thinks: its total seconds, the running search included.
     void (*afficher_temps)(int32_t secondes) = nullptr;
-    // One line of the calculation page.
+    // The calculation page: clear it, then one line per call.
+    void (*effacer_lignes_calcul)() = nullptr;
     void (*ajouter_ligne_calcul)(const char* ligne) = nullptr;
+    // The root-move lines of the running search: clear them; line i becomes the text (appended
+    // when the list holds fewer lines).
+    void (*effacer_coups_racine)() = nullptr;
+    void (*ecrire_coup_racine)(int32_t ligne, const char* texte) = nullptr;
+    // The opening-library lookup for the side to move: fills nb_coups_bibliotheque and the
+    // candidate squares of engine/partie.h.
+    void (*chercher_coups_bibliotheque)() = nullptr;
     // Lets pending window messages run; handlers may raise the stop flags.
     void (*traiter_messages)() = nullptr;
-    // Whole seconds; only differences are used.
+    // Whole seconds that never go backwards; only differences are used.
     int32_t (*lire_heure)() = nullptr;
     // The error box: caption "Erreur".
     void (*signaler_erreur)(const char* message) = nullptr;
@@ -18,6 +26,7 @@ struct THoteMoteur {
 
 // The table in force; starts as the headless host.
 extern THoteMoteur hote_moteur;
+// Installs a table; entries left empty keep the headless service.
 void installer_hote(const THoteMoteur& hote);
 THoteMoteur hote_sans_fenetre();
 

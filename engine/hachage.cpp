@@ -1,0 +1,126 @@
+#include "engine/hachage.h"
+
+#include "engine/damier.h"
+#include "engine/generation.h"
+#include "engine/host.h"
+#include "engine/partie.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+int16_t taille_hachage = 100;
+int8_t marge_hachage = 2;
+TEntreeHachage* table_hachage = nullptr;
+uint32_t nb_entrees_hachage = 0;
+
+namespace {
+uint32_t entrees_voulues() {
+    if (taille_hachage < 1) taille_hachage = 100;
+    return static_cast<uint32_t>(taille_hachage) * ENTREES_PAR_TAILLE;
+}
+
+void allouer_table() {
+    delete[] table_hachage;
+    nb_entrees_hachage = entrees_voulues();
+    table_hachage = new (std::nothrow) TEntreeHachage[nb_entrees_hachage]();
+    if (!table_hachage) {
+        std::puts("Erreur allocation Hash tables");
+        std::exit(1);
+    }
+}
+
+inline TEntreeHachage& case_courante() { return table_hachage[cle_index % nb_entrees_hachage]; }
+
+inline bool genre_borne(uint8_t g) { return !genre_decide(g) && !genre_exact(g); }
+
+// A number in 0..n-1 from the run-time's generator, whatever its range: RAND_MAX may be as
+// small as 32767, and the largest table has 2,620,000 slots.
+uint32_t tirer(uint32_t n) {
+    uint64_t r = 0;
+    for (int i = 0; i < 3; ++i) r = r * (static_cast<uint64_t>(RAND_MAX) + 1) + static_cast<uint64_t>(std::rand());
+    return static_cast<uint32_t>(r % n);
+}
+} // namespace
+
+bool lire_fichier_cles(const char* chemin) {
+    unsigned char octets[TAILLE_FICHIER_CLES];
+    std::FILE* f = std::fopen(chemin, "rb");
+    size_t lus = 0;
+    if (f) {
+        lus = std::fread(octets, 1, sizeof octets, f);
+        std::fclose(f);
+    }
+    if (lus != sizeof octets) {
+        char message[400];
+        std::snprintf(message, sizeof message,
+                      "Le fichier des clés %s est absent ou incomplet : le programme ne peut pas démarrer.",
+                      chemin);
+        signaler_erreur(message);
+        return false;
+    }
+    auto cle = [&](int i) {
+        const unsigned char* p = octets + 4 * i;
+        return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+               static_cast<uint32_t>(p[3]) << 24;
+    };
+    for (int i = 0; i < NB_CLES; ++i) {
+        cles_index[i] = cle(i);
+        cles_verrou[i] = cle(NB_CLES + i);
+    }
+    return true;
+}
+
+bool initialiser_hachage() {
+    allouer_table();
+    return lire_fichier_cles("hashkey73.dat");
+}
+
+void redimensionner_hachage() {
+    allouer_table();
+    for (int n = 1; n <= 4; ++n)
+        for (int s = 0; s <= NB_CASES; ++s) cles_index[indice_cle(n, s)] = tirer(nb_entrees_hachage);
+}
+
+void liberer_hachage() {
+    delete[] table_hachage;
+    table_hachage = nullptr;
+    nb_entrees_hachage = 0;
+}
+
+void vider_hachage() {
+    if (!table_hachage) return;
+    for (uint32_t i = 0; i < nb_entrees_hachage; ++i) table_hachage[i].genre = 0;
+}
+
+const TEntreeHachage* consulter_hachage(uint8_t ply) {
+    if (!table_hachage) return nullptr;
+    const TEntreeHachage& e = case_courante();
+    if (e.genre == 0 || e.verrou != cle_verrou) return nullptr;
+    if (e.demi_coup_position != ply + demi_coup) return nullptr;
+    if (e.demi_coup_horizon < profondeur_iteration + demi_coup) return nullptr;
+    return &e;
+}
+
+void stocker_hachage(int16_t score, uint8_t ply, uint8_t genre, uint8_t depart, uint8_t arrivee) {
+    const int32_t horizon = profondeur_iteration + demi_coup;
+    const int32_t position = ply + demi_coup;
+    if (horizon >= 255 || !table_hachage) return;
+    // Endings of three pieces or fewer belong to the endgame tables.
+    if (nombre_pieces[1] + nombre_pieces[2] + nombre_pieces[3] + nombre_pieces[4] <= 3) return;
+    TEntreeHachage& e = case_courante();
+    const int32_t h = e.demi_coup_horizon;
+    const bool prendre = e.genre == 0 || (genre_decide(genre) && !genre_decide(e.genre)) ||
+                         (genre == e.genre && position < e.demi_coup_position) ||
+                         (!genre_decide(e.genre) && horizon > h) || (genre_borne(e.genre) && horizon == h) ||
+                         (genre_borne(e.genre) && horizon == h - 1 && genre_exact(genre)) ||
+                         horizon < h - 16 || horizon > h + 16;
+    if (!prendre) return;
+    e.verrou = cle_verrou;
+    e.score = score;
+    e.depart = depart;
+    e.arrivee = arrivee;
+    e.genre = genre;
+    e.demi_coup_position = static_cast<uint8_t>(position);
+    e.demi_coup_horizon = static_cast<uint8_t>(horizon);
+}

@@ -1,0 +1,15 @@
+// Making a move inside the search: the board, the piece counts, the keys and the evaluation's
+// incremental sums move together, so that no node rescans the board. There is no unmake: a node
+// copies the state before its moves and copies it back after each one.
+#pragma once
+#include <cstdint>
+
+// Material since the start of the iteration from camp_racine's view: a man 1, a king 3.
+extern int32_t bilan_materiel;
+// Extra plies granted at a crowning near the horizon: 2, then 1 in the child, then 0.
+extern int16_t prolongation;
+// Pieces taken by each move of the list of the node whose move is being made.
+extern uint8_t nb_prises_coup;
+
+// Plays move index of listes_coups[profondeur] on damier, with crowning.
+void jouer_coup(int index);

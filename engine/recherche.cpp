@@ -1,0 +1,626 @@
+#include "engine/recherche.h"
+
+#include "engine/apprentissage.h"
+#include "engine/cles.h"
+#include "engine/evaluation.h"
+#include "engine/finales.h"
+#include "engine/generation.h"
+#include "engine/hachage.h"
+#include "engine/host.h"
+#include "engine/jouer_coup.h"
+#include "engine/ordre.h"
+
+#include <algorithm>
+#include <iterator>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+uint8_t arret_recherche = 0;
+uint8_t recherche_annulee = 0;
+
+uint8_t camp_racine = 0;
+uint8_t camp_adverse = 1;
+uint8_t pion_camp_racine = PION_BLANC, dame_camp_racine = DAME_BLANCHE;
+uint8_t pion_camp_adverse = PION_NOIR, dame_camp_adverse = DAME_NOIRE;
+
+int16_t score_racine = 0;
+int32_t evaluation_racine = 0;
+int16_t score_coup_joue = 0;
+int32_t meilleur_coup = 0;
+int32_t meilleur_coup_iteration = 0;
+
+int32_t profondeur_limite = 30;
+int64_t noeuds = 0;
+int32_t noeuds_controle = 0;
+
+uint8_t prises_sur_chemin[NB_LISTES + 1];
+int32_t reduction_racine = 0;
+uint8_t coups_calmes = 0;
+int32_t pion_avance_camp = 0, pion_avance_adverse = 0;
+
+int32_t temps_depart = 0;
+int32_t temps_utilise = 0;
+int32_t temps_ecoule = 0;
+int32_t temps_alloue = 0;
+int32_t temps_maximum = 0;
+int32_t limite_totale = 0;
+
+namespace {
+// Past this ply a node answers with the static score: the lists end at PLIS_MAX.
+constexpr int PLY_LIMITE = 32;
+constexpr int32_t CONTROLE_NOEUDS = 5000;
+constexpr int16_t MARGE_ASPIRATION = 250;
+
+// What a node copies before its moves and puts back after each one.
+struct TEtatNoeud {
+    TDamier damier;
+    uint8_t nombre_pieces[5];
+    TEtatEvaluation evaluation;
+    uint8_t coups_calmes;
+    uint8_t nb_prises_coup;
+    int16_t prolongation;
+    int32_t somme_cases, somme_avance, reduction_racine, bilan_materiel;
+    uint32_t cle_index, cle_verrou;
+};
+
+inline void sauver(TEtatNoeud& e) {
+    e.damier = damier;
+    std::memcpy(e.nombre_pieces, nombre_pieces, sizeof e.nombre_pieces);
+    e.evaluation = etat_evaluation;
+    e.coups_calmes = coups_calmes;
+    e.nb_prises_coup = nb_prises_coup;
+    e.prolongation = prolongation;
+    e.somme_cases = somme_cases;
+    e.somme_avance = somme_avance;
+    e.reduction_racine = reduction_racine;
+    e.bilan_materiel = bilan_materiel;
+    e.cle_index = cle_index;
+    e.cle_verrou = cle_verrou;
+}
+
+inline void restaurer(const TEtatNoeud& e) {
+    damier = e.damier;
+    std::memcpy(nombre_pieces, e.nombre_pieces, sizeof e.nombre_pieces);
+    etat_evaluation = e.evaluation;
+    coups_calmes = e.coups_calmes;
+    nb_prises_coup = e.nb_prises_coup;
+    prolongation = e.prolongation;
+    somme_cases = e.somme_cases;
+    somme_avance = e.somme_avance;
+    reduction_racine = e.reduction_racine;
+    bilan_materiel = e.bilan_materiel;
+    cle_index = e.cle_index;
+    cle_verrou = e.cle_verrou;
+}
+
+inline int total_pieces() { return nombre_pieces[1] + nombre_pieces[2] + nombre_pieces[3] + nombre_pieces[4]; }
+
+inline int16_t evaluer(int16_t alpha, int16_t beta) { return evaluer_position(camp_racine, alpha, beta); }
+
+// Score halved toward zero, as the report shows it.
+inline int demi(int v) { return v / 2; }
+
+void ecrire_ligne_racine(int i, const TCoup& c, bool prise, int score, bool en_cours) {
+    char ligne[64];
+    std::snprintf(ligne, sizeof ligne, en_cours ? "%s%s%s : %5d ?<---" : "%s%s%s : %5d", noms_cases[c.depart],
+                  prise ? "x" : "-", noms_cases[c.arrivee], demi(score));
+    hote_moteur.ecrire_coup_racine(i, ligne);
+}
+
+// The root move repeats the game's last moves: the same move as three half-moves ago while both
+// sides shuffle the same pieces back and forth.
+bool repetition(const TCoup& c) {
+    const TInstantane* h0 = instantane(demi_coup);
+    const TInstantane* h1 = instantane(demi_coup - 1);
+    const TInstantane* h3 = instantane(demi_coup - 3);
+    const TInstantane* h4 = instantane(demi_coup - 4);
+    const TInstantane* h5 = instantane(demi_coup - 5);
+    if (!h0 || !h1 || !h3 || !h4 || !h5) return false;
+    return c.depart == h3->depart && c.arrivee == h3->arrivee && h0->depart == h4->depart &&
+           h0->nb_prises == h4->nb_prises && h1->depart == h5->depart && h1->nb_prises == h5->nb_prises;
+}
+
+// The move the game played from the root position, during game analysis.
+bool coup_de_la_partie(const TCoup& c) {
+    const TInstantane* h = instantane(demi_coup + 1);
+    return h && c.depart == h->depart && c.arrivee == h->arrivee;
+}
+
+// The side's man reaching its last three rows before crowning, outside the opening.
+inline int32_t pion_avance(uint8_t code, int arrivee, uint8_t pion) {
+    if (code != pion || phase_partie == PHASE_DEBUT) return 0;
+    return pion == PION_BLANC ? arrivee <= 18 : arrivee >= 55;
+}
+
+template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply);
+
+template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
+    constexpr int16_t PIRE = MAX ? -SCORE_INFINI : SCORE_INFINI;
+    ++noeuds;
+    if constexpr (MAX) {
+        if (++noeuds_controle > CONTROLE_NOEUDS) {
+            noeuds_controle = 0;
+            if (!reflexion_adverse) {
+                temps_ecoule = lire_heure() - temps_depart;
+                if (temps_ecoule - temps_utilise > temps_maximum || temps_ecoule > limite_totale) arret_recherche = 1;
+                hote_moteur.afficher_temps(temps_ecoule);
+            }
+            hote_moteur.traiter_messages();
+            // A handler may have put another position on the board: nothing of it is read again.
+            // The value of a stopped search is never used.
+            if (arret_recherche) return 0;
+        }
+    }
+
+    if ((!MAX || ply > 1) && total_pieces() < 5) {
+        int16_t score;
+        if (consulter_bases_finales(static_cast<int8_t>(camp_racine), ply, &score)) return score;
+    }
+
+    coup_hachage = {0, 0};
+    if (MAX ? ply > 3 && ply - marge_hachage < 14 : ply > 2 && ply - marge_hachage < 13) {
+        if (const TEntreeHachage* e = consulter_hachage(static_cast<uint8_t>(ply))) {
+            int16_t score;
+            const TLectureHachage l = lire_entree_hachage(MAX, camp_racine, *e, alpha, beta, score);
+            if (l == LECTURE_SCORE) return score;
+            if (l == LECTURE_BORNE) coup_hachage = {e->depart, e->arrivee};
+        }
+    }
+
+    if (!MAX || ply > 1) {
+        // The learned slot of a board with White to move is the one after Black's.
+        const bool blancs_au_trait = (camp_racine == BLANCS) == MAX;
+        if (blancs_au_trait) ++cle_index;
+        const TPositionApprise* appris = consulter_positions_apprises();
+        if (blancs_au_trait) --cle_index;
+        if (appris && appris->score != 0) return MAX ? appris->score : static_cast<int16_t>(-appris->score);
+    }
+
+    if (ply > PLY_LIMITE) return evaluer(alpha, beta);
+
+    profondeur = ply;
+    const int n = generer_coups(static_cast<int8_t>(MAX ? camp_racine : camp_adverse));
+    TCoup* const liste = listes_coups[ply];
+    const bool racine = MAX && ply == 1;
+
+    if (racine) {
+        for (int i = 0; i < n; ++i) {
+            racine_depart[i] = liste[i].depart;
+            racine_arrivee[i] = liste[i].arrivee;
+            notes_racine[i] = alpha > -30000 ? static_cast<int16_t>(alpha - 500) : -SCORE_INFINI;
+        }
+    }
+
+    // A node whose side must capture is never a leaf: captures extend the search.
+    if (nb_prises_max == 0 &&
+        ply - prises_sur_chemin[ply] - reduction_racine - prolongation > profondeur_iteration)
+        return evaluer(alpha, beta);
+
+    if (n == 0) return static_cast<int16_t>(MAX ? ply - SCORE_INFINI : SCORE_INFINI - ply);
+
+    nb_prises_coup = nb_prises_max;
+    const bool prises = nb_prises_coup != 0;
+    prises_sur_chemin[ply + 1] = static_cast<uint8_t>(prises_sur_chemin[ply] + (prises ? 1 : 0));
+    TEtatNoeud sauve;
+    sauver(sauve);
+    int16_t best = PIRE;
+    int meilleur = -1;
+    const int16_t alpha0 = alpha, beta0 = beta;
+    // Entry kinds carry the side the search runs for (the game's side to move at the root).
+    const uint8_t t = camp_racine;
+    const uint8_t pion_mobile = MAX ? pion_camp_racine : pion_camp_adverse;
+    int16_t v = score_racine;
+
+    for (int i = 0; i < n; ++i) {
+        const TCoup& coup = liste[i];
+        if (racine && !arret_recherche) {
+            ecrire_ligne_racine(i, coup, prises, v, true);
+            const int note = coup.note;
+            if (note > -SCORE_INFINI && note < SCORE_INFINI && best >= -SCORE_INFINI && best <= SCORE_INFINI) {
+                reduction_racine = note < best - 200 ? -1 : 0;
+                if (best > evaluation_racine + 150 && best > score_racine + 150 && best > 200) reduction_racine = -2;
+            }
+        }
+        profondeur = ply;
+        if (arret_recherche) return recherche_annulee ? 0 : evaluer(alpha, beta);
+        if (racine) piece_coup_racine = damier[coup.depart];
+
+        coups_calmes = prises ? 0 : static_cast<uint8_t>(coups_calmes + 1);
+        prolongation = prolongation == 2 ? 1 : 0;
+        const int32_t a = pion_avance(damier[coup.depart], coup.arrivee, pion_mobile);
+        (MAX ? pion_avance_camp : pion_avance_adverse) = a;
+        jouer_coup(i);
+
+        // Near the horizon, a quiet line that has lost material is not searched further.
+        if (total_pieces() > 12 && coups_calmes > 1) {
+            const int32_t bilan = MAX ? bilan_materiel : -bilan_materiel;
+            bool coupe = false;
+            if (bilan < 0 && pion_avance_camp == 0 && pion_avance_adverse == 0 &&
+                coups_calmes > profondeur_iteration / 2) {
+                coupe = true;
+            } else {
+                const int32_t d = ply - prises_sur_chemin[ply + 1] - reduction_racine - a - prolongation;
+                if (d > profondeur_iteration - 4) {
+                    if (bilan < -3) return evaluer(alpha, beta);
+                    coupe = bilan == -3 || (bilan == -2 && d > profondeur_iteration - 2) ||
+                            ((bilan == -1 || bilan == -2) && d > profondeur_iteration - 1);
+                }
+            }
+            if (coupe) {
+                v = evaluer(alpha, beta);
+                best = MAX ? std::max(best, v) : std::min(best, v);
+                if (i == n - 1) return best;
+                restaurer(sauve);
+                continue;
+            }
+        }
+
+        const bool extinction = MAX ? nombre_pieces[pion_camp_adverse] + nombre_pieces[dame_camp_adverse] == 0
+                                    : nombre_pieces[pion_camp_racine] + nombre_pieces[dame_camp_racine] == 0;
+        if (extinction) {
+            if (racine) {
+                copier_variation(coup, 1);
+                meilleur_coup = meilleur_coup_iteration = i;
+            }
+            return static_cast<int16_t>(MAX ? SCORE_INFINI - ply : ply - SCORE_INFINI);
+        }
+
+        if (racine && analyse_partie && demi_coup < demi_coup_analyse && coup_de_la_partie(coup)) {
+            v = score_coup_joue;
+        } else if constexpr (MAX) {
+            if (i == 0) {
+                v = chercher<false>(alpha, beta, static_cast<int8_t>(ply + 1));
+            } else {
+                v = chercher<false>(alpha, static_cast<int16_t>(alpha + 1), static_cast<int8_t>(ply + 1));
+                if (!arret_recherche && alpha < v && v < beta && -31000 < v && v < 31000)
+                    v = chercher<false>(static_cast<int16_t>(v - 1), beta, static_cast<int8_t>(ply + 1));
+            }
+        } else {
+            if (i == 0) {
+                v = chercher<true>(alpha, beta, static_cast<int8_t>(ply + 1));
+            } else {
+                v = chercher<true>(static_cast<int16_t>(beta - 1), beta, static_cast<int8_t>(ply + 1));
+                if (!arret_recherche && alpha < v && v < beta && -31000 < v && v < 31000)
+                    v = chercher<true>(alpha, static_cast<int16_t>(v + 1), static_cast<int8_t>(ply + 1));
+            }
+        }
+        suivre_variation = 0;
+
+        if (racine) {
+            if (!arret_recherche && demi_coup > 5 && -30000 < v && v < 30000 && repetition(coup)) v = 0;
+            notes_racine[i] = static_cast<int16_t>(v > best ? v + 2 * i + 200 : v < best ? v - 300 : v - 200);
+        }
+        restaurer(sauve);
+
+        if ((MAX ? v > best : v < best) && !arret_recherche) {
+            best = v;
+            meilleur = i;
+            copier_variation(coup, ply);
+            if (racine) {
+                meilleur_coup = meilleur_coup_iteration = i;
+                derniere_variation[1] = coup;
+            }
+        }
+        if (racine && !arret_recherche) {
+            if (!reflexion_adverse) {
+                if (i == n - 1) ++profondeur_iteration;
+                afficher_progression(best);
+                if (i == n - 1) --profondeur_iteration;
+            }
+            ecrire_ligne_racine(i, coup, prises, v, false);
+        }
+
+        if (MAX ? v > alpha : v < beta) {
+            if (racine) meilleur_coup = i;
+            const bool coupure = MAX ? v >= beta && v > -30000 : v <= alpha && v < 30000;
+            if (coupure && !arret_recherche) {
+                if (n > 1 && !prises) noter_coup_tueur(coup, v, static_cast<uint8_t>(ply));
+                if (racine) {
+                    nb_prises_max = nb_prises_coup;
+                } else if (ply > 3 && ply - marge_hachage < (MAX ? 14 : 13)) {
+                    const uint8_t genre = MAX ? (v > 30000 ? t + HACHAGE_DECIDE : t + HACHAGE_COUPURE)
+                                              : (v < -30000 ? t + HACHAGE_DECIDE + HACHAGE_NOEUD_MIN
+                                                            : t + HACHAGE_COUPURE + HACHAGE_NOEUD_MIN);
+                    const TCoup* b = meilleur >= 0 ? &liste[meilleur] : nullptr;
+                    stocker_hachage(v, static_cast<uint8_t>(ply), genre, b ? b->depart : 0, b ? b->arrivee : 0);
+                }
+                return v;
+            }
+            (MAX ? alpha : beta) = v;
+            if (n > 1) noter_coup_secondaire(coup, v, static_cast<uint8_t>(ply));
+        }
+        variation_principale[ply + 1][ply + 1].depart = 0;
+    }
+
+    if (racine) nb_prises_max = nb_prises_coup;
+    const bool stocker = MAX ? ply - marge_hachage < 14 && ply > 3 && ply < beta
+                             : ply - marge_hachage < 13 && ply > 2 && alpha < ply;
+    if (stocker && !arret_recherche && ply < prises_sur_chemin[ply] + profondeur_iteration + reduction_racine) {
+        uint8_t genre;
+        if constexpr (MAX) {
+            if (best > alpha0) genre = best > 30000 ? t + HACHAGE_DECIDE : t + HACHAGE_EXACT;
+            else genre = best < -30000 ? t + HACHAGE_DECIDE : t + HACHAGE_ECHEC;
+        } else {
+            if (best < beta0) genre = best < -30000 ? t + 150 : t + 51;
+            else genre = best > 30000 ? t + 150 : t + 55;
+        }
+        const TCoup* b = meilleur >= 0 ? &liste[meilleur] : nullptr;
+        stocker_hachage(best, static_cast<uint8_t>(ply), genre, b ? b->depart : 0, b ? b->arrivee : 0);
+    }
+    return best;
+}
+} // namespace
+
+int16_t chercher_max(int16_t alpha, int16_t beta, int8_t ply) { return chercher<true>(alpha, beta, ply); }
+int16_t chercher_min(int16_t alpha, int16_t beta, int8_t ply) { return chercher<false>(alpha, beta, ply); }
+
+void copier_variation(const TCoup& coup, int8_t ply) {
+    TCoup* ligne = variation_principale[ply];
+    const TCoup* suite = variation_principale[ply + 1];
+    ligne[ply].depart = coup.depart;
+    ligne[ply].arrivee = coup.arrivee;
+    ligne[ply].nb_prises = coup.nb_prises;
+    ligne[ply].prises[0] = coup.prises[0];
+    int j = ply + 1;
+    for (; j < NB_LISTES && suite[j].depart != 0; ++j) ligne[j] = suite[j];
+    if (j < NB_LISTES) ligne[j].depart = 0;
+    variation_principale[ply + 1][ply + 1].depart = 0;
+}
+
+void allouer_temps() {
+    const int32_t n = demi_coup, t = cadence_temps, l = cadence_limite, u = temps_utilise;
+    int32_t a;
+    if (!analyse_partie) {
+        if (n < 100) {
+            a = (t - u) / (100 - n);
+        } else {
+            const int32_t k = n / 50;
+            a = ((k + 1) * t / 2 - u) / ((k + 1) * 50 - n);
+        }
+        a = a * 9 / 10;
+        if (a < 1 && t != 50) a = 1;
+        if (t / 150 > a && t / 150 + u < l) a = t / 150;
+    } else {
+        a = t / 50;
+    }
+    if (t / 10 < a) a = t / 10;
+    temps_alloue = a;
+    temps_maximum = 5 * a;
+    limite_totale = n < 100 ? l : (n + 1) * l / 100;
+    if (t == 32000 || reflexion_adverse) temps_alloue = temps_maximum = 3200000;
+}
+
+void afficher_progression(int32_t score) {
+    if (!reflexion_adverse) {
+        temps_ecoule = lire_heure() - temps_depart;
+        hote_moteur.afficher_temps(temps_ecoule);
+    }
+    char ligne[96];
+    auto ajouter = [&] { hote_moteur.ajouter_ligne_calcul(ligne); };
+    hote_moteur.effacer_lignes_calcul();
+    std::snprintf(ligne, sizeof ligne, "Profondeur : %5d", static_cast<int>(profondeur_iteration));
+    ajouter();
+    std::snprintf(ligne, sizeof ligne, "Noeuds : %8" PRId64, noeuds);
+    ajouter();
+    if (!reflexion_adverse) {
+        const int32_t d = temps_ecoule - temps_utilise;
+        std::snprintf(ligne, sizeof ligne, "Temps : %6d s", static_cast<int>(d));
+        ajouter();
+        if (d != 0) std::snprintf(ligne, sizeof ligne, "Noeuds/s : %8" PRId64, noeuds / d);
+        else std::snprintf(ligne, sizeof ligne, "Noeuds/s : //");
+        ajouter();
+    }
+    std::snprintf(ligne, sizeof ligne, "Score : %5d", static_cast<int>(score / 2));
+    ajouter();
+    std::snprintf(ligne, sizeof ligne, "Coups : %3d", static_cast<int>((demi_coup + 2) / 2));
+    ajouter();
+    // The principal variation, two half-moves a line, at most the pair of entries 31 and 32.
+    for (int e = 1; e <= 31 && derniere_variation[e].depart != 0; e += 2) {
+        const TCoup& a = derniere_variation[e];
+        const TCoup& b = derniere_variation[e + 1];
+        if (b.depart != 0)
+            std::snprintf(ligne, sizeof ligne, "%s %s %s , %s %s %s", noms_cases[a.depart], a.nb_prises ? "x" : "-",
+                          noms_cases[a.arrivee], noms_cases[b.depart], b.nb_prises ? "x" : "-",
+                          noms_cases[b.arrivee]);
+        else
+            std::snprintf(ligne, sizeof ligne, "%s %s %s", noms_cases[a.depart], a.nb_prises ? "x" : "-",
+                          noms_cases[a.arrivee]);
+        ajouter();
+        if (b.depart == 0) break;
+    }
+}
+
+namespace {
+// What the root keeps for every iteration and gives back after it.
+struct TEtatRacine {
+    TDamier damier;
+    uint8_t nombre_pieces[5];
+    TEtatEvaluation evaluation;
+    int32_t somme_cases, somme_avance;
+    uint8_t nb_prises_max;
+    uint32_t cle_index, cle_verrou;
+};
+
+void garder_racine(TEtatRacine& r) {
+    r.damier = damier;
+    std::memcpy(r.nombre_pieces, nombre_pieces, sizeof r.nombre_pieces);
+    r.evaluation = etat_evaluation;
+    r.somme_cases = somme_cases;
+    r.somme_avance = somme_avance;
+    r.nb_prises_max = nb_prises_max;
+    r.cle_index = cle_index;
+    r.cle_verrou = cle_verrou;
+}
+
+void rendre_racine(const TEtatRacine& r) {
+    damier = r.damier;
+    std::memcpy(nombre_pieces, r.nombre_pieces, sizeof r.nombre_pieces);
+    etat_evaluation = r.evaluation;
+    somme_cases = r.somme_cases;
+    somme_avance = r.somme_avance;
+    nb_prises_max = r.nb_prises_max;
+    cle_index = r.cle_index;
+    cle_verrou = r.cle_verrou;
+}
+
+// A cancelled search has no move to give, whichever test ended it.
+int32_t resultat(int32_t coup) {
+    if (arret_recherche && recherche_annulee) {
+        score_racine = 0;
+        return RESULTAT_ANNULE;
+    }
+    return coup;
+}
+
+// One of the root moves that continue the game's line in the opening library, or -1.
+int32_t coup_bibliotheque() {
+    const bool ouverture = (demi_coup < 3 && nombre_pieces[PION_BLANC] == 30 && nombre_pieces[PION_NOIR] == 30) ||
+                           (demi_coup >= 3 && demi_coup <= 41);
+    if (!utiliser_bibliotheque || !ouverture) return -1;
+    nb_coups_bibliotheque = 0;
+    hote_moteur.chercher_coups_bibliotheque();
+    const int nb = std::clamp<int32_t>(nb_coups_bibliotheque, 0, MAX_COUPS_BIBLIOTHEQUE);
+    const int n = nb_coups[1];
+    const TCoup* liste = listes_coups[1];
+    // Each root move counts once per candidate it matches: a line found twice weighs double.
+    auto correspond = [&](int i, int j) {
+        return liste[i].depart == coups_bibliotheque_depart[j] && liste[i].arrivee == coups_bibliotheque_arrivee[j];
+    };
+    int m = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < nb; ++j) m += correspond(i, j);
+    if (m == 0) return -1;
+    int r = (std::rand() & 0x7FFF) % m;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < nb; ++j)
+            if (correspond(i, j) && r-- == 0) return i;
+    return -1;
+}
+} // namespace
+
+int32_t chercher_coup(uint8_t camp) {
+    camp = camp ? NOIRS : BLANCS;
+    int16_t alpha_w = -SCORE_INFINI, beta_w = SCORE_INFINI;
+    damier[0] = CASE_BORD;
+    allouer_listes_coups();
+    if (!reflexion_adverse) {
+        const int32_t u = camp == NOIRS ? horloge_noirs.total : horloge_blancs.total;
+        temps_depart = lire_heure() - u;
+        temps_utilise = u;
+    }
+    calculer_cles();
+    effacer_coups_tueurs();
+    effacer_coups_secondaires();
+    allouer_temps();
+    meilleur_coup = meilleur_coup_iteration = 0;
+    for (auto& ligne : variation_principale)
+        for (TCoup& c : ligne) c.depart = c.arrivee = 0;
+    noeuds = 0;
+    recompter_pieces();
+    choisir_table_phase();
+    if (nombre_pieces[PION_BLANC] + nombre_pieces[DAME_BLANCHE] == 0 ||
+        nombre_pieces[PION_NOIR] + nombre_pieces[DAME_NOIRE] == 0)
+        return RESULTAT_SANS_COUP;
+
+    std::fill(std::begin(nb_coups), std::end(nb_coups), 0);
+    std::fill(std::begin(prises_sur_chemin), std::end(prises_sur_chemin), 0);
+    std::fill(std::begin(chemin_prise), std::end(chemin_prise), 0);
+    camp_racine = camp;
+    camp_adverse = camp == BLANCS ? NOIRS : BLANCS;
+    arret_recherche = 0;
+    profondeur = 1;
+    coups_calmes = 0;
+    int echecs = 0;
+
+    somme_cases = calculer_somme_cases(camp_racine);
+    somme_avance = calculer_avance(camp_racine);
+    compter_zones(camp_racine);
+    bilan_materiel = 0;
+    evaluation_racine = evaluer_position(camp_racine, -SCORE_INFINI, SCORE_INFINI);
+
+    const int n = generer_coups(static_cast<int8_t>(camp_racine));
+    if (n == 0) return RESULTAT_SANS_COUP;
+    if (n == 1 && !(analyse_partie && demi_coup == demi_coup_analyse)) {
+        if (analyse_partie == 1) score_racine = SCORE_COUP_UNIQUE;
+        if (!reflexion_adverse) return RESULTAT_COUP_UNIQUE;
+    }
+    if (const int32_t i = coup_bibliotheque(); i >= 0) return i;
+
+    pion_camp_racine = camp == BLANCS ? PION_BLANC : PION_NOIR;
+    dame_camp_racine = camp == BLANCS ? DAME_BLANCHE : DAME_NOIRE;
+    pion_camp_adverse = camp == BLANCS ? PION_NOIR : PION_BLANC;
+    dame_camp_adverse = camp == BLANCS ? DAME_NOIRE : DAME_BLANCHE;
+
+    TEtatRacine racine;
+    garder_racine(racine);
+    hote_moteur.effacer_coups_racine();
+    score_coup_joue = static_cast<int16_t>(-score_racine);
+    profondeur_iteration = 1;
+    bool refaire = false;
+    int borne_semis = 35;
+
+    while (profondeur_iteration <= profondeur_limite) {
+        rendre_racine(racine);
+        reduction_racine = 0;
+        prolongation = 0;
+        pion_avance_camp = pion_avance_adverse = 0;
+        noeuds_controle = 0;
+        bilan_materiel = 0;
+        meilleur_coup_iteration = 0;
+        int16_t v = chercher_max(alpha_w, beta_w, 1);
+        suivre_variation = 1;
+        rendre_racine(racine);
+        coups_calmes = 0;
+
+        if (refaire && (v <= alpha_w || v >= beta_w)) {
+            echecs = 1;
+            refaire = false;
+            alpha_w = -SCORE_INFINI;
+            beta_w = SCORE_INFINI;
+        } else if (alpha_w < v && v < beta_w) {
+            echecs = 0;
+            refaire = false;
+            if (v > -31000) alpha_w = static_cast<int16_t>(v - MARGE_ASPIRATION);
+            if (v < 31000) beta_w = static_cast<int16_t>(v + MARGE_ASPIRATION);
+        } else if (v <= alpha_w) {
+            --profondeur_iteration;
+            echecs = v <= -30000 ? 0 : echecs + 1;
+            refaire = true;
+            alpha_w = -SCORE_INFINI;
+            beta_w = static_cast<int16_t>(std::min<int>(v + MARGE_ASPIRATION, SCORE_INFINI));
+        } else {
+            --profondeur_iteration;
+            echecs = v >= 30000 ? 0 : echecs + 1;
+            refaire = true;
+            alpha_w = static_cast<int16_t>(std::max<int>(v - MARGE_ASPIRATION, -SCORE_INFINI));
+            beta_w = SCORE_INFINI;
+        }
+
+        if (arret_recherche) {
+            meilleur_coup = meilleur_coup_iteration;
+            v = recherche_annulee ? 0 : score_racine;
+        }
+        score_racine = v;
+        if (reflexion_adverse) afficher_progression(score_racine);
+        borne_semis = std::max<int>(profondeur_iteration, borne_semis - 4);
+        semer_coups_tueurs(v, static_cast<uint8_t>(std::clamp(borne_semis, 0, 255)));
+
+        if (!arret_recherche) {
+            hote_moteur.traiter_messages();
+            // Whatever a handler wrote into the board, the caller gets the root position back.
+            rendre_racine(racine);
+        }
+
+        const int32_t t = cadence_temps;
+        if (!reflexion_adverse && temps_ecoule - temps_utilise > temps_alloue && echecs != 1 && profondeur_iteration > 5)
+            return resultat(meilleur_coup);
+        if (arret_recherche) return resultat(meilleur_coup);
+        if (!reflexion_adverse && t >= 1 && t <= 5 && profondeur_iteration == t + 1) return resultat(meilleur_coup);
+        if (!reflexion_adverse && v > 30000 && echecs != 1) return resultat(meilleur_coup);
+        if (analyse_partie && v < -30000 && echecs != 1) return resultat(meilleur_coup);
+        ++profondeur_iteration;
+    }
+    return resultat(meilleur_coup);
+}

@@ -1,0 +1,284 @@
+#include "engine/recherche.h"
+
+#include "engine/host.h"
+#include "engine/partie.h"
+#include "outils_recherche.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <set>
+
+namespace {
+class Recherche : public ::testing::Test {
+protected:
+    void SetUp() override {
+        charger_cles_programme();
+        remplir_tables_test();
+        if (!table_hachage) redimensionner_hachage(), charger_cles_programme();
+        vider_hachage();
+        installer_hote(hote_sans_fenetre());
+        trait = BLANCS;
+        demi_coup = nb_demi_coups = 0;
+        demi_coup_analyse = 0;
+        analyse_partie = 0;
+        reflexion_adverse = 0;
+        utiliser_bibliotheque = 0;
+        recherche_annulee = 0;
+        cadence_temps = 32000;
+        cadence_limite = 100000;
+        profondeur_limite = 30;
+        horloge_blancs = horloge_noirs = THorloge{0, 0, 0};
+        std::memset(historique, 0, sizeof historique);
+    }
+    void TearDown() override {
+        installer_hote(hote_sans_fenetre());
+        profondeur_limite = 30;
+        analyse_partie = 0;
+        reflexion_adverse = 0;
+        utiliser_bibliotheque = 0;
+        recherche_annulee = 0;
+        demi_coup = 0;
+    }
+};
+
+struct CasAllocation {
+    int32_t n, t, l, u;
+    uint8_t analyse;
+    int32_t reflexion;
+    int32_t alloue, maximum, limite;
+};
+
+const CasAllocation cas_allocation[] = {
+    {20, 160, 178, 30, 0, 0, 1, 5, 178},            // 130 / 80 = 1, 9/10 gives 0, raised to 1
+    {120, 540, 598, 400, 0, 0, 11, 55, 121 * 598 / 100}, // K = 2: (810 - 400) / 30 = 13, then 11
+    {0, 1680, 1798, 0, 0, 0, 14, 70, 1798},        // 1680 / 100 = 16, 9/10 gives 14
+    {0, 5, 58, 0, 0, 0, 0, 0, 58},                 // a depth level: the tenth caps it at 0
+    {10, 3000, 3600, 2990, 0, 0, 20, 100, 3600},   // budget spent: the 150th of T takes over
+    {10, 1680, 1798, 0, 1, 0, 33, 165, 1798},      // analysis: T / 50
+    {10, 32000, 32000, 0, 0, 0, 3200000, 3200000, 32000},
+    {10, 160, 178, 0, 0, 1, 3200000, 3200000, 178},
+};
+
+TEST_F(Recherche, AllocationDuTemps) {
+    for (const CasAllocation& c : cas_allocation) {
+        SCOPED_TRACE("N " + std::to_string(c.n) + " T " + std::to_string(c.t) + " U " + std::to_string(c.u));
+        demi_coup = c.n;
+        cadence_temps = c.t;
+        cadence_limite = c.l;
+        temps_utilise = c.u;
+        analyse_partie = c.analyse;
+        reflexion_adverse = c.reflexion;
+        allouer_temps();
+        EXPECT_EQ(temps_alloue, c.alloue);
+        EXPECT_EQ(temps_maximum, c.maximum);
+        EXPECT_EQ(limite_totale, c.limite);
+    }
+}
+
+TEST_F(Recherche, CodesDeResultatSansRecherche) {
+    poser("W:W40:B");
+    EXPECT_EQ(chercher_coup(BLANCS), RESULTAT_SANS_COUP);
+    poser("W:W3:B60"); // a man on its crowning row has no move
+    EXPECT_EQ(chercher_coup(BLANCS), RESULTAT_SANS_COUP);
+
+    poser("W:W7:B60");
+    score_racine = 5;
+    EXPECT_EQ(chercher_coup(BLANCS), RESULTAT_COUP_UNIQUE);
+    EXPECT_EQ(score_racine, 5);
+    EXPECT_EQ(listes_coups[1][0].arrivee, 1);
+    EXPECT_EQ(coup_a_jouer(RESULTAT_COUP_UNIQUE), 0);
+
+    // In game analysis below its starting half-move, one legal move scores 32001.
+    analyse_partie = 1;
+    demi_coup = 4;
+    demi_coup_analyse = 9;
+    EXPECT_EQ(chercher_coup(BLANCS), RESULTAT_COUP_UNIQUE);
+    EXPECT_EQ(score_racine, SCORE_COUP_UNIQUE);
+    // At that half-move, and while thinking on the opponent's time, it is searched.
+    demi_coup = 9;
+    cadence_temps = 2;
+    EXPECT_EQ(chercher_coup(BLANCS), 0);
+    analyse_partie = 0;
+    reflexion_adverse = 1;
+    profondeur_limite = 4; // no time limit and no depth level while thinking on the opponent's time
+    EXPECT_EQ(chercher_coup(BLANCS), 0);
+    EXPECT_EQ(profondeur_iteration, 5);
+}
+
+TEST_F(Recherche, GainForceArreteApresLIteration) {
+    poser("W:W37,38,60:B32"); // two men can take the last black piece
+    const int32_t r = chercher_coup(BLANCS);
+    ASSERT_TRUE(est_indice_coup(r));
+    EXPECT_EQ(listes_coups[1][r].nb_prises, 1);
+    EXPECT_EQ(score_racine, SCORE_INFINI - 1);
+    EXPECT_EQ(profondeur_iteration, 1);
+}
+
+TEST_F(Recherche, PerteForceArreteLAnalyseSeulement) {
+    cadence_temps = 5; // depth 6 at most
+    poser("W:W44:B32"); // both moves of the man are taken at once
+    chercher_coup(BLANCS);
+    EXPECT_EQ(score_racine, 2 - SCORE_INFINI);
+    EXPECT_EQ(profondeur_iteration, 6);
+    analyse_partie = 1;
+    demi_coup_analyse = 0;
+    poser("W:W44:B32");
+    chercher_coup(BLANCS);
+    EXPECT_EQ(score_racine, 2 - SCORE_INFINI);
+    EXPECT_EQ(profondeur_iteration, 1);
+}
+
+TEST_F(Recherche, NiveauDeProfondeur) {
+    cadence_temps = 2;
+    placer_position_initiale();
+    const int32_t r = chercher_coup(BLANCS);
+    EXPECT_TRUE(est_indice_coup(r));
+    EXPECT_EQ(profondeur_iteration, 3);
+}
+
+// The host's message pump, raising the stop (and the cancel) at its n-th call and scrambling the
+// board as a navigation handler would.
+int appels = 0, appel_arret = 0;
+bool annuler = false;
+int64_t noeuds_a_l_arret = -1;
+void pompe() {
+    if (++appels != appel_arret) return;
+    arret_recherche = 1;
+    recherche_annulee = annuler ? 1 : 0;
+    noeuds_a_l_arret = noeuds;
+    for (int s = 1; s <= 72; ++s) damier[s] = VIDE;
+}
+
+TEST_F(Recherche, ArretEtAnnulationDepuisLaPompeDeMessages) {
+    THoteMoteur hote;
+    hote.traiter_messages = pompe;
+    installer_hote(hote);
+    for (bool annulation : {false, true}) {
+        for (int n : {1, 2, 7, 40}) {
+            SCOPED_TRACE((annulation ? "annulation a l'appel " : "arret a l'appel ") + std::to_string(n));
+            placer_position_initiale();
+            const TDamier racine = damier;
+            appels = 0;
+            appel_arret = n;
+            annuler = annulation;
+            score_racine = 77;
+            const int32_t r = chercher_coup(BLANCS);
+            EXPECT_EQ(appels, n);                  // nothing ran after the pump that stopped it
+            EXPECT_EQ(noeuds, noeuds_a_l_arret);
+            EXPECT_EQ(0, std::memcmp(&racine, &damier, sizeof racine));
+            if (annulation) {
+                EXPECT_EQ(r, RESULTAT_ANNULE);
+                EXPECT_EQ(coup_a_jouer(r), -1);
+                EXPECT_EQ(score_racine, 0);
+            } else {
+                ASSERT_TRUE(est_indice_coup(r));
+                EXPECT_LT(r, nb_coups[1]);
+            }
+            recherche_annulee = 0;
+        }
+    }
+}
+
+// A middle game reached by the computer playing itself at depth 3 from the start.
+TDamier milieu_de_partie() {
+    placer_position_initiale();
+    cadence_temps = 2;
+    uint8_t camp = BLANCS;
+    for (int n = 0; n < 24; ++n) {
+        const int32_t r = chercher_coup(camp);
+        EXPECT_GE(coup_a_jouer(r), 0);
+        jouer_coup_simple(static_cast<uint16_t>(coup_a_jouer(r)));
+        camp = camp == BLANCS ? NOIRS : BLANCS;
+    }
+    cadence_temps = 32000;
+    return damier;
+}
+
+TEST_F(Recherche, RechercheAProfondeurFixeReproductible) {
+    const TDamier position = milieu_de_partie();
+    profondeur_limite = 7;
+    int32_t coup = -1;
+    int64_t compte = -1;
+    for (int essai = 0; essai < 2; ++essai) {
+        // What carries over from the previous search: the table and the root moves' scores.
+        vider_hachage();
+        std::memset(racine_depart, 0, sizeof racine_depart);
+        std::memset(racine_arrivee, 0, sizeof racine_arrivee);
+        std::memset(notes_racine, 0, sizeof notes_racine);
+        damier = position;
+        const int32_t r = chercher_coup(BLANCS);
+        ASSERT_TRUE(est_indice_coup(r)) << r;
+        EXPECT_EQ(profondeur_iteration, 8); // past the last iteration
+        if (essai == 0) {
+            coup = r;
+            compte = noeuds;
+        } else {
+            EXPECT_EQ(r, coup);
+            EXPECT_EQ(noeuds, compte);
+        }
+    }
+    EXPECT_GT(compte, 1000);
+}
+
+// The library of the test: two legal moves of the position and one that is not.
+TCoup candidats[3];
+void bibliotheque() {
+    nb_coups_bibliotheque = 3;
+    for (int j = 0; j < 3; ++j) {
+        coups_bibliotheque_depart[j] = candidats[j].depart;
+        coups_bibliotheque_arrivee[j] = candidats[j].arrivee;
+    }
+}
+
+TEST_F(Recherche, BibliothequeChoisitUnCoupLegalAuHasard) {
+    THoteMoteur hote;
+    hote.chercher_coups_bibliotheque = bibliotheque;
+    installer_hote(hote);
+    placer_position_initiale();
+    lister_coups_legaux(BLANCS);
+    candidats[0] = listes_coups[1][2];
+    candidats[1].depart = 1;
+    candidats[1].arrivee = 7;
+    candidats[2] = listes_coups[1][5];
+    utiliser_bibliotheque = 1;
+    std::set<std::pair<int, int>> joues;
+    for (unsigned graine = 1; graine <= 40; ++graine) {
+        std::srand(graine);
+        placer_position_initiale();
+        const int32_t r = chercher_coup(BLANCS);
+        ASSERT_TRUE(est_indice_coup(r));
+        joues.insert({listes_coups[1][r].depart, listes_coups[1][r].arrivee});
+    }
+    EXPECT_EQ(joues, (std::set<std::pair<int, int>>{{candidats[0].depart, candidats[0].arrivee},
+                                                     {candidats[2].depart, candidats[2].arrivee}}));
+    // Out of the opening (or with the library off) the position is searched.
+    utiliser_bibliotheque = 0;
+    cadence_temps = 1;
+    placer_position_initiale();
+    chercher_coup(BLANCS);
+    EXPECT_EQ(profondeur_iteration, 2);
+}
+
+TEST_F(Recherche, UnIndiceAuDelaDeCentNEstPasUnCode) {
+    // Kings in the open against a man on the edge, which nothing can take.
+    poser("W:WK13,K14,K15,K24,K38,K42,K43,K45,K52,K55,K57,K60:B72");
+    std::memset(racine_depart, 0, sizeof racine_depart);
+    std::memset(racine_arrivee, 0, sizeof racine_arrivee);
+    const int n = lister_coups_legaux(BLANCS);
+    ASSERT_GT(n, 120);
+    ASSERT_EQ(nb_prises_max, 0);
+    candidats[0] = candidats[1] = candidats[2] = listes_coups[1][120];
+    THoteMoteur hote;
+    hote.chercher_coups_bibliotheque = bibliotheque;
+    installer_hote(hote);
+    utiliser_bibliotheque = 1;
+    demi_coup = 10;
+    poser("W:WK13,K14,K15,K24,K38,K42,K43,K45,K52,K55,K57,K60:B72");
+    const int32_t r = chercher_coup(BLANCS);
+    EXPECT_EQ(r, 120);
+    EXPECT_TRUE(est_indice_coup(r));
+    EXPECT_NE(r, RESULTAT_SANS_COUP);
+    EXPECT_NE(r, RESULTAT_COUP_UNIQUE);
+}
+} // namespace
