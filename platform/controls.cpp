@@ -404,6 +404,11 @@ TForm::TForm(TComponent* AOwner)
                       modal_result_ = r;
                       if (r != 0) Hide();
                   }),
+      FormStyle([this] { return widget_->windowFlags() & Qt::WindowStaysOnTopHint ? fsStayOnTop : fsNormal; },
+                [this](const TFormStyle& f) {
+                    widget_->setWindowFlag(Qt::WindowStaysOnTopHint, f == fsStayOnTop);
+                    if (visible_) ApplyVisible();  // changing the flags hides the window
+                }),
       image_(std::make_unique<QImage>()),
       canvas_(std::make_unique<TCanvas>()) {
     visible_ = false;
@@ -899,6 +904,12 @@ TListBox::TListBox(TComponent* AOwner)
               auto* l = static_cast<QListWidget*>(widget_);
               if (l && v >= 0 && v < l->count()) l->scrollToItem(l->item(v), QAbstractItemView::PositionAtTop);
           }),
+      Sorted([this] { return static_cast<QListWidget*>(widget_)->isSortingEnabled(); },
+             [this](const bool& v) {
+                 auto* l = static_cast<QListWidget*>(widget_);
+                 l->setSortingEnabled(v);
+                 if (v) l->sortItems();
+             }),
       items_(std::make_unique<ListBoxStrings>(this)) {
     Items = items_.get();
     auto* l = new QtControl<QListWidget>(this);

@@ -18,6 +18,7 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TFormStyle { fsNormal, fsStayOnTop };
 enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
 
 // Back-link from a Qt widget to its control; the layer's widget classes carry it.
@@ -135,6 +136,7 @@ public:
     Property<int> ClientWidth, ClientHeight;
     Property<TBorderStyle> BorderStyle;
     Property<int> ModalResult;
+    Property<TFormStyle> FormStyle;  // fsStayOnTop: above the program's other windows
 
     TNotifyEvent OnActivate;
     TNotifyEvent OnPaint;
@@ -272,6 +274,7 @@ public:
     TStrings* Items;
     Property<int> ItemIndex;
     Property<int> TopIndex;
+    Property<bool> Sorted;  // the items keep themselves in order, also those added later
     void Clear() { Items->Clear(); }
     bool QtMousePress(QMouseEvent* e) override;
     bool QtMouseRelease(QMouseEvent* e) override;

@@ -1,0 +1,187 @@
+// Handlers whose behaviour is not built yet, as empty bodies so that every binding of the window
+// layouts compiles. Whoever builds a handler moves it out of this file into the folder that owns it.
+#include "forms/unit1.h"
+#include "forms/unit2.h"
+#include "forms/unit3.h"
+#include "forms/unit4.h"
+#include "forms/unit5.h"
+#include "forms/unit6.h"
+#include "forms/unit7.h"
+
+void TForm1::FormActivate(TObject*) {}
+void TForm1::exiter(TObject*, TCloseAction&) {}
+void TForm1::clic(TObject*, TMouseButton, TShiftState, int, int) {}
+void TForm1::placer_pions(TObject*) {}
+void TForm1::ajouter_temps(TObject*) {}
+void TForm1::Nouveau2Click(TObject*) {}
+void TForm1::Ordinateur(TObject*) {}
+void TForm1::Ordinateurcontreordinateur1Click(TObject*) {}
+void TForm1::save(TObject*) {}
+void TForm1::ouvre(TObject*) {}
+void TForm1::Problmes1Click(TObject*) {}
+void TForm1::Installeruneposition1Click(TObject*) {}
+void TForm1::Imprimer1Click(TObject*) {}
+void TForm1::Crerunfichiertexte1Click(TObject*) {}
+void TForm1::Ouvrirunfichiertexte1Click(TObject*) {}
+void TForm1::OuvrirunfichierVOG1Click(TObject*) {}
+void TForm1::Editerlimagefichierbmp1Click(TObject*) {}
+void TForm1::quitter(TObject*) {}
+void TForm1::reprise(TObject*) {}
+void TForm1::avancer(TObject*) {}
+void TForm1::revenir_debut(TObject*) {}
+void TForm1::Aller_fin(TObject*) {}
+void TForm1::revenir_n(TObject*) {}
+void TForm1::Damier2D1Click(TObject*) {}
+void TForm1::Damier3D1Click(TObject*) {}
+void TForm1::Damier3D2Click(TObject*) {}
+void TForm1::Damier3D3Click(TObject*) {}
+void TForm1::Damier3D4Click(TObject*) {}
+void TForm1::Damier3D5Click(TObject*) {}
+void TForm1::Damier3D6Click(TObject*) {}
+void TForm1::Damier3D7Click(TObject*) {}
+void TForm1::Damier3D8Click(TObject*) {}
+void TForm1::Inverser(TObject*) {}
+void TForm1::Match21Click(TObject*) {}
+void TForm1::Effacerunjoueur1Click(TObject*) {}
+void TForm1::inverser_joueurs(TObject*) {}
+void TForm1::Changerlesnoms1Click(TObject*) {}
+void TForm1::Dbutant1Click(TObject*) {}
+void TForm1::Niveau01Click(TObject*) {}
+void TForm1::Niveau02Click(TObject*) {}
+void TForm1::Niveau03Click(TObject*) {}
+void TForm1::Niveau04Click(TObject*) {}
+void TForm1::Niveau05Click(TObject*) {}
+void TForm1::Niveau06Click(TObject*) {}
+void TForm1::Niveau07Click(TObject*) {}
+void TForm1::Niveau081Click(TObject*) {}
+void TForm1::niveau1(TObject*) {}
+void TForm1::niveau2(TObject*) {}
+void TForm1::niveau3(TObject*) {}
+void TForm1::niveau4(TObject*) {}
+void TForm1::niveau5(TObject*) {}
+void TForm1::niveau6(TObject*) {}
+void TForm1::niveau7(TObject*) {}
+void TForm1::N8Autre1Click(TObject*) {}
+void TForm1::Bibliothquesactives1Click(TObject*) {}
+void TForm1::Changerbibliothqueouvertures1Click(TObject*) {}
+void TForm1::Ouverturespourlesblancs1Click(TObject*) {}
+void TForm1::Ouverturespourlesnoirs1Click(TObject*) {}
+void TForm1::Changer1Click(TObject*) {}
+void TForm1::Sauverlesparamtres1Click(TObject*) {}
+void TForm1::Chargerdesparamtres1Click(TObject*) {}
+void TForm1::Analyser(TObject*) {}
+void TForm1::pause(TObject*) {}
+void TForm1::Button4Click(TObject*) {}
+void TForm1::fin_analyse(TObject*) {}
+void TForm1::Button3Click(TObject*) {}
+void TForm1::ListBox4Click(TObject*) {}
+void TForm1::Best1Click(TObject*) {}
+void TForm1::Lancerunesession1Click(TObject*) {}
+void TForm1::Arrterlasession1Click(TObject*) {}
+void TForm1::Chargerdesleons1Click(TObject*) {}
+void TForm1::Apprendreposition1Click(TObject*) {}
+void TForm1::Learn_noClick(TObject*) {}
+void TForm1::numerotation(TObject*) {}
+void TForm1::Alphabeticalnumber1Click(TObject*) {}
+void TForm1::Horlogeszro1Click(TObject*) {}
+void TForm1::Pause2Click(TObject*) {}
+void TForm1::Rflexionsurtempsadverse1Click(TObject*) {}
+void TForm1::Arretrflexionparclicsouris1Click(TObject*) {}
+void TForm1::Indicationdesmouvements1Click(TObject*) {}
+void TForm1::Dcomposerlesprises1Click(TObject*) {}
+void TForm1::Bipchaquecoup2Click(TObject*) {}
+void TForm1::Commentaires1Click(TObject*) {}
+void TForm1::Jeuenaveugle1Click(TObject*) {}
+void TForm1::N0Mo1Click(TObject*) {}
+void TForm1::N07Mo1Click(TObject*) {}
+void TForm1::N15Mo1Click(TObject*) {}
+void TForm1::N3Mo1Click(TObject*) {}
+void TForm1::N5Mo1Click(TObject*) {}
+void TForm1::N10Mo1Click(TObject*) {}
+void TForm1::N15Mo2Click(TObject*) {}
+void TForm1::N30Mo1Click(TObject*) {}
+void TForm1::Guide1Click(TObject*) {}
+void TForm1::Rgles1Click(TObject*) {}
+void TForm1::Apropos1Click(TObject*) {}
+void TForm1::Button5Click(TObject*) {}
+void TForm1::Button6Click(TObject*) {}
+void TForm1::Button7Click(TObject*) {}
+void TForm1::Button2Click(TObject*) {}
+void TForm1::Button8Click(TObject*) {}
+void TForm1::Button1AClick(TObject*) {}
+void TForm1::SpeedButton6Click(TObject*) {}
+void TForm1::SpeedButton7Click(TObject*) {}
+void TForm1::SpeedButton8Click(TObject*) {}
+void TForm1::SpeedButton9Click(TObject*) {}
+void TForm1::SpeedButton15Click(TObject*) {}
+void TForm1::SpeedButton16Click(TObject*) {}
+void TForm1::SpeedButton17Click(TObject*) {}
+void TForm1::SpeedButton18Click(TObject*) {}
+void TForm1::SpeedButton19Click(TObject*) {}
+void TForm1::BitBtn6Click(TObject*) {}
+void TForm1::OngletChange(TObject*) {}
+void TForm1::OngletChanging(TObject*, bool&) {}
+void TForm1::SpeedButton10Click(TObject*) {}
+void TForm1::SpeedButton11Click(TObject*) {}
+void TForm1::SpeedButton12Click(TObject*) {}
+void TForm1::SpeedButton13Click(TObject*) {}
+void TForm1::SpeedButton14Click(TObject*) {}
+void TForm1::vider(TObject*) {}
+void TForm1::remplir(TObject*) {}
+void TForm1::Change_dir(TObject*) {}
+void TForm1::Change_couleur(TObject*) {}
+void TForm1::Couleur_joue(TObject*) {}
+void TForm1::DamierImage1Click(TObject*, TMouseButton, TShiftState, int, int) {}
+void TForm1::Button1Click(TObject*) {}
+void TForm1::Panel14Click(TObject*) {}
+void TForm1::AbandonClick(TObject*) {}
+void TForm1::ProposernulClick(TObject*) {}
+void TForm1::BitBtn13Click(TObject*) {}
+void TForm1::BitBtn14Click(TObject*) {}
+void TForm1::Annul_nulClick(TObject*) {}
+void TForm1::BitBtn15Click(TObject*) {}
+void TForm1::BitBtn16Click(TObject*) {}
+void TForm1::BitBtn17Click(TObject*) {}
+void TForm1::ListBox8Click(TObject*) {}
+void TForm1::ListBox9Click(TObject*) {}
+void TForm1::ListBox10Click(TObject*) {}
+void TForm1::ListBox11Click(TObject*) {}
+void TForm1::Annule_nouveauClick(TObject*) {}
+void TForm1::BitBtn18Click(TObject*) {}
+void TForm1::BitBtn19Click(TObject*) {}
+void TForm1::RamenerDalClick(TObject*) {}
+void TForm1::BitBtn7Click(TObject*) {}
+void TForm1::OClick(TObject*) {}
+void TForm1::ListBox7Click(TObject*) {}
+void TForm1::BitBtn20Click(TObject*) {}
+void TForm1::BitBtn12Click(TObject*) {}
+void TForm1::OKjoueurClick(TObject*) {}
+void TForm1::Cancel_joueursClick(TObject*) {}
+void TForm1::BitBtn24Click(TObject*) {}
+void TForm1::BitBtn25Click(TObject*) {}
+void TForm1::ListBox16Click(TObject*) {}
+void TForm1::ListeCancelClick(TObject*) {}
+
+void TForm2::Valide_OuvertureClick(TObject*) {}
+void TForm2::EffacerClick(TObject*) {}
+void TForm2::Liste_OuverturesClick(TObject*) {}
+void TForm2::BitBtn1Click(TObject*) {}
+void TForm2::BitBtn2Click(TObject*) {}
+
+void TForm3::Valide_OuvertureClick(TObject*) {}
+void TForm3::EffacerClick(TObject*) {}
+void TForm3::Liste_OuverturesClick(TObject*) {}
+void TForm3::BitBtn1Click(TObject*) {}
+void TForm3::BitBtn2Click(TObject*) {}
+
+void TForm4::BitBtn1Click(TObject*) {}
+void TForm4::BitBtn2Click(TObject*) {}
+void TForm4::BitBtn3Click(TObject*) {}
+void TForm4::BitBtn4Click(TObject*) {}
+
+void TForm5::parametreOKClick(TObject*) {}
+void TForm5::parametrecancelClick(TObject*) {}
+void TForm6::parametreOKClick(TObject*) {}
+void TForm6::parametrecancelClick(TObject*) {}
+void TForm7::parametreOKClick(TObject*) {}
+void TForm7::parametrecancelClick(TObject*) {}
