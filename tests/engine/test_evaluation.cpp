@@ -269,6 +269,50 @@ TEST_F(Evaluation, LeMaterielEnTrenteDeuxBitsResteSousLesScoresDecides) {
     EXPECT_EQ(evaluer_statique(NOIRS), -29999);
 }
 
+// The zone state is what jouer_coup keeps; its terms are read from it, not from the board.
+TEST_F(Evaluation, CentreEtDuelsDesAiles) {
+    struct {
+        const char* position; // kings only: 24 pieces open every term, 12 only the centre, 8 none
+        TEtatEvaluation zones;
+        int ecart;
+    } cas[] = {
+        {"W:WK1-12:BK61-72", {{}, {}, 10, 4}, 5 * 6},
+        {"W:WK1-12:BK61-72", {{}, {}, 20, 0}, 45}, // clamped
+        // The opponent's men unevenly spread over its wings (3 against 0): 8 a man.
+        {"W:WK1-12:BK61-72", {{}, {0, 3, 0, 0, 0}, 0, 0}, 24},
+        // The own wing 1 undefended against two invaders: 15 a man.
+        {"W:WK1-12:BK61-72", {{}, {0, 0, 0, 0, 2}, 0, 0}, -30},
+        // Three own men on wing 3 against none of the opponent's on its wing 2.
+        {"W:WK1-12:BK61-72", {{0, 0, 0, 3, 0}, {}, 0, 0}, 45},
+        // Two of the opponent's men on its wing 1: the uneven spread counts (8 a man), the duel of
+        // the own wing 4 only counts a surplus of own men.
+        {"W:WK1-12:BK61-72", {{}, {0, 2, 0, 0, 0}, 0, 0}, 16},
+        {"W:WK1-6:BK67-72", {{0, 0, 0, 3, 0}, {}, 10, 0}, 45},
+        {"W:WK1-4:BK69-72", {{0, 0, 0, 3, 0}, {0, 3, 0, 0, 0}, 10, 0}, 0},
+    };
+    for (const auto& c : cas) {
+        poser(c.position);
+        choisir_table_phase();
+        preparer(BLANCS, 2);
+        etat_evaluation = TEtatEvaluation{};
+        const int sans = evaluer_position(BLANCS, -32000, 32000);
+        etat_evaluation = c.zones;
+        EXPECT_EQ(evaluer_position(BLANCS, -32000, 32000) - sans, c.ecart) << c.position;
+    }
+}
+
+TEST_F(Evaluation, UnPionChacunEtDeuxDamesContreUneCompteLAvance) {
+    poser("W:W67,K30,K31:B3,K40");
+    choisir_table_phase();
+    preparer(BLANCS, 2);
+    // 660 for the extra king, 2 for the kings' squares, 10 for White's open promotion squares;
+    // the ending is divided by 4.
+    somme_avance = 0;
+    EXPECT_EQ(evaluer_position(BLANCS, -32000, 32000), 672 / 4);
+    somme_avance = 1;
+    EXPECT_EQ(evaluer_position(BLANCS, -32000, 32000), (672 + 25) / 4);
+}
+
 TEST_F(Evaluation, TablesDesDames) {
     struct {
         const char* position;
