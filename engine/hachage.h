@@ -36,7 +36,7 @@ extern uint32_t nb_entrees_hachage;
 // (program) folder. A failed allocation ends the process ("Erreur allocation Hash tables"); a key
 // file that is missing or short is reported through the host's error box and gives false: the
 // program cannot start without it.
-bool initialiser_hachage();
+[[nodiscard]] bool initialiser_hachage();
 // Reads the first TAILLE_FICHIER_CLES bytes of a key file into cles_index and cles_verrou;
 // otherwise reports it and leaves the keys unchanged.
 bool lire_fichier_cles(const char* chemin);

@@ -498,9 +498,7 @@ int32_t coup_bibliotheque() {
             if (correspond(i, j) && r-- == 0) return i;
     return -1;
 }
-} // namespace
-
-int32_t chercher_coup(uint8_t camp) {
+int32_t chercher_coup_racine(uint8_t camp) {
     camp = camp ? NOIRS : BLANCS;
     int16_t alpha_w = -SCORE_INFINI, beta_w = SCORE_INFINI;
     damier[0] = CASE_BORD;
@@ -623,4 +621,12 @@ int32_t chercher_coup(uint8_t camp) {
         ++profondeur_iteration;
     }
     return resultat(meilleur_coup);
+}
+} // namespace
+
+int32_t chercher_coup(uint8_t camp) {
+    const int32_t r = chercher_coup_racine(camp);
+    // The root list is the one the result points into.
+    profondeur = 1;
+    return r;
 }
