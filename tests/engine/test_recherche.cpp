@@ -1,5 +1,6 @@
 #include "engine/recherche.h"
 
+#include "engine/apprentissage.h"
 #include "engine/host.h"
 #include "engine/partie.h"
 #include "outils_recherche.h"
@@ -280,5 +281,35 @@ TEST_F(Recherche, UnIndiceAuDelaDeCentNEstPasUnCode) {
     EXPECT_TRUE(est_indice_coup(r));
     EXPECT_NE(r, RESULTAT_SANS_COUP);
     EXPECT_NE(r, RESULTAT_COUP_UNIQUE);
+}
+} // namespace
+
+namespace {
+TEST_F(Recherche, PositionApprisePreferee) {
+    // Teach that the position after one quiet white move is lost for Black, who is to move there:
+    // the search returns that move without searching below it.
+    std::memset(positions_apprises, 0, sizeof positions_apprises);
+    placer_position_initiale();
+    lister_coups_legaux(BLANCS);
+    const TCoup choisi = listes_coups[1][7];
+    jouer_coup_simple(7);
+    calculer_cles();
+    TPositionApprise& p = positions_apprises[cle_index % NB_POSITIONS_APPRISES];
+    p.verrou = cle_verrou;
+    p.score = -20000;
+    cadence_temps = 2;
+    placer_position_initiale();
+    const int32_t r = chercher_coup(BLANCS);
+    ASSERT_TRUE(est_indice_coup(r));
+    EXPECT_EQ(listes_coups[1][r].depart, choisi.depart);
+    EXPECT_EQ(listes_coups[1][r].arrivee, choisi.arrivee);
+    EXPECT_EQ(score_racine, 20000);
+    // With White to move the same board lies one slot further: nothing is found here.
+    p.score = 0;
+    positions_apprises[(cle_index + 1) % NB_POSITIONS_APPRISES] = TPositionApprise{cle_verrou, -20000, {0, 0}};
+    placer_position_initiale();
+    chercher_coup(BLANCS);
+    EXPECT_LT(score_racine, 20000);
+    std::memset(positions_apprises, 0, sizeof positions_apprises);
 }
 } // namespace
