@@ -120,6 +120,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner)
     OnResize = [this](TObject*) {
         if (auto* intro = dynamic_cast<TPanel*>(FindComponent("Intro")))
             intro->SetBounds(0, 0, ClientWidth, ClientHeight);
+        disposer_onglet();
     };
 }
 
@@ -505,58 +506,60 @@ void TForm1::creer_onglet()
     Liste = page("Liste", "Coups joués");
     Calcul = page("Calcul", "Calcul");
     Probleme0 = page("Probleme0", "Probleme");
-    constexpr int l = LARGEUR_ONGLET - 16; // inner width of a page
 
     // Move list: the navigation buttons above it.
-    SpeedButton4 = bouton_rapide(this, Liste, "SpeedButton4", "Revenir au début", "|◀", 4, 4, 40);
-    SpeedButton1 = bouton_rapide(this, Liste, "SpeedButton1", "Reculer d'un coup", "◀", 48, 4, 40);
-    SpeedButton2 = bouton_rapide(this, Liste, "SpeedButton2", "Avancer d'un coup", "▶", 92, 4, 40);
-    SpeedButton5 = bouton_rapide(this, Liste, "SpeedButton5", "Aller à la fin", "▶|", 136, 4, 40);
-    SpeedButton3 = bouton_rapide(this, Liste, "SpeedButton3", "Inverser le damier", "⇅", l - 36, 4, 40);
-    ListBox1 = liste(this, Liste, "ListBox1", 4, 50, l, 390);
+    SpeedButton4 = bouton_rapide(this, Liste, "SpeedButton4", "Revenir au début", "|◀", 4, 4, 36);
+    SpeedButton1 = bouton_rapide(this, Liste, "SpeedButton1", "Reculer d'un coup", "◀", 44, 4, 36);
+    SpeedButton2 = bouton_rapide(this, Liste, "SpeedButton2", "Avancer d'un coup", "▶", 84, 4, 36);
+    SpeedButton5 = bouton_rapide(this, Liste, "SpeedButton5", "Aller à la fin", "▶|", 124, 4, 36);
+    SpeedButton3 = bouton_rapide(this, Liste, "SpeedButton3", "Inverser le damier", "⇅", 180, 4, 36);
+    ListBox1 = liste(this, Liste, "ListBox1", 4, 46, 100, 100);
     ListBox1->Font->Name = "Courier New";
     ListBox1->Font->Size = 10;
     ListBox1->Visible = false;
-    Abandon1 = bouton<TButton>(this, Liste, "Abandon1", "Abandonner", 4, 448, l, 28);
+    Abandon1 = bouton<TButton>(this, Liste, "Abandon1", "Abandonner", 4, 200, 100, 26);
     Abandon1->Visible = false;
 
     // Search output, the root moves with their scores, and the commands of the search.
-    ListBox2 = liste(this, Calcul, "ListBox2", 4, 4, l, 250);
+    ListBox2 = liste(this, Calcul, "ListBox2", 4, 4, 100, 100);
     ListBox2->Visible = false;
-    ListBox5 = liste(this, Calcul, "ListBox5", 4, 260, l, 148);
-    Joue = bouton<TButton>(this, Calcul, "Joue", "Arrêter le calcul", 4, 414, l / 2 - 2, 28);
+    ListBox5 = liste(this, Calcul, "ListBox5", 4, 110, 100, 100);
+    Joue = bouton<TButton>(this, Calcul, "Joue", "Arrêter le calcul", 4, 200, 100, 26);
     Joue->Visible = false;
-    Button9 = bouton<TButton>(this, Calcul, "Button9", "Editer coups", l / 2 + 6, 414, l / 2 - 2, 28);
-    Abandon2 = bouton<TButton>(this, Calcul, "Abandon2", "Abandonner", 4, 448, l, 28);
+    Button9 = bouton<TButton>(this, Calcul, "Button9", "Editer coups", 110, 200, 100, 26);
+    Abandon2 = bouton<TButton>(this, Calcul, "Abandon2", "Abandonner", 4, 230, 100, 26);
     Abandon2->Visible = false;
 
-    // Position set-up: the piece palette, the board commands and the three switches.
-    Probleme = creer<TGroupBox>(this, Probleme0, "Probleme", 4, 4, l, 470);
+    // Position set-up: the piece palette, the board commands and the three switches, compact
+    // enough for the page in either of its places.
+    constexpr int l = 220; // inner width of the group box
+    Probleme = creer<TGroupBox>(this, Probleme0, "Probleme", 4, 4, l + 8, 290);
     Probleme->Caption = "PLACEZ LES PIONS";
     Probleme->Visible = false;
-    SpeedButton10 = bouton_rapide(this, Probleme, "SpeedButton10", "Pion blanc", "⛀", 8, 22, 38);
-    SpeedButton11 = bouton_rapide(this, Probleme, "SpeedButton11", "Dame blanche", "⛁", 50, 22, 38);
-    SpeedButton12 = bouton_rapide(this, Probleme, "SpeedButton12", "Pion noir", "⛂", 92, 22, 38);
-    SpeedButton13 = bouton_rapide(this, Probleme, "SpeedButton13", "Dame noire", "⛃", 134, 22, 38);
-    SpeedButton14 = bouton_rapide(this, Probleme, "SpeedButton14", "Case vide", "", 176, 22, 38);
+    SpeedButton10 = bouton_rapide(this, Probleme, "SpeedButton10", "Pion blanc", "⛀", 8, 20, 36);
+    SpeedButton11 = bouton_rapide(this, Probleme, "SpeedButton11", "Dame blanche", "⛁", 50, 20, 36);
+    SpeedButton12 = bouton_rapide(this, Probleme, "SpeedButton12", "Pion noir", "⛂", 92, 20, 36);
+    SpeedButton13 = bouton_rapide(this, Probleme, "SpeedButton13", "Dame noire", "⛃", 134, 20, 36);
+    SpeedButton14 = bouton_rapide(this, Probleme, "SpeedButton14", "Case vide", "", 176, 20, 36);
     for (TSpeedButton* b : {SpeedButton10, SpeedButton11, SpeedButton12, SpeedButton13, SpeedButton14})
-        police(b->Font, 18);
-    Piontemoin = creer<TImage>(this, Probleme, "Piontemoin", (l - 48) / 2, 68, 48, 48);
+        police(b->Font, 16);
+    Piontemoin = creer<TImage>(this, Probleme, "Piontemoin", 8, 62, 44, 44);
     Piontemoin->Hint = "Indique le type pion sélectionné";
     Piontemoin->ShowHint = true;
-    vider1 = bouton<TButton>(this, Probleme, "vider1", "Vider le damier", 8, 128, l - 16, 28);
-    remplir1 = bouton<TButton>(this, Probleme, "remplir1", "Remplir le damier", 8, 162, l - 16, 28);
-    Bas_Haut = panneau(this, Probleme, "Bas_Haut", "Blancs:Bas->Haut", 8, 208, l - 16, 30);
-    Couleurordi = panneau(this, Probleme, "Couleurordi", "Ordinateur noir", 8, 244, l - 16, 30);
-    Couleurjoue = panneau(this, Probleme, "Couleurjoue", "Joueur joue", 8, 280, l - 16, 30);
+    vider1 = bouton<TButton>(this, Probleme, "vider1", "Vider le damier", 60, 60, l - 52, 22);
+    remplir1 = bouton<TButton>(this, Probleme, "remplir1", "Remplir le damier", 60, 86, l - 52, 22);
+    Bas_Haut = panneau(this, Probleme, "Bas_Haut", "Blancs:Bas->Haut", 8, 116, l - 8, 26);
+    Couleurordi = panneau(this, Probleme, "Couleurordi", "Ordinateur noir", 8, 146, l - 8, 26);
+    Couleurjoue = panneau(this, Probleme, "Couleurjoue", "Joueur joue", 8, 176, l - 8, 26);
     for (TPanel* p : {Bas_Haut, Couleurordi, Couleurjoue})
         p->BevelOuter = bvRaised;
-    Nom_blancs = etiquette(this, Probleme, "Nom_blancs", "Blancs", 8, 334, 80, 18);
-    Blancs = saisie(this, Probleme, "Blancs", "Blancs", 96, 330, l - 104);
-    Nom_noirs = etiquette(this, Probleme, "Nom_noirs", "Noirs", 8, 366, 80, 18);
-    Noirs = saisie(this, Probleme, "Noirs", "Noirs", 96, 362, l - 104);
+    Nom_blancs = etiquette(this, Probleme, "Nom_blancs", "Blancs", 8, 216, 70, 18);
+    Blancs = saisie(this, Probleme, "Blancs", "Blancs", 80, 212, l - 72);
+    Nom_noirs = etiquette(this, Probleme, "Nom_noirs", "Noirs", 8, 246, 70, 18);
+    Noirs = saisie(this, Probleme, "Noirs", "Noirs", 80, 242, l - 72);
 
     Onglet->ActivePage = Calcul;
+    disposer_onglet();
 
     Onglet->OnChange = GEST(OngletChange);
     Onglet->OnChanging = GEST(OngletChanging);
@@ -580,6 +583,27 @@ void TForm1::creer_onglet()
     Bas_Haut->OnClick = GEST(Change_dir);
     Couleurordi->OnClick = GEST(Change_couleur);
     Couleurjoue->OnClick = GEST(Couleur_joue);
+}
+
+// A window wide enough shows the page control beside the 3D view, so the move list stays in view
+// with either board; a narrower one keeps it between the two clocks, where the 3D view covers it.
+void TForm1::disposer_onglet()
+{
+    const bool large = ClientWidth >= GAUCHE_ONGLET + LARGEUR_ONGLET;
+    if (large)
+        Onglet->SetBounds(GAUCHE_ONGLET, 0, LARGEUR_ONGLET, HAUTEUR_VUE_3D);
+    else
+        Onglet->SetBounds(GAUCHE_HORLOGES, 96, LARGEUR_HORLOGES, 428 - 96 - 4);
+    const int l = Onglet->Width - 16; // inner width of a page
+    const int h = Onglet->Height - 34; // inner height of a page
+    ListBox1->SetBounds(4, 46, l, h - 46 - 34); // room kept for the resign button of a match
+    Abandon1->SetBounds(4, h - 30, l, 26);
+    const int bas = h - 64;
+    ListBox2->SetBounds(4, 4, l, (bas - 12) * 3 / 5);
+    ListBox5->SetBounds(4, ListBox2->Top + ListBox2->Height + 4, l, bas - ListBox2->Height - 12);
+    Joue->SetBounds(4, bas, l / 2 - 2, 26);
+    Button9->SetBounds(l / 2 + 6, bas, l / 2 - 2, 26);
+    Abandon2->SetBounds(4, h - 30, l, 26);
 }
 
 void TForm1::creer_panneaux()
@@ -655,10 +679,10 @@ void TForm1::creer_panneaux()
     ListeCancel->Kind = bkCancel;
 
     Learn = panneau(this, this, "Learn", "Apprendre ?", 0, 0, 0, 0, false);
-    centrer(Learn, 240, 100);
-    police(Learn->Font, 10, true);
-    Learn_yes = bouton<TButton>(this, Learn, "Learn_yes", "Oui", 24, 50, 86, 30);
-    Learn_no = bouton<TButton>(this, Learn, "Learn_no", "Non", 130, 50, 86, 30);
+    centrer(Learn, 240, 150);
+    police(Learn->Font, 11, true);
+    Learn_yes = bouton<TButton>(this, Learn, "Learn_yes", "Oui", 24, 108, 86, 30);
+    Learn_no = bouton<TButton>(this, Learn, "Learn_no", "Non", 130, 108, 86, 30);
 
     Patientez = panneau(this, this, "Patientez", "Patientez", 0, 0, 0, 0, false);
     centrer(Patientez, 200, 60);
@@ -861,13 +885,13 @@ void TForm1::creer_intro()
                        16, 466, 540, 14);
     Label25 = etiquette(this, Intro, "Label25", "Pour changer, vous devez aller dans :", 16, 480, 250, 14);
     Label21 = etiquette(this, Intro, "Label21", "'Panneau de configuration', 'Affichage', 'Paramètres', 'Zone d'écran'.",
-                        270, 480, 380, 14);
+                        200, 480, 440, 14);
     Label22 = etiquette(this, Intro, "Label22",
                         "Si les textes débordent de leurs cadres, vous n'êtes pas en 'Windows Standard' (ou 'Petites polices').",
                         16, 498, 620, 14);
     Label23 = etiquette(this, Intro, "Label23", "Vous devez aller dans :", 16, 512, 250, 14);
     Label24 = etiquette(this, Intro, "Label24", "'Panneau de configuration', 'Affichage', 'Paramètres', 'Avancé'.",
-                        270, 512, 380, 14);
+                        200, 512, 440, 14);
     for (TLabel* l : {Label8, Label25, Label21, Label22, Label23, Label24})
         police(l->Font, 7, false, clGray);
 

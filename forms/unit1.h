@@ -602,6 +602,7 @@ private:
     void creer_panneaux();
     void creer_nouvelle_partie();
     void creer_panneaux_joueurs();
+    void disposer_onglet();
 };
 
 extern TForm1* Form1;

@@ -27,6 +27,7 @@ void texte(TForm6* f, TWinControl* parent, int& n, const char* titre, int gauche
     const std::string nom = "Label" + std::to_string(++n);
     auto* l = creer<TLabel>(f, parent, nom.c_str(), gauche, haut + 3, 0, 16);
     l->AutoSize = true;
+    l->Font->Height = -10;
     l->Caption = titre;
 }
 
