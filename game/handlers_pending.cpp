@@ -7,11 +7,13 @@
 #include "forms/unit5.h"
 #include "forms/unit6.h"
 #include "forms/unit7.h"
+#include "display/etat_jeu.h"
+
+void compter_pions(TForm1*) {}
 
 void TForm1::FormActivate(TObject*) {}
 void TForm1::exiter(TObject*, TCloseAction&) {}
 void TForm1::clic(TObject*, TMouseButton, TShiftState, int, int) {}
-void TForm1::placer_pions(TObject*) {}
 void TForm1::ajouter_temps(TObject*) {}
 void TForm1::Nouveau2Click(TObject*) {}
 void TForm1::Ordinateur(TObject*) {}
@@ -24,23 +26,12 @@ void TForm1::Imprimer1Click(TObject*) {}
 void TForm1::Crerunfichiertexte1Click(TObject*) {}
 void TForm1::Ouvrirunfichiertexte1Click(TObject*) {}
 void TForm1::OuvrirunfichierVOG1Click(TObject*) {}
-void TForm1::Editerlimagefichierbmp1Click(TObject*) {}
 void TForm1::quitter(TObject*) {}
 void TForm1::reprise(TObject*) {}
 void TForm1::avancer(TObject*) {}
 void TForm1::revenir_debut(TObject*) {}
 void TForm1::Aller_fin(TObject*) {}
 void TForm1::revenir_n(TObject*) {}
-void TForm1::Damier2D1Click(TObject*) {}
-void TForm1::Damier3D1Click(TObject*) {}
-void TForm1::Damier3D2Click(TObject*) {}
-void TForm1::Damier3D3Click(TObject*) {}
-void TForm1::Damier3D4Click(TObject*) {}
-void TForm1::Damier3D5Click(TObject*) {}
-void TForm1::Damier3D6Click(TObject*) {}
-void TForm1::Damier3D7Click(TObject*) {}
-void TForm1::Damier3D8Click(TObject*) {}
-void TForm1::Inverser(TObject*) {}
 void TForm1::Match21Click(TObject*) {}
 void TForm1::Effacerunjoueur1Click(TObject*) {}
 void TForm1::inverser_joueurs(TObject*) {}
@@ -81,7 +72,6 @@ void TForm1::Arrterlasession1Click(TObject*) {}
 void TForm1::Chargerdesleons1Click(TObject*) {}
 void TForm1::Apprendreposition1Click(TObject*) {}
 void TForm1::Learn_noClick(TObject*) {}
-void TForm1::numerotation(TObject*) {}
 void TForm1::Alphabeticalnumber1Click(TObject*) {}
 void TForm1::Horlogeszro1Click(TObject*) {}
 void TForm1::Pause2Click(TObject*) {}
@@ -91,7 +81,6 @@ void TForm1::Indicationdesmouvements1Click(TObject*) {}
 void TForm1::Dcomposerlesprises1Click(TObject*) {}
 void TForm1::Bipchaquecoup2Click(TObject*) {}
 void TForm1::Commentaires1Click(TObject*) {}
-void TForm1::Jeuenaveugle1Click(TObject*) {}
 void TForm1::N0Mo1Click(TObject*) {}
 void TForm1::N07Mo1Click(TObject*) {}
 void TForm1::N15Mo1Click(TObject*) {}
@@ -131,7 +120,6 @@ void TForm1::remplir(TObject*) {}
 void TForm1::Change_dir(TObject*) {}
 void TForm1::Change_couleur(TObject*) {}
 void TForm1::Couleur_joue(TObject*) {}
-void TForm1::DamierImage1Click(TObject*, TMouseButton, TShiftState, int, int) {}
 void TForm1::Button1Click(TObject*) {}
 void TForm1::Panel14Click(TObject*) {}
 void TForm1::AbandonClick(TObject*) {}

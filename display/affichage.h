@@ -1,0 +1,67 @@
+// The board display: both boards drawn square by square, the 3D picture sets and backgrounds, the
+// board styles. The 2D board is painted on the main window's canvas, the 3D board on the picture
+// of Image5; every drawing updates both, and Panel10's visibility alone decides which one shows.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "platform/vcl.h"
+
+class TForm1;
+
+// Board styles, the values of style_damier.
+constexpr int8_t STYLE_CLASSIQUE = 1;
+constexpr int8_t STYLE_NUIT = 2;
+constexpr int8_t STYLE_LUXE = 3;
+constexpr int8_t STYLE_COPACABANA = 4;
+constexpr int8_t STYLE_IPANEMA = 5;
+constexpr int8_t STYLE_INFERNO = 6;
+constexpr int8_t STYLE_GRAND_LUXE = 7;
+constexpr int8_t STYLE_SALVADOR = 8;
+
+// The 3D style shown last, 0 until the start-up's board button chooses one. The style handlers
+// compare it with their own number to skip loading what is already loaded.
+extern int8_t style_damier;
+// 1 = the square names are drawn on the squares; owned by numerotation.
+extern uint8_t numeros_visibles;
+// The background whose two files were last drawn whole on Image5 (1 to 8); 0 when Image5 holds
+// something else (nothing yet, the 2D switch's bare "damier2s.bmp", or a load that failed).
+extern int8_t fond_image5;
+// The picture set last loaded whole into images_3d (1, 3 to 8); 0 before the first load and
+// after a load that failed midway. The style handlers load their set when it is not this one,
+// even where style_damier says it is in place (after a failed style change).
+extern int8_t jeu_images_3d;
+
+// Tests learn here which loader runs ("charge3d", "charge_damier2", ...); the game leaves it empty.
+extern std::function<void(const char* chargeur)> suivi_chargement;
+
+// Draws square s (1..72) holding `code` (0..4) on both boards, with its name when the names are
+// shown; any other square or code draws nothing. The code need not be the one on the board.
+void dessiner_case(uint8_t s, uint8_t code);
+// Frames square s on the 2D board in `couleur` (0x00BBGGRR) and marks it on the 3D board, unless
+// the computer is to move and the move indications are off.
+void encadrer_case(uint8_t s, TColor couleur);
+
+// Unchecks the nine board-view items Damier2D1, Damier3D1 .. Damier3D8.
+void decocher_damiers();
+// The checked style item among Damier3D1 .. Damier3D8 (its number), 0 when none is.
+int style_coche(TForm1* form);
+
+// Background N: damierNws.bmp into fond_damier, damierNs.bmp as Image5's picture, then fond_damier
+// drawn over it. Wipes everything drawn on the 3D board. Leaves the program folder current.
+void charge_damier1(TForm1* form);
+void charge_damier2(TForm1* form);
+void charge_damier3(TForm1* form);
+void charge_damier4(TForm1* form);
+void charge_damier5(TForm1* form);
+void charge_damier6(TForm1* form);
+void charge_damier7(TForm1* form);
+void charge_damier8(TForm1* form);
+void charge_damier(TForm1* form, int n);
+
+// Blind play: loads the background of every checked style item, which shows the 3D board bare.
+// The move input calls it after each accepted click while Jeuenaveugle1 is checked.
+void charger_fonds_coches(TForm1* form);
+
+// The six 2D pictures from the folder Images1s (start-up).
+void charger_images_2d(TForm1* form);

@@ -1,0 +1,116 @@
+// Board styles and the switch between the 2D board and the 3D view. The nine view items are plain
+// check items: every handler clears them all and checks its own.
+#include "display/affichage.h"
+#include "display/dessin_interne.h"
+#include "display/etat_jeu.h"
+#include "forms/unit1.h"
+
+int8_t style_damier = 0;
+
+namespace {
+
+TMenuItem* article_style(TForm1* f, int n) {
+    TMenuItem* const styles[8] = {f->Damier3D1, f->Damier3D2, f->Damier3D3, f->Damier3D4,
+                                  f->Damier3D5, f->Damier3D6, f->Damier3D7, f->Damier3D8};
+    return styles[n - 1];
+}
+
+void charger_jeu_du_style(TForm1* f, int n) {
+    switch (n) {
+    case STYLE_CLASSIQUE:
+    case STYLE_NUIT: f->charge3d(f); break;
+    case STYLE_LUXE: f->charge3dm(f); break;
+    case STYLE_COPACABANA: f->charge3da(f); break;
+    case STYLE_IPANEMA: f->charge3dc(f); break;
+    case STYLE_INFERNO: f->charge3df(f); break;
+    case STYLE_GRAND_LUXE: f->charge3d7(f); break;
+    case STYLE_SALVADOR: f->charge3d8(f); break;
+    }
+}
+
+// Classique and Nuit share set 1 and reload it only when coming from another set; Classique, Nuit
+// and Luxe keep what is loaded when they are the current style already. Styles 4 to 8 always load.
+// Besides the style number, what Image5 really holds is checked, so that a background left by the
+// 2D switch or by a failed load is replaced, and so is a set that a failed change left behind.
+void choisir_style(TForm1* f, int n) {
+    f->Panel10->Visible = true;
+    decocher_damiers();
+    article_style(f, n)->Checked = true;
+    f->Jeuenaveugle1->Enabled = true;
+    f->Ouvertures1->Enabled = true;
+
+    bool jeu, fond;
+    switch (n) {
+    case STYLE_CLASSIQUE:
+    case STYLE_NUIT:
+        jeu = style_damier > STYLE_NUIT || jeu_images_3d != 1;
+        fond = style_damier != n || fond_image5 != n;
+        break;
+    case STYLE_LUXE:
+        jeu = style_damier != STYLE_LUXE || jeu_images_3d != 3;
+        fond = style_damier != STYLE_LUXE || fond_image5 != STYLE_LUXE;
+        break;
+    default: jeu = fond = true;
+    }
+    if (jeu) charger_jeu_du_style(f, n);
+    if (fond) charge_damier(f, n);
+
+    f->placer_pions(f);
+    style_damier = static_cast<int8_t>(n);
+}
+
+} // namespace
+
+void decocher_damiers() {
+    TForm1* f = Form1;
+    for (TMenuItem* item : {f->Damier2D1, f->Damier3D1, f->Damier3D2, f->Damier3D3, f->Damier3D4,
+                            f->Damier3D5, f->Damier3D6, f->Damier3D7, f->Damier3D8})
+        item->Checked = false;
+}
+
+int style_coche(TForm1* f) {
+    for (int n = 1; n <= 8; ++n)
+        if (article_style(f, n)->Checked) return n;
+    return 0;
+}
+
+void TForm1::Damier3D1Click(TObject*) {
+    choisir_style(this, STYLE_CLASSIQUE);
+}
+void TForm1::Damier3D2Click(TObject*) {
+    choisir_style(this, STYLE_NUIT);
+}
+void TForm1::Damier3D3Click(TObject*) {
+    choisir_style(this, STYLE_LUXE);
+}
+void TForm1::Damier3D4Click(TObject*) {
+    choisir_style(this, STYLE_COPACABANA);
+}
+void TForm1::Damier3D5Click(TObject*) {
+    choisir_style(this, STYLE_IPANEMA);
+}
+void TForm1::Damier3D6Click(TObject*) {
+    choisir_style(this, STYLE_INFERNO);
+}
+void TForm1::Damier3D7Click(TObject*) {
+    choisir_style(this, STYLE_GRAND_LUXE);
+}
+void TForm1::Damier3D8Click(TObject*) {
+    choisir_style(this, STYLE_SALVADOR);
+}
+
+void TForm1::Damier2D1Click(TObject* Sender) {
+    // The hidden 3D board gets Nuit's plain picture; the work picture is not drawn over it.
+    charger_fond_2d(this);
+    if (style_damier > STYLE_NUIT) {
+        charge3d(Sender);
+        charge_damier1(this);
+        placer_pions(Sender);
+        style_damier = STYLE_CLASSIQUE;
+    }
+    Panel10->Visible = false;
+    decocher_damiers();
+    Damier2D1->Checked = true;
+    Ouvertures1->Enabled = true;
+    Numroterlescase1->Enabled = true;
+}
