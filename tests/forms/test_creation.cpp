@@ -137,6 +137,36 @@ TEST_F(Fenetres, DialogsAreCreatedHidden)
     EXPECT_EQ(Form3->Fiche_Ouvertures->Caption.get(), "Ouvertures (Noirs)");
     EXPECT_FALSE(Form2->BitBtn3->Visible);
     EXPECT_EQ(Form4->Caption.get(), "Analyse");
+    EXPECT_EQ(Form4->FormStyle, fsStayOnTop);
+}
+
+// The opening libraries keep their lines in order however they are added.
+TEST_F(Fenetres, OpeningListsStaySorted)
+{
+    TStrings* lignes = Form3->Liste_Ouvertures->Items;
+    for (const char* l : {"43-37 10-14 ", " 9-13 ", "43-37  8-13 ", "44-39 "})
+        lignes->Add(l);
+    ASSERT_EQ(lignes->Count, 4);
+    EXPECT_EQ(lignes->Strings[0], " 9-13 ");
+    EXPECT_EQ(lignes->Strings[1], "43-37  8-13 ");
+    EXPECT_EQ(lignes->Strings[2], "43-37 10-14 ");
+    EXPECT_EQ(lignes->Strings[3], "44-39 ");
+}
+
+// In the window's own size the page control fits between the clocks, right of the 2D board.
+TEST_F(Fenetres, PageControlStandsBetweenTheClocksRightOfTheBoard)
+{
+    TControl* o = Form1->Onglet;
+    EXPECT_GE(o->Left, 12 * 41 + 10);
+    EXPECT_GE(o->Top, Form1->Panel6->Top + Form1->Panel6->Height);
+    EXPECT_LE(o->Top + o->Height, Form1->Panel7->Top);
+    EXPECT_LE(o->Left + o->Width, Form1->Width);
+    EXPECT_EQ(Form1->Panel6->Top, 8);
+    EXPECT_EQ(Form1->Panel7->Top, 428);
+    EXPECT_EQ(Form1->Horlogenoir3d->Top, 56);
+    EXPECT_EQ(Form1->Horlogeblanc3d->Top, 448);
+    EXPECT_EQ(Form1->Image5->Width, 785);
+    EXPECT_EQ(Form1->Image5->Height, 521);
 }
 
 // The correspondence of the parameter dialog rests on the edit names and their places: in every
