@@ -82,7 +82,8 @@ public:
     virtual void BeginUpdate() {}
     virtual void EndUpdate() {}
 
-    int Add(const AnsiString& s) {
+    // Returns the new line's index (a sorted list box puts it in its place).
+    virtual int Add(const AnsiString& s) {
         Insert(GetCount(), s);
         return GetCount() - 1;
     }

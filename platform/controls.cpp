@@ -856,6 +856,12 @@ public:
         QSignalBlocker block(list());
         list()->insertItem(i, ToQString(s));
     }
+    int Add(const AnsiString& s) override {
+        QSignalBlocker block(list());
+        auto* item = new QListWidgetItem(ToQString(s));
+        list()->addItem(item);
+        return list()->row(item);
+    }
     void Delete(int i) override {
         CheckIndex(i, GetCount());
         QSignalBlocker block(list());

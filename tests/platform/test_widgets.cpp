@@ -84,6 +84,10 @@ TEST_F(Widgets, ListBoxIndexIsSilentAndDoubleClickCountsOnEmptySpace) {
     EXPECT_EQ(doubles, 1);
     f->ListBox1->Clear();
     EXPECT_EQ(f->ListBox1->ItemIndex, -1);
+    f->ListBox1->Sorted = true;
+    for (const char* name : {"Pradovel", "Mister X"}) f->ListBox1->Items->Add(name);
+    EXPECT_EQ(f->ListBox1->Items->Add("Nadia"), 1) << "a sorted list tells where the line went";
+    EXPECT_EQ(f->ListBox1->Items->Strings[2], "Pradovel");
 }
 
 TEST_F(Widgets, MenuItemsFormNoAutomaticRadioGroup) {
