@@ -8,13 +8,13 @@
 #include "forms/unit6.h"
 #include "forms/unit7.h"
 #include "display/etat_jeu.h"
+#include "game/handlers_pending.h"
 
 void compter_pions(TForm1*) {}
 
 void TForm1::FormActivate(TObject*) {}
 void TForm1::exiter(TObject*, TCloseAction&) {}
 void TForm1::clic(TObject*, TMouseButton, TShiftState, int, int) {}
-void TForm1::ajouter_temps(TObject*) {}
 void TForm1::Nouveau2Click(TObject*) {}
 void TForm1::Ordinateur(TObject*) {}
 void TForm1::Ordinateurcontreordinateur1Click(TObject*) {}
@@ -36,23 +36,6 @@ void TForm1::Match21Click(TObject*) {}
 void TForm1::Effacerunjoueur1Click(TObject*) {}
 void TForm1::inverser_joueurs(TObject*) {}
 void TForm1::Changerlesnoms1Click(TObject*) {}
-void TForm1::Dbutant1Click(TObject*) {}
-void TForm1::Niveau01Click(TObject*) {}
-void TForm1::Niveau02Click(TObject*) {}
-void TForm1::Niveau03Click(TObject*) {}
-void TForm1::Niveau04Click(TObject*) {}
-void TForm1::Niveau05Click(TObject*) {}
-void TForm1::Niveau06Click(TObject*) {}
-void TForm1::Niveau07Click(TObject*) {}
-void TForm1::Niveau081Click(TObject*) {}
-void TForm1::niveau1(TObject*) {}
-void TForm1::niveau2(TObject*) {}
-void TForm1::niveau3(TObject*) {}
-void TForm1::niveau4(TObject*) {}
-void TForm1::niveau5(TObject*) {}
-void TForm1::niveau6(TObject*) {}
-void TForm1::niveau7(TObject*) {}
-void TForm1::N8Autre1Click(TObject*) {}
 void TForm1::Bibliothquesactives1Click(TObject*) {}
 void TForm1::Changerbibliothqueouvertures1Click(TObject*) {}
 void TForm1::Ouverturespourlesblancs1Click(TObject*) {}
@@ -72,23 +55,6 @@ void TForm1::Arrterlasession1Click(TObject*) {}
 void TForm1::Chargerdesleons1Click(TObject*) {}
 void TForm1::Apprendreposition1Click(TObject*) {}
 void TForm1::Learn_noClick(TObject*) {}
-void TForm1::Alphabeticalnumber1Click(TObject*) {}
-void TForm1::Horlogeszro1Click(TObject*) {}
-void TForm1::Pause2Click(TObject*) {}
-void TForm1::Rflexionsurtempsadverse1Click(TObject*) {}
-void TForm1::Arretrflexionparclicsouris1Click(TObject*) {}
-void TForm1::Indicationdesmouvements1Click(TObject*) {}
-void TForm1::Dcomposerlesprises1Click(TObject*) {}
-void TForm1::Bipchaquecoup2Click(TObject*) {}
-void TForm1::Commentaires1Click(TObject*) {}
-void TForm1::N0Mo1Click(TObject*) {}
-void TForm1::N07Mo1Click(TObject*) {}
-void TForm1::N15Mo1Click(TObject*) {}
-void TForm1::N3Mo1Click(TObject*) {}
-void TForm1::N5Mo1Click(TObject*) {}
-void TForm1::N10Mo1Click(TObject*) {}
-void TForm1::N15Mo2Click(TObject*) {}
-void TForm1::N30Mo1Click(TObject*) {}
 void TForm1::Guide1Click(TObject*) {}
 void TForm1::Rgles1Click(TObject*) {}
 void TForm1::Apropos1Click(TObject*) {}
@@ -145,8 +111,6 @@ void TForm1::BitBtn20Click(TObject*) {}
 void TForm1::BitBtn12Click(TObject*) {}
 void TForm1::OKjoueurClick(TObject*) {}
 void TForm1::Cancel_joueursClick(TObject*) {}
-void TForm1::BitBtn24Click(TObject*) {}
-void TForm1::BitBtn25Click(TObject*) {}
 void TForm1::ListBox16Click(TObject*) {}
 void TForm1::ListeCancelClick(TObject*) {}
 
@@ -173,3 +137,7 @@ void TForm6::parametreOKClick(TObject*) {}
 void TForm6::parametrecancelClick(TObject*) {}
 void TForm7::parametreOKClick(TObject*) {}
 void TForm7::parametrecancelClick(TObject*) {}
+
+void terminer_partie(TForm1*, uint8_t) {}
+int32_t points_blancs = 0;
+int32_t points_noirs = 0;

@@ -1,0 +1,120 @@
+#include "game/horloges.h"
+
+#include "display/etat_jeu.h"
+#include "engine/damier.h"
+#include "engine/host.h"
+#include "engine/partie.h"
+#include "forms/unit1.h"
+#include "game/handlers_pending.h"
+#include "platform/vcl.h"
+
+int32_t debut_tour_blancs = 0;
+int32_t debut_tour_noirs = 0;
+int32_t temps_en_cours = 0;
+int32_t temps_en_cours_blancs = 0;
+int32_t temps_en_cours_noirs = 0;
+
+namespace {
+
+// A rating below this gives the human twice the time.
+constexpr int32_t POINTS_TEMPS_SIMPLE = 1800;
+
+THorloge& horloge(int camp) { return camp == NOIRS ? horloge_noirs : horloge_blancs; }
+
+// Shows the value of the clock's last display; seconds before minutes, 2D before 3D.
+void ecrire_etiquettes(TForm1* f, int camp, const AnsiString& sec, const AnsiString& min) {
+    if (camp == NOIRS) {
+        f->secnoir->Caption = sec;
+        f->minnoir->Caption = min;
+        f->secnoir3d->Caption = sec;
+        f->minnoir3d->Caption = min;
+    } else {
+        f->secblanc->Caption = sec;
+        f->minblanc->Caption = min;
+        f->secblanc3d->Caption = sec;
+        f->minblanc3d->Caption = min;
+    }
+}
+
+} // namespace
+
+std::string texte_minutes(int32_t v) { return std::to_string(v / 60); }
+
+std::string texte_secondes(int32_t v) {
+    const int32_t s = v - 60 * (v / 60);
+    return s >= 0 && s < 10 ? "0" + std::to_string(s) : std::to_string(s);
+}
+
+void montrer_horloge(TForm1* form, int camp, int32_t v) {
+    THorloge& h = horloge(camp);
+    h.minutes = v / 60;
+    h.secondes = v - 60 * h.minutes;
+    ecrire_etiquettes(form, camp, texte_secondes(v), texte_minutes(v));
+}
+
+void TForm1::ajouter_temps(TObject*) {
+    if (tour_ordinateur) return;
+    const int camp = trait == NOIRS ? NOIRS : BLANCS;
+    const int32_t debut = camp == NOIRS ? debut_tour_noirs : debut_tour_blancs;
+    temps_en_cours = lire_heure() - debut + horloge(camp).total;
+    (camp == NOIRS ? temps_en_cours_noirs : temps_en_cours_blancs) = temps_en_cours;
+    montrer_horloge(this, camp, temps_en_cours);
+}
+
+void afficher_temps(TForm1* form, int32_t secondes) {
+    if (reflexion_adverse) return;
+    const int camp = trait == NOIRS ? NOIRS : BLANCS;
+    horloge(camp).total = secondes;
+    montrer_horloge(form, camp, secondes);
+}
+
+int32_t limite_forfait(int32_t n, int32_t k) {
+    const int64_t limite = n < 100 ? k : (static_cast<int64_t>(n) + 1) * k / 100;
+    return static_cast<int32_t>(limite + 2);
+}
+
+TForfaitTemps forfait_temps(int32_t total_ordinateur, int32_t total_humain, int32_t points_humain, int32_t n,
+                            int32_t k) {
+    const int32_t l = limite_forfait(n, k);
+    const int32_t d = points_humain < POINTS_TEMPS_SIMPLE ? 2 : 1;
+    return {total_ordinateur > l, total_humain / d > l};
+}
+
+void controler_temps(TForm1* form) {
+    if (mode_partie == MODE_ENTRAINEMENT) return;
+    const bool ordinateur_noir = trait == NOIRS;
+    const THorloge& ordinateur = ordinateur_noir ? horloge_noirs : horloge_blancs;
+    const THorloge& humain = ordinateur_noir ? horloge_blancs : horloge_noirs;
+    const int32_t points = ordinateur_noir ? points_blancs : points_noirs;
+    const TForfaitTemps f = forfait_temps(ordinateur.total, humain.total, points, demi_coup, cadence_limite);
+    // Black first; a second verdict finds the match over and changes nothing.
+    if (ordinateur_noir) {
+        if (f.ordinateur) terminer_partie(form, FIN_TEMPS_ORDINATEUR);
+        if (f.humain) terminer_partie(form, FIN_TEMPS_HUMAIN);
+    } else {
+        if (f.humain) terminer_partie(form, FIN_TEMPS_HUMAIN);
+        if (f.ordinateur) terminer_partie(form, FIN_TEMPS_ORDINATEUR);
+    }
+}
+
+void TForm1::Horlogeszro1Click(TObject*) {
+    horloge_blancs = {0, 0, 0};
+    horloge_noirs = {0, 0, 0};
+    temps_en_cours = temps_en_cours_blancs = temps_en_cours_noirs = 0;
+    mode_partie = MODE_ENTRAINEMENT;
+    debut_tour_blancs = lire_heure();
+    debut_tour_noirs = lire_heure();
+    for (TLabel* l : {secnoir, minnoir, secblanc, minblanc, secnoir3d, minnoir3d, secblanc3d, minblanc3d})
+        l->Caption = "0";
+}
+
+void TForm1::Pause2Click(TObject*) {
+    if (Timer1->Enabled) {
+        Timer1->Enabled = false;
+        Pause2->Checked = true;
+        return;
+    }
+    debut_tour_blancs = debut_tour_noirs = lire_heure();
+    Timer1->Enabled = true;
+    Pause2->Checked = false;
+}

@@ -1,0 +1,43 @@
+// The two clocks: the human's runs on the window's one-second tick, the computer's is set by the
+// engine while it searches. Both are whole seconds from lire_heure (engine/host.h); the records
+// themselves (horloge_blancs, horloge_noirs) live with the game state in engine/partie.h.
+#pragma once
+#include <cstdint>
+#include <string>
+
+class TForm1;
+
+// lire_heure stamp at which each side's current turn began counting.
+extern int32_t debut_tour_blancs;
+extern int32_t debut_tour_noirs;
+// Running total of the side to move at the last tick, and the same per side: a human's becomes
+// its total when the move is completed.
+extern int32_t temps_en_cours;
+extern int32_t temps_en_cours_blancs;
+extern int32_t temps_en_cours_noirs;
+
+// The labels' texts of a value of v seconds: minutes without leading zero, seconds on two digits.
+std::string texte_minutes(int32_t v);
+std::string texte_secondes(int32_t v);
+// Sets the side's minutes and seconds from v and shows them on its 2D and 3D labels.
+void montrer_horloge(TForm1* form, int camp, int32_t v);
+
+// The engine's display of the computer's total while it searches (not while it thinks on the
+// opponent's time).
+void afficher_temps(TForm1* form, int32_t secondes);
+
+// The most seconds a side may have used at half-move n under the limit k of the time control:
+// two seconds above the search's own hard limit, which grows by k / 100 a half-move from
+// half-move 100 on.
+int32_t limite_forfait(int32_t n, int32_t k);
+// Who has overstepped the limit: the computer with its total, the human with its total divided
+// by two when rated below 1800 (twice the time).
+struct TForfaitTemps {
+    bool ordinateur;
+    bool humain;
+};
+TForfaitTemps forfait_temps(int32_t total_ordinateur, int32_t total_humain, int32_t points_humain, int32_t n,
+                            int32_t k);
+// The time-forfeit test of a rated match, run by the computer's move while trait is its colour:
+// Black's clock is judged first, then White's.
+void controler_temps(TForm1* form);
