@@ -137,9 +137,11 @@ int main(int argc, char** argv) {
     copier(p.cases_blanches_variante[1], {35, 34, 33, 29, 28, 27, 26});
 
     // Tempo: one unit per row of advance over the opponent. Small in the opening (develop, do not
-    // rush), growing to the endgame where advancing men is the plan. A locked or interlocked
-    // centre is a fight for spare moves: advancing there spends them, so the weight drops.
-    const int8_t tempo[8] = {1, 2, 3, 4, 0, 1, 0, 1};
+    // rush), growing steeply toward the endgame where advancing men is the plan: in games of the
+    // computer against itself, 5 and 8 for the last two phases beat 3 and 4. A locked or
+    // interlocked centre is a fight for spare moves: advancing there spends them, so the weight
+    // drops.
+    const int8_t tempo[8] = {1, 2, 5, 8, 0, 1, 0, 1};
     std::memcpy(p.temps_avance, tempo, sizeof tempo);
 
     return ecrire_parametres(argv[1]) ? 0 : 1;
