@@ -25,9 +25,13 @@ int32_t lire_entier(const TInstantane& r, size_t position) {
 constexpr size_t OCTET_TEMPS_BLANCS = offsetof(TInstantane, temps_blancs);
 constexpr size_t OCTET_TEMPS_NOIRS = offsetof(TInstantane, temps_noirs);
 
-bool nom_termine(const char (&nom)[20]) { return std::memchr(nom, 0, sizeof nom) != nullptr; }
+bool nom_termine(const char (&nom)[20]) {
+    return std::memchr(nom, 0, sizeof nom) != nullptr;
+}
 
-bool niveau_connu(uint8_t n) { return n <= 8 || (n >= 11 && n <= 18); }
+bool niveau_connu(uint8_t n) {
+    return n <= 8 || (n >= 11 && n <= 18);
+}
 
 } // namespace
 

@@ -18,9 +18,6 @@ void TForm1::clic(TObject*, TMouseButton, TShiftState, int, int) {}
 void TForm1::Nouveau2Click(TObject*) {}
 void TForm1::Ordinateur(TObject*) {}
 void TForm1::Ordinateurcontreordinateur1Click(TObject*) {}
-void TForm1::save(TObject*) {}
-void TForm1::ouvre(TObject*) {}
-void TForm1::Problmes1Click(TObject*) {}
 void TForm1::Installeruneposition1Click(TObject*) {}
 void TForm1::Imprimer1Click(TObject*) {}
 void TForm1::Crerunfichiertexte1Click(TObject*) {}
@@ -86,8 +83,6 @@ void TForm1::remplir(TObject*) {}
 void TForm1::Change_dir(TObject*) {}
 void TForm1::Change_couleur(TObject*) {}
 void TForm1::Couleur_joue(TObject*) {}
-void TForm1::Button1Click(TObject*) {}
-void TForm1::Panel14Click(TObject*) {}
 void TForm1::AbandonClick(TObject*) {}
 void TForm1::ProposernulClick(TObject*) {}
 void TForm1::BitBtn13Click(TObject*) {}
@@ -141,3 +136,16 @@ void TForm7::parametrecancelClick(TObject*) {}
 void terminer_partie(TForm1*, uint8_t) {}
 int32_t points_blancs = 0;
 int32_t points_noirs = 0;
+void restaurer_instantane() {}
+uint8_t prise_multiple = 0;
+uint8_t piece_choisie = 0;
+char nom_joueur_blancs[20] = "";
+char nom_joueur_noirs[20] = "";
+uint8_t langue = 0;
+// The language item handlers only check their item and note the language until the texts come.
+void TForm1::Franais1Click(TObject*) { Franais1->Checked = true, langue = 0; }
+void TForm1::English1Click(TObject*) { English1->Checked = true, langue = 1; }
+void TForm1::Nederlands1Click(TObject*) { Nederlands1->Checked = true, langue = 2; }
+void TForm1::Portugues1Click(TObject*) { Portugues1->Checked = true, langue = 3; }
+void TForm1::Espanol1Click(TObject*) { Espanol1->Checked = true, langue = 4; }
+void TForm1::Italiano1Click(TObject*) { Italiano1->Checked = true, langue = 5; }

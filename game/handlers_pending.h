@@ -17,3 +17,15 @@ constexpr uint8_t FIN_TEMPS_ORDINATEUR = 5;
 void terminer_partie(TForm1* form, uint8_t type);
 extern int32_t points_blancs;
 extern int32_t points_noirs;
+
+// The game record's restore of the snapshot at demi_coup (board, clocks, names, computer colour).
+void restaurer_instantane();
+// The engine must not think on the opponent's time before the next move.
+extern uint8_t prise_multiple;
+// Non-zero while a piece is picked for a move being entered.
+extern uint8_t piece_choisie;
+// Players' names on the board.
+extern char nom_joueur_blancs[20];
+extern char nom_joueur_noirs[20];
+// The interface language: 0 French, 1 English, 2 Dutch, 3 Portuguese, 4 Spanish, 5 Italian.
+extern uint8_t langue;

@@ -19,7 +19,9 @@ namespace {
 // A rating below this gives the human twice the time.
 constexpr int32_t POINTS_TEMPS_SIMPLE = 1800;
 
-THorloge& horloge(int camp) { return camp == NOIRS ? horloge_noirs : horloge_blancs; }
+THorloge& horloge(int camp) {
+    return camp == NOIRS ? horloge_noirs : horloge_blancs;
+}
 
 // Shows the value of the clock's last display; seconds before minutes, 2D before 3D.
 void ecrire_etiquettes(TForm1* f, int camp, const AnsiString& sec, const AnsiString& min) {
@@ -38,7 +40,9 @@ void ecrire_etiquettes(TForm1* f, int camp, const AnsiString& sec, const AnsiStr
 
 } // namespace
 
-std::string texte_minutes(int32_t v) { return std::to_string(v / 60); }
+std::string texte_minutes(int32_t v) {
+    return std::to_string(v / 60);
+}
 
 std::string texte_secondes(int32_t v) {
     const int32_t s = v - 60 * (v / 60);

@@ -59,7 +59,9 @@ void choisir_taille(TForm1* f, int i) {
     (f->*tailles_hachage[i].item)->Checked = true;
 }
 
-void inverser(TMenuItem* item) { item->Checked = !item->Checked; }
+void inverser(TMenuItem* item) {
+    item->Checked = !item->Checked;
+}
 
 } // namespace
 
@@ -94,22 +96,54 @@ void cocher_taille_hachage(TForm1* form) {
     for (const TTailleHachage& t : tailles_hachage) (form->*t.item)->Checked = t.taille == taille_hachage;
 }
 
-void TForm1::Dbutant1Click(TObject*) { choisir_niveau(this, 0); }
-void TForm1::Niveau01Click(TObject*) { choisir_niveau(this, 1); }
-void TForm1::Niveau02Click(TObject*) { choisir_niveau(this, 2); }
-void TForm1::Niveau03Click(TObject*) { choisir_niveau(this, 3); }
-void TForm1::Niveau04Click(TObject*) { choisir_niveau(this, 4); }
-void TForm1::Niveau05Click(TObject*) { choisir_niveau(this, 5); }
-void TForm1::Niveau06Click(TObject*) { choisir_niveau(this, 6); }
-void TForm1::Niveau07Click(TObject*) { choisir_niveau(this, 7); }
-void TForm1::Niveau081Click(TObject*) { choisir_niveau(this, 8); }
-void TForm1::niveau1(TObject*) { choisir_niveau(this, 9); }
-void TForm1::niveau2(TObject*) { choisir_niveau(this, 10); }
-void TForm1::niveau3(TObject*) { choisir_niveau(this, 11); }
-void TForm1::niveau4(TObject*) { choisir_niveau(this, 12); }
-void TForm1::niveau5(TObject*) { choisir_niveau(this, 13); }
-void TForm1::niveau6(TObject*) { choisir_niveau(this, 14); }
-void TForm1::niveau7(TObject*) { choisir_niveau(this, 15); }
+void TForm1::Dbutant1Click(TObject*) {
+    choisir_niveau(this, 0);
+}
+void TForm1::Niveau01Click(TObject*) {
+    choisir_niveau(this, 1);
+}
+void TForm1::Niveau02Click(TObject*) {
+    choisir_niveau(this, 2);
+}
+void TForm1::Niveau03Click(TObject*) {
+    choisir_niveau(this, 3);
+}
+void TForm1::Niveau04Click(TObject*) {
+    choisir_niveau(this, 4);
+}
+void TForm1::Niveau05Click(TObject*) {
+    choisir_niveau(this, 5);
+}
+void TForm1::Niveau06Click(TObject*) {
+    choisir_niveau(this, 6);
+}
+void TForm1::Niveau07Click(TObject*) {
+    choisir_niveau(this, 7);
+}
+void TForm1::Niveau081Click(TObject*) {
+    choisir_niveau(this, 8);
+}
+void TForm1::niveau1(TObject*) {
+    choisir_niveau(this, 9);
+}
+void TForm1::niveau2(TObject*) {
+    choisir_niveau(this, 10);
+}
+void TForm1::niveau3(TObject*) {
+    choisir_niveau(this, 11);
+}
+void TForm1::niveau4(TObject*) {
+    choisir_niveau(this, 12);
+}
+void TForm1::niveau5(TObject*) {
+    choisir_niveau(this, 13);
+}
+void TForm1::niveau6(TObject*) {
+    choisir_niveau(this, 14);
+}
+void TForm1::niveau7(TObject*) {
+    choisir_niveau(this, 15);
+}
 
 void TForm1::N8Autre1Click(TObject*) {
     Panel9->Visible = true;
@@ -134,19 +168,49 @@ void TForm1::BitBtn25Click(TObject*) {
     placer_pions(this);
 }
 
-void TForm1::N0Mo1Click(TObject*) { choisir_taille(this, 0); }
-void TForm1::N07Mo1Click(TObject*) { choisir_taille(this, 1); }
-void TForm1::N15Mo1Click(TObject*) { choisir_taille(this, 2); }
-void TForm1::N3Mo1Click(TObject*) { choisir_taille(this, 3); }
-void TForm1::N5Mo1Click(TObject*) { choisir_taille(this, 4); }
-void TForm1::N10Mo1Click(TObject*) { choisir_taille(this, 5); }
-void TForm1::N15Mo2Click(TObject*) { choisir_taille(this, 6); }
-void TForm1::N30Mo1Click(TObject*) { choisir_taille(this, 7); }
+void TForm1::N0Mo1Click(TObject*) {
+    choisir_taille(this, 0);
+}
+void TForm1::N07Mo1Click(TObject*) {
+    choisir_taille(this, 1);
+}
+void TForm1::N15Mo1Click(TObject*) {
+    choisir_taille(this, 2);
+}
+void TForm1::N3Mo1Click(TObject*) {
+    choisir_taille(this, 3);
+}
+void TForm1::N5Mo1Click(TObject*) {
+    choisir_taille(this, 4);
+}
+void TForm1::N10Mo1Click(TObject*) {
+    choisir_taille(this, 5);
+}
+void TForm1::N15Mo2Click(TObject*) {
+    choisir_taille(this, 6);
+}
+void TForm1::N30Mo1Click(TObject*) {
+    choisir_taille(this, 7);
+}
 
-void TForm1::Rflexionsurtempsadverse1Click(TObject*) { inverser(Rflexionsurtempsadverse1); }
-void TForm1::Arretrflexionparclicsouris1Click(TObject*) { inverser(Arretrflexionparclicsouris1); }
-void TForm1::Indicationdesmouvements1Click(TObject*) { inverser(Indicationdesmouvements1); }
-void TForm1::Dcomposerlesprises1Click(TObject*) { inverser(Dcomposerlesprises1); }
-void TForm1::Bipchaquecoup2Click(TObject*) { inverser(Bipchaquecoup2); }
-void TForm1::Commentaires1Click(TObject*) { inverser(Commentaires1); }
-void TForm1::Alphabeticalnumber1Click(TObject*) { inverser(Alphabeticalnumber1); }
+void TForm1::Rflexionsurtempsadverse1Click(TObject*) {
+    inverser(Rflexionsurtempsadverse1);
+}
+void TForm1::Arretrflexionparclicsouris1Click(TObject*) {
+    inverser(Arretrflexionparclicsouris1);
+}
+void TForm1::Indicationdesmouvements1Click(TObject*) {
+    inverser(Indicationdesmouvements1);
+}
+void TForm1::Dcomposerlesprises1Click(TObject*) {
+    inverser(Dcomposerlesprises1);
+}
+void TForm1::Bipchaquecoup2Click(TObject*) {
+    inverser(Bipchaquecoup2);
+}
+void TForm1::Commentaires1Click(TObject*) {
+    inverser(Commentaires1);
+}
+void TForm1::Alphabeticalnumber1Click(TObject*) {
+    inverser(Alphabeticalnumber1);
+}

@@ -9,7 +9,9 @@
 
 namespace essai {
 inline int32_t heure = 1000;
-inline int32_t lire_heure_essai() { return heure; }
+inline int32_t lire_heure_essai() {
+    return heure;
+}
 } // namespace essai
 
 class Fenetre : public ::testing::Test {

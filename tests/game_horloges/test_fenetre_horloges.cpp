@@ -21,8 +21,12 @@ protected:
         tour_ordinateur = 0;
         Fenetre::TearDown();
     }
-    std::string blanc() const { return f->minblanc->Caption.get().str() + ":" + f->secblanc->Caption.get().str(); }
-    std::string noir() const { return f->minnoir->Caption.get().str() + ":" + f->secnoir->Caption.get().str(); }
+    std::string blanc() const {
+        return f->minblanc->Caption.get().str() + ":" + f->secblanc->Caption.get().str();
+    }
+    std::string noir() const {
+        return f->minnoir->Caption.get().str() + ":" + f->secnoir->Caption.get().str();
+    }
 };
 
 TEST_F(Horloges, DisplayFormatOnBothBoards) {
@@ -108,8 +112,8 @@ TEST_F(Horloges, ZeroingShowsPlainZerosAndEndsAMatch) {
     EXPECT_EQ(mode_partie, 0);
     EXPECT_EQ(debut_tour_blancs, 5000);
     EXPECT_EQ(debut_tour_noirs, 5000);
-    for (TLabel* l : {f->secnoir, f->minnoir, f->secblanc, f->minblanc, f->secnoir3d, f->minnoir3d, f->secblanc3d,
-                      f->minblanc3d})
+    for (TLabel* l : {f->secnoir, f->minnoir, f->secblanc, f->minblanc, f->secnoir3d, f->minnoir3d,
+                      f->secblanc3d, f->minblanc3d})
         EXPECT_EQ(l->Caption.get().str(), "0") << l->Name.get().str();
 }
 
@@ -119,15 +123,22 @@ TEST(ForfaitTemps, LimitsAtThreeMinutesAndBeyondHalfMove100) {
         int32_t ordinateur, humain, points, n;
         bool perd_ordinateur, perd_humain;
     } cas[] = {
-        {180, 0, 2000, 10, false, false}, {181, 0, 2000, 10, true, false},  {0, 361, 1750, 10, false, false},
-        {0, 362, 1750, 10, false, true},  {0, 180, 1800, 10, false, false}, {0, 181, 1800, 10, false, true},
+        {180, 0, 2000, 10, false, false},
+        {181, 0, 2000, 10, true, false},
+        {0, 361, 1750, 10, false, false},
+        {0, 362, 1750, 10, false, true},
+        {0, 180, 1800, 10, false, false},
+        {0, 181, 1800, 10, false, true},
         {181, 362, 1500, 99, true, true},
         // From half-move 100 on the limit follows the search's own: (n + 1) x k / 100, plus 2.
-        {181, 0, 2000, 100, false, false}, {182, 0, 2000, 100, true, false}, {360, 0, 2000, 200, true, false},
+        {181, 0, 2000, 100, false, false},
+        {182, 0, 2000, 100, true, false},
+        {360, 0, 2000, 200, true, false},
         {359, 0, 2000, 200, false, false},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(::testing::Message() << c.ordinateur << " " << c.humain << " " << c.points << " " << c.n);
+        SCOPED_TRACE(::testing::Message()
+                     << c.ordinateur << " " << c.humain << " " << c.points << " " << c.n);
         const TForfaitTemps r = forfait_temps(c.ordinateur, c.humain, c.points, c.n, k);
         EXPECT_EQ(r.ordinateur, c.perd_ordinateur);
         EXPECT_EQ(r.humain, c.perd_humain);

@@ -122,8 +122,9 @@ TEST_F(Reglages, TableSizeItemsReallocateAndStayExclusive) {
 }
 
 TEST_F(Reglages, OptionsToggleTheirOwnMark) {
-    for (TMenuItem* m : {f->Rflexionsurtempsadverse1, f->Arretrflexionparclicsouris1, f->Indicationdesmouvements1,
-                         f->Dcomposerlesprises1, f->Bipchaquecoup2, f->Commentaires1}) {
+    for (TMenuItem* m :
+         {f->Rflexionsurtempsadverse1, f->Arretrflexionparclicsouris1, f->Indicationdesmouvements1,
+          f->Dcomposerlesprises1, f->Bipchaquecoup2, f->Commentaires1}) {
         SCOPED_TRACE(m->Name.get().str());
         EXPECT_TRUE(m->Checked);
         m->Click();

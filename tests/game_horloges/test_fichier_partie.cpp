@@ -31,15 +31,16 @@ void ecrire_octets(const fs::path& chemin, const std::vector<uint8_t>& v) {
 }
 
 int32_t entier(const std::vector<uint8_t>& v, size_t i) {
-    return static_cast<int32_t>(v[i] | v[i + 1] << 8 | v[i + 2] << 16 | static_cast<uint32_t>(v[i + 3]) << 24);
+    return static_cast<int32_t>(v[i] | v[i + 1] << 8 | v[i + 2] << 16 |
+                                static_cast<uint32_t>(v[i + 3]) << 24);
 }
 
 class FichierPartie : public ::testing::Test {
 protected:
     void SetUp() override {
-        dossier = fs::temp_directory_path() /
-                  ("fichier_partie_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dossier =
+            fs::temp_directory_path() / ("fichier_partie_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dossier);
         fs::create_directories(dossier);
     }

@@ -1,0 +1,321 @@
+#include "game/fichiers_partie.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "display/etat_jeu.h"
+#include "engine/damier.h"
+#include "engine/hachage.h"
+#include "engine/partie.h"
+#include "engine/recherche.h"
+#include "forms/unit1.h"
+#include "game/fichier_partie.h"
+#include "game/handlers_pending.h"
+#include "game/reglages.h"
+#include "platform/vcl.h"
+
+char dossier_problemes[260] = "";
+TParcoursProblemes parcours_problemes;
+uint8_t revoir_probleme = 0;
+int32_t nb_demi_coups_lus = 0;
+int16_t taille_hachage_lue = 0;
+
+namespace {
+
+const char* const IMPOSSIBLE_OUVRIR = "Impossible d'ouvrir ce fichier";
+const char* const FILTRE_PARTIES = "Fichiers Dalvor (*.dam)|*.DAM| ";
+// Problems the problem dialog counts at most.
+constexpr int32_t NB_DEMI_COUPS_PROBLEME_MAX = 250;
+
+// The values of "5 : Excellence", for a file that carries no settings.
+constexpr int32_t CADENCE_TEMPS_DEFAUT = 160, CADENCE_LIMITE_DEFAUT = 178, NB_MINUTES_DEFAUT = 3;
+constexpr uint8_t NIVEAU_DEFAUT = 5;
+
+// Works in a sub-folder of the program folder and returns to the program folder when the scope
+// ends, whatever a dialog did to the current folder meanwhile. A missing sub-folder is not entered.
+class TDansSousDossier {
+public:
+    explicit TDansSousDossier(const char* sous_dossier)
+        : programme_(GetCurrentDir()), sous_dossier_(programme_ + "/" + sous_dossier) {
+        lire_dossier_courant(dossier_programme);
+        if (DirectoryExists(sous_dossier_)) SetCurrentDir(sous_dossier_);
+    }
+    ~TDansSousDossier() { SetCurrentDir(programme_); }
+    TDansSousDossier(const TDansSousDossier&) = delete;
+    TDansSousDossier& operator=(const TDansSousDossier&) = delete;
+    const AnsiString& programme() const { return programme_; }
+    const AnsiString& sous_dossier() const { return sous_dossier_; }
+
+private:
+    AnsiString programme_;
+    AnsiString sous_dossier_;
+};
+
+void preparer_dialogue(TOpenDialog* d, const TDansSousDossier& ou) {
+    d->InitialDir = ou.sous_dossier();
+    d->Filter = FILTRE_PARTIES;
+    d->FileName = "*.dam";
+}
+
+void montrer_nom(TLabel* l2d, TPanel* l3d, const char* nom) {
+    const AnsiString texte = Cp1252ToUtf8(std::string(nom, strnlen(nom, 20)));
+    l2d->Caption = texte;
+    l3d->Caption = texte;
+}
+
+using TChoixLangue = void (TForm1::*)(TObject*);
+const TChoixLangue CHOIX_LANGUES[] = {&TForm1::Franais1Click,    &TForm1::English1Click,
+                                      &TForm1::Nederlands1Click, &TForm1::Portugues1Click,
+                                      &TForm1::Espanol1Click,    &TForm1::Italiano1Click};
+
+enum class TCompte { Releve, Plafonne, Tel };
+
+AnsiString demi_coup_liste(const TInstantane& r) {
+    return AnsiString(noms_cases[r.depart]) + (r.nb_prises ? "x" : "-") + noms_cases[r.arrivee];
+}
+
+// One line per full move from the record, White's lone last half-move on a line of its own; the
+// last line selected.
+void reconstruire_liste_coups(TForm1* f, int32_t m) {
+    TStrings* lignes = f->ListBox1->Items;
+    lignes->Clear();
+    for (int32_t j = 2; j <= m; j += 2)
+        lignes->Add(AnsiString::Format("%2d.%s %s", j / 2, demi_coup_liste(historique[j - 1]).c_str(),
+                                       demi_coup_liste(historique[j]).c_str()));
+    if (m % 2) lignes->Add(AnsiString::Format("%2d.%s", m / 2 + 1, demi_coup_liste(historique[m]).c_str()));
+    f->ListBox1->ItemIndex = lignes->Count - 1;
+}
+
+// The code of the first checked language item, -1 when none is.
+int langue_cochee(TForm1* f) {
+    const TMenuItem* items[] = {f->Franais1,   f->English1, f->Nederlands1,
+                                f->Portugues1, f->Espanol1, f->Italiano1};
+    for (int i = 0; i < 6; ++i)
+        if (items[i]->Checked) return i;
+    return -1;
+}
+
+// What every loader does once a file has been read: the interface language stays the one in
+// use, the level items follow the file, and the board, clocks, names and move list show the
+// position at the file's half-move.
+void apres_lecture(TForm1* f, uint8_t langue_avant, TCompte compte) {
+    for (TMenuItem* m : {f->Franais1, f->English1, f->Nederlands1, f->Portugues1, f->Espanol1, f->Italiano1})
+        m->Checked = false;
+    langue = langue_avant;
+    if (langue < std::size(CHOIX_LANGUES)) (f->*CHOIX_LANGUES[langue])(f);
+    cocher_niveau(f, niveau);
+    f->Nbminutes->Text = IntToStr(nb_minutes);
+
+    nb_demi_coups = nb_demi_coups_lus;
+    if (compte == TCompte::Plafonne) nb_demi_coups = std::min(nb_demi_coups, NB_DEMI_COUPS_PROBLEME_MAX);
+    // The position of another game: a search still running belongs to the old one.
+    arret_recherche = 1;
+    recherche_annulee = 1;
+    restaurer_instantane();
+    damier_affiche = damier;
+    piece_choisie = 0;
+    f->placer_pions(f);
+
+    reconstruire_liste_coups(f, nb_demi_coups);
+
+    montrer_nom(f->Nom_noir, f->N3D, nom_joueur_noirs);
+    montrer_nom(f->Nom_blanc, f->B3D, nom_joueur_blancs);
+    if (compte == TCompte::Releve && nb_demi_coups < demi_coup) nb_demi_coups = demi_coup;
+    // Going to the end of the record needs the side to move there.
+    trait_dernier = ((nb_demi_coups - demi_coup) & 1) ? static_cast<uint8_t>(1 - trait) : trait;
+    compter_pions(f);
+    prise_multiple = 1;
+}
+
+bool nom_de_partie(const std::string& nom) {
+    if (nom.size() < 4) return false;
+    std::string ext = nom.substr(nom.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".dam" && nom.find(".damt") == std::string::npos;
+}
+
+// The collection's games in name order: the order of the walk does not depend on the file system.
+std::vector<std::string> lister_problemes(const char* dossier) {
+    std::vector<std::string> noms;
+    std::error_code erreur;
+    for (const auto& e : std::filesystem::directory_iterator(dossier, erreur)) {
+        const std::string nom = e.path().filename().string();
+        if (e.is_regular_file(erreur) && nom_de_partie(nom)) noms.push_back(nom);
+    }
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+// The comment of a problem is beside it with a "t" added to its name; none is simply not shown.
+void ouvrir_commentaire(const AnsiString& probleme) {
+    const AnsiString commentaire = probleme + "t";
+    if (FileExists(commentaire)) OpenTextViewer(AnsiString(ResolveFileName(commentaire)));
+}
+
+} // namespace
+
+void afficher_erreur(const char* texte) {
+    Application->MessageBox(texte, "Erreur", MB_OK | MB_ICONERROR);
+}
+
+char* lire_dossier_courant(char* tampon) {
+    std::snprintf(tampon, 260, "%s", GetCurrentDir().c_str());
+    return tampon;
+}
+
+bool ecrire_partie(const char* chemin) {
+    auto image = std::make_unique<TFichierPartie>();
+    std::memcpy(image->instantanes, historique, sizeof historique);
+    image->demi_coup = demi_coup;
+    image->trait = trait;
+    // The settings displace fields of records 508 and 509 in the file only: the game in memory
+    // keeps those half-moves.
+    poser_reglages(*image, {cadence_temps, cadence_limite, nb_minutes, niveau, langue, taille_hachage});
+    poser_nb_demi_coups(*image, nb_demi_coups);
+    if (!enregistrer_fichier_partie(ResolveFileName(chemin).c_str(), *image)) {
+        afficher_erreur(IMPOSSIBLE_OUVRIR);
+        return false;
+    }
+    return true;
+}
+
+bool lire_partie(const char* chemin) {
+    auto lu = std::make_unique<TFichierPartie>();
+    if (!charger_fichier_partie(ResolveFileName(chemin).c_str(), *lu)) {
+        afficher_erreur(IMPOSSIBLE_OUVRIR);
+        return false;
+    }
+    std::memcpy(historique, lu->instantanes, sizeof historique);
+    demi_coup = lu->demi_coup;
+    trait = lu->trait;
+    nb_demi_coups_lus = nb_demi_coups_fichier(*lu);
+    // The count's bytes belong to the file, not to the start position.
+    historique[0].cases[0] = CASE_BORD;
+    historique[0].reserve[0] = 0;
+
+    const TReglagesPartie r = lire_reglages(*lu);
+    if (r.cadence_temps == 0 || r.cadence_limite == 0) {
+        cadence_temps = CADENCE_TEMPS_DEFAUT;
+        cadence_limite = CADENCE_LIMITE_DEFAUT;
+        nb_minutes = NB_MINUTES_DEFAUT;
+        niveau = NIVEAU_DEFAUT;
+    } else {
+        cadence_temps = r.cadence_temps;
+        cadence_limite = r.cadence_limite;
+        nb_minutes = r.nb_minutes;
+        niveau = r.niveau;
+    }
+    langue = r.langue;
+    taille_hachage_lue = r.taille_hachage;
+    return true;
+}
+
+void TForm1::save(TObject*) {
+    {
+        TDansSousDossier sauve("Sauve");
+        SaveDialog1->DefaultExt = "dam";
+        preparer_dialogue(SaveDialog1, sauve);
+        if (SaveDialog1->Execute()) {
+            damier = damier_affiche;
+            nb_minutes = nombre_en_tete(Nbminutes->Text.c_str());
+            const int code = langue_cochee(this);
+            if (code >= 0) langue = static_cast<uint8_t>(code);
+            ecrire_partie(SaveDialog1->FileName.c_str());
+        }
+        SaveDialog1->InitialDir = sauve.programme();
+    }
+    placer_pions(this);
+}
+
+void TForm1::ouvre(TObject*) {
+    const uint8_t langue_avant = langue;
+    arret_recherche = 1;
+    bool lu = false;
+    {
+        TDansSousDossier sauve("Sauve");
+        preparer_dialogue(OpenDialog1, sauve);
+        if (OpenDialog1->Execute()) lu = lire_partie(OpenDialog1->FileName.c_str());
+        OpenDialog1->InitialDir = sauve.programme();
+    }
+    // The table in use stays: the file's size is not taken.
+    if (lu) apres_lecture(this, langue_avant, TCompte::Releve);
+}
+
+void reprendre_derniere_partie(TForm1* form) {
+    const uint8_t langue_avant = langue;
+    arret_recherche = 1;
+    if (!lire_partie("last72.dam")) return;
+    int16_t taille = taille_hachage_lue == 0 ? 100 : taille_hachage_lue;
+    // A size none of the items offers keeps the table in use.
+    const TTailleHachage* item = nullptr;
+    for (const TTailleHachage& t : tailles_hachage)
+        if (t.taille == taille) item = &t;
+    if (item) {
+        taille_hachage = item->taille;
+        marge_hachage = item->marge;
+    }
+    cocher_taille_hachage(form);
+    redimensionner_hachage();
+    apres_lecture(form, langue_avant, TCompte::Releve);
+}
+
+void TForm1::Problmes1Click(TObject*) {
+    const uint8_t langue_avant = langue;
+    arret_recherche = 1;
+    bool lu = false;
+    {
+        TDansSousDossier problemes("Problemes");
+        preparer_dialogue(OpenDialog1, problemes);
+        if (OpenDialog1->Execute()) {
+            const AnsiString choisi = OpenDialog1->FileName;
+            lire_dossier_courant(dossier_problemes);
+            parcours_problemes.noms = lister_problemes(dossier_problemes);
+            Panel13->Visible = true;
+            Panel14->Visible = true;
+            // The walk stands on the chosen file, or on the first entry when it never meets it.
+            parcours_problemes.courant = parcours_problemes.noms.empty() ? -1 : 0;
+            const std::string nom = ExtractFileName(choisi).str();
+            for (size_t i = 0; i < parcours_problemes.noms.size(); ++i)
+                if (parcours_problemes.noms[i] == nom) parcours_problemes.courant = static_cast<int32_t>(i);
+            ouvrir_commentaire(choisi);
+            lu = lire_partie(choisi.c_str());
+        }
+        OpenDialog1->InitialDir = problemes.programme();
+    }
+    if (lu) apres_lecture(this, langue_avant, TCompte::Plafonne);
+}
+
+void TForm1::Button1Click(TObject*) {
+    const uint8_t langue_avant = langue;
+    arret_recherche = 1;
+    lire_dossier_courant(dossier_programme);
+    const AnsiString programme = GetCurrentDir();
+    if (!SetCurrentDir(dossier_problemes)) return;
+    TParcoursProblemes& p = parcours_problemes;
+    if (!revoir_probleme || p.courant < 0) {
+        ++p.courant;
+        // Past the last entry the walk starts again from a fresh look at the folder.
+        if (p.courant >= static_cast<int32_t>(p.noms.size())) {
+            p.noms = lister_problemes(".");
+            p.courant = p.noms.empty() ? -1 : 0;
+        }
+    }
+    bool lu = false;
+    if (p.courant >= 0) {
+        const AnsiString nom = p.noms[p.courant];
+        ouvrir_commentaire(nom);
+        lu = lire_partie(nom.c_str());
+    }
+    SetCurrentDir(programme);
+    if (lu) apres_lecture(this, langue_avant, TCompte::Tel);
+}
+
+void TForm1::Panel14Click(TObject*) {
+    revoir_probleme = 1;
+    Button1Click(this);
+    revoir_probleme = 0;
+}

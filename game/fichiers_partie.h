@@ -1,0 +1,41 @@
+// Saved games and problems in the window: the game file's writer and reader over the game record
+// and the settings, "Sauver", "Ouvrir", the resume of last72.dam and the problem browser, with the
+// error box and the current-folder reader that the other file commands share.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TForm1;
+
+// The folder of the problem collection chosen in the problem dialog.
+extern char dossier_problemes[260];
+// The browser's walk over the collection's "*.dam" files, in name order, kept between clicks.
+struct TParcoursProblemes {
+    std::vector<std::string> noms;
+    int32_t courant = -1; // index in noms, -1 before the first entry
+};
+extern TParcoursProblemes parcours_problemes;
+// Set around "Revoir coup" so that the walk stays on its entry.
+extern uint8_t revoir_probleme;
+
+// The box "Erreur" with the error icon.
+void afficher_erreur(const char* texte);
+// The current folder into tampon (260 bytes), cut to fit; returns tampon.
+char* lire_dossier_courant(char* tampon);
+
+// Writes the game record, the half-move on the board, the side to move, the settings in force
+// (cadences, nb_minutes, niveau, langue, taille_hachage) and the count nb_demi_coups. The file is
+// replaced only once fully written; a failure shows "Impossible d'ouvrir ce fichier".
+bool ecrire_partie(const char* chemin);
+// Reads a game file into the record, demi_coup and trait, and takes back the cadences,
+// nb_minutes, niveau and langue (a file without cadences gets "5 : Excellence"). A file that
+// cannot be read, is not 65,285 bytes long or holds a value out of range shows "Impossible
+// d'ouvrir ce fichier" and changes nothing. The file's count and table size wait in
+// nb_demi_coups_lus and taille_hachage_lue for the loader that wants them.
+bool lire_partie(const char* chemin);
+extern int32_t nb_demi_coups_lus;
+extern int16_t taille_hachage_lue;
+
+// Resumes the game of last72.dam in the current (program) folder, its table size included.
+void reprendre_derniere_partie(TForm1* form);

@@ -1,0 +1,208 @@
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/damier.h"
+#include "engine/hachage.h"
+#include "engine/partie.h"
+#include "game/fichiers_partie.h"
+#include "game/handlers_pending.h"
+#include "game/reglages.h"
+#include "tests/game_horloges/fenetre.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Fichiers : public Fenetre {
+protected:
+    void SetUp() override {
+        Fenetre::SetUp();
+        dossier = fs::temp_directory_path() / ("fichiers_" + std::to_string(::getpid()));
+        fs::remove_all(dossier);
+        fs::create_directories(dossier / "Sauve");
+        fs::create_directories(dossier / "Problemes");
+        avant = fs::current_path();
+        fs::current_path(dossier);
+        std::memset(historique, 0, sizeof historique);
+        langue = 0;
+        f->Franais1->Checked = true;
+    }
+    void TearDown() override {
+        fs::current_path(avant);
+        fs::permissions(dossier / "Sauve", fs::perms::owner_all);
+        fs::remove_all(dossier);
+        Fenetre::TearDown();
+    }
+    // A game of n half-moves whose from and to squares tell the half-moves apart.
+    static void jouer(int32_t n) {
+        std::memset(historique, 0, sizeof historique);
+        for (int32_t j = 0; j <= n && j < NB_INSTANTANES; ++j) {
+            TInstantane& r = historique[j];
+            r.cases[0] = CASE_BORD;
+            r.depart = j ? static_cast<uint8_t>(j % 72 + 1) : 0;
+            r.arrivee = j ? static_cast<uint8_t>((j + 7) % 72 + 1) : 0;
+            r.nb_prises = j % 3 == 0 ? 1 : 0;
+            std::strcpy(r.nom_joueur_blancs, "Inconnu");
+            std::strcpy(r.nom_joueur_noirs, "Dalvor");
+        }
+        nb_demi_coups = demi_coup = n;
+        trait = n % 2 ? NOIRS : BLANCS;
+    }
+    static std::string moitie(int32_t j) {
+        const TInstantane& r = historique[j];
+        return std::string(noms_cases[r.depart]) + (r.nb_prises ? "x" : "-") + noms_cases[r.arrivee];
+    }
+    void sauver(const char* nom) {
+        services.file_answers.push_back(nom);
+        f->Sauver1->Click();
+    }
+    void ouvrir(const char* nom) {
+        services.file_answers.push_back(nom);
+        f->Ouvrir1->Click();
+    }
+    std::string ligne(int i) const { return f->ListBox1->Items->Strings[i].str(); }
+
+    fs::path dossier, avant;
+};
+
+TEST_F(Fichiers, GameOf37HalfMovesReopensWithItsLinesAndSettings) {
+    jouer(37);
+    f->N350coupsen10mn1->Click();
+    sauver("p37.dam");
+    ASSERT_TRUE(services.boxes.empty());
+    EXPECT_EQ(fs::file_size(dossier / "Sauve" / "p37.dam"), 65285u);
+    EXPECT_EQ(fs::current_path(), dossier) << "the handler returns to the program folder";
+
+    const std::string premiere = " 1." + moitie(1) + " " + moitie(2), derniere = "19." + moitie(37);
+    std::memset(historique, 0, sizeof historique);
+    nb_demi_coups = demi_coup = 0;
+    f->Niveau02->Click();
+    ouvrir("p37.dam");
+    EXPECT_EQ(nb_demi_coups, 37);
+    EXPECT_EQ(demi_coup, 37);
+    EXPECT_EQ(trait, NOIRS);
+    ASSERT_EQ(f->ListBox1->Items->Count, 19);
+    EXPECT_EQ(ligne(0), premiere);
+    EXPECT_EQ(ligne(18), derniere);
+    EXPECT_EQ(f->ListBox1->ItemIndex, 18);
+    EXPECT_EQ(niveau, 13);
+    EXPECT_TRUE(f->N350coupsen10mn1->Checked);
+    EXPECT_FALSE(f->Niveau02->Checked);
+    EXPECT_EQ(cadence_temps, 540);
+    EXPECT_EQ(f->Nbminutes->Text.get().str(), "10");
+}
+
+TEST_F(Fichiers, LongGameSavedAfterGoingBackReopensComplete) {
+    jouer(300);
+    demi_coup = 21;
+    trait = NOIRS;
+    sauver("longue.dam");
+    std::ifstream in(dossier / "Sauve" / "longue.dam", std::ios::binary);
+    EXPECT_EQ(in.get(), 300 % 256);
+
+    jouer(4);
+    ouvrir("longue.dam");
+    EXPECT_EQ(nb_demi_coups, 300);
+    EXPECT_EQ(demi_coup, 21);
+    EXPECT_EQ(f->ListBox1->Items->Count, 150);
+    EXPECT_EQ(ligne(149), "150." + moitie(299) + " " + moitie(300));
+    EXPECT_EQ(historique[0].cases[0], CASE_BORD);
+}
+
+TEST_F(Fichiers, DamagedOrCancelledOpenChangesNothing) {
+    jouer(6);
+    f->Niveau04->Click();
+    sauver("bonne.dam");
+    ouvrir("bonne.dam");
+    std::vector<uint8_t> court(65284, 0);
+    std::ofstream(dossier / "Sauve" / "courte.dam", std::ios::binary)
+        .write(reinterpret_cast<const char*>(court.data()), static_cast<std::streamsize>(court.size()));
+
+    for (const char* nom : {"courte.dam", "absente.dam", ""}) {
+        SCOPED_TRACE(nom);
+        services.boxes.clear();
+        if (*nom)
+            ouvrir(nom);
+        else
+            f->Ouvrir1->Click(); // cancelled
+        EXPECT_EQ(services.boxes.size(), *nom ? 1u : 0u);
+        if (*nom) {
+            EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+            EXPECT_EQ(services.boxes[0].caption, "Erreur");
+        }
+        EXPECT_EQ(nb_demi_coups, 6);
+        EXPECT_EQ(f->ListBox1->Items->Count, 3);
+        EXPECT_TRUE(f->Niveau04->Checked);
+        EXPECT_EQ(historique[5].depart, 6);
+        EXPECT_EQ(fs::current_path(), dossier);
+    }
+}
+
+TEST_F(Fichiers, FailedSaveShowsTheBoxAndKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    jouer(2);
+    sauver("p.dam");
+    const auto taille = fs::file_size(dossier / "Sauve" / "p.dam");
+    fs::permissions(dossier / "Sauve", fs::perms::owner_read | fs::perms::owner_exec);
+    jouer(3);
+    sauver("p.dam");
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+    EXPECT_EQ(fs::file_size(dossier / "Sauve" / "p.dam"), taille);
+}
+
+TEST_F(Fichiers, ProblemWalkSkipsCommentsWrapsAroundAndReviews) {
+    jouer(3);
+    sauver("../Problemes/a.dam");
+    jouer(5);
+    sauver("../Problemes/b.dam");
+    std::ofstream(dossier / "Problemes" / "a.damt") << "Les blancs jouent et gagnent.\n";
+
+    services.file_answers.push_back("a.dam");
+    f->Problmes1->Click();
+    EXPECT_EQ(demi_coup, 3);
+    EXPECT_TRUE(f->Panel13->Visible);
+    EXPECT_TRUE(f->Panel14->Visible);
+    ASSERT_EQ(services.viewed_files.size(), 1u);
+    EXPECT_EQ(fs::path(services.viewed_files[0]), dossier / "Problemes" / "a.damt");
+
+    f->Button1Click(f->Panel13);
+    EXPECT_EQ(demi_coup, 5) << "b.dam, whose missing comment is not shown";
+    EXPECT_EQ(services.viewed_files.size(), 1u);
+    f->Panel14Click(f->Panel14);
+    EXPECT_EQ(demi_coup, 5);
+    f->Button1Click(f->Panel13);
+    EXPECT_EQ(demi_coup, 3);
+    EXPECT_EQ(services.viewed_files.size(), 2u);
+    f->Panel14Click(f->Panel14);
+    EXPECT_EQ(demi_coup, 3);
+    EXPECT_EQ(fs::current_path(), dossier);
+    EXPECT_TRUE(services.boxes.empty());
+}
+
+TEST_F(Fichiers, ProblemDialogCapsTheCountAt250) {
+    jouer(300);
+    sauver("../Problemes/long.dam");
+    services.file_answers.push_back("long.dam");
+    f->Problmes1->Click();
+    EXPECT_EQ(nb_demi_coups, 250);
+}
+
+TEST_F(Fichiers, ResumeTakesTheFilesTableSize) {
+    jouer(2);
+    f->N0Mo1->Click();
+    sauver("../last72.dam");
+    f->N15Mo1->Click();
+    reprendre_derniere_partie(f);
+    EXPECT_TRUE(f->N0Mo1->Checked);
+    EXPECT_FALSE(f->N15Mo1->Checked);
+    EXPECT_EQ(taille_hachage, 10);
+    EXPECT_EQ(nb_entrees_hachage, 13100u);
+    EXPECT_EQ(nb_demi_coups, 2);
+}
+
+} // namespace
