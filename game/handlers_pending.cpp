@@ -17,7 +17,6 @@ void TForm1::exiter(TObject*, TCloseAction&) {}
 void TForm1::clic(TObject*, TMouseButton, TShiftState, int, int) {}
 void TForm1::Nouveau2Click(TObject*) {}
 void TForm1::Ordinateur(TObject*) {}
-void TForm1::Ordinateurcontreordinateur1Click(TObject*) {}
 void TForm1::Installeruneposition1Click(TObject*) {}
 void TForm1::Imprimer1Click(TObject*) {}
 void TForm1::Crerunfichiertexte1Click(TObject*) {}
@@ -142,6 +141,7 @@ uint8_t piece_choisie = 0;
 char nom_joueur_blancs[20] = "";
 char nom_joueur_noirs[20] = "";
 uint8_t langue = 0;
+uint8_t contre_ordinateur = 1;
 // The language item handlers only check their item and note the language until the texts come.
 void TForm1::Franais1Click(TObject*) { Franais1->Checked = true, langue = 0; }
 void TForm1::English1Click(TObject*) { English1->Checked = true, langue = 1; }

@@ -6,6 +6,7 @@
 #include "engine/hachage.h"
 #include "engine/partie.h"
 #include "forms/unit1.h"
+#include "game/handlers_pending.h"
 #include "platform/vcl.h"
 
 uint8_t niveau = 5;
@@ -193,6 +194,12 @@ void TForm1::N30Mo1Click(TObject*) {
     choisir_taille(this, 7);
 }
 
+void TForm1::Ordinateurcontreordinateur1Click(TObject*) {
+    inverser(Ordinateurcontreordinateur1);
+    // "Humain contre humain" and contre_ordinateur are one setting in two places.
+    Humaincontrehumain1->Checked = false;
+    contre_ordinateur = 1;
+}
 void TForm1::Rflexionsurtempsadverse1Click(TObject*) {
     inverser(Rflexionsurtempsadverse1);
 }

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -142,17 +143,17 @@ TEST_F(Fichiers, DamagedOrCancelledOpenChangesNothing) {
     }
 }
 
-TEST_F(Fichiers, FailedSaveShowsTheBoxAndKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-    jouer(2);
-    sauver("p.dam");
-    const auto taille = fs::file_size(dossier / "Sauve" / "p.dam");
-    fs::permissions(dossier / "Sauve", fs::perms::owner_read | fs::perms::owner_exec);
+TEST_F(Fichiers, FailedSaveShowsTheBox) {
+    // A folder in the file's place: the finished temporary cannot replace it.
+    fs::create_directories(dossier / "Sauve" / "p.dam");
     jouer(3);
     sauver("p.dam");
     ASSERT_EQ(services.boxes.size(), 1u);
     EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
-    EXPECT_EQ(fs::file_size(dossier / "Sauve" / "p.dam"), taille);
+    EXPECT_EQ(services.boxes[0].caption, "Erreur");
+    EXPECT_TRUE(fs::is_directory(dossier / "Sauve" / "p.dam"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier / "Sauve"), fs::directory_iterator()), 1)
+        << "no temporary left behind";
 }
 
 TEST_F(Fichiers, ProblemWalkSkipsCommentsWrapsAroundAndReviews) {

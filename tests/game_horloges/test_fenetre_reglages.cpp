@@ -4,6 +4,7 @@
 
 #include "engine/hachage.h"
 #include "engine/partie.h"
+#include "game/handlers_pending.h"
 #include "game/reglages.h"
 #include "tests/game_horloges/fenetre.h"
 
@@ -132,6 +133,21 @@ TEST_F(Reglages, OptionsToggleTheirOwnMark) {
         m->Click();
         EXPECT_TRUE(m->Checked);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Reglages, ComputerAgainstComputerEndsHumanAgainstHuman) {
+    f->Humaincontrehumain1->Checked = true;
+    contre_ordinateur = 0;
+    f->Ordinateurcontreordinateur1->Click();
+    EXPECT_TRUE(f->Ordinateurcontreordinateur1->Checked);
+    EXPECT_FALSE(f->Humaincontrehumain1->Checked);
+    EXPECT_EQ(contre_ordinateur, 1);
+    f->Ordinateurcontreordinateur1->Click();
+    EXPECT_FALSE(f->Ordinateurcontreordinateur1->Checked);
 }
 
 } // namespace
