@@ -51,15 +51,7 @@ void TForm1::Arrterlasession1Click(TObject*) {}
 void TForm1::Chargerdesleons1Click(TObject*) {}
 void TForm1::Apprendreposition1Click(TObject*) {}
 void TForm1::Learn_noClick(TObject*) {}
-void TForm1::Guide1Click(TObject*) {}
-void TForm1::Rgles1Click(TObject*) {}
 void TForm1::Apropos1Click(TObject*) {}
-void TForm1::Button5Click(TObject*) {}
-void TForm1::Button6Click(TObject*) {}
-void TForm1::Button7Click(TObject*) {}
-void TForm1::Button2Click(TObject*) {}
-void TForm1::Button8Click(TObject*) {}
-void TForm1::Button1AClick(TObject*) {}
 void TForm1::SpeedButton6Click(TObject*) {}
 void TForm1::SpeedButton7Click(TObject*) {}
 void TForm1::SpeedButton8Click(TObject*) {}
@@ -140,12 +132,4 @@ uint8_t prise_multiple = 0;
 uint8_t piece_choisie = 0;
 char nom_joueur_blancs[20] = "";
 char nom_joueur_noirs[20] = "";
-uint8_t langue = 0;
 uint8_t contre_ordinateur = 1;
-// The language item handlers only check their item and note the language until the texts come.
-void TForm1::Franais1Click(TObject*) { Franais1->Checked = true, langue = 0; }
-void TForm1::English1Click(TObject*) { English1->Checked = true, langue = 1; }
-void TForm1::Nederlands1Click(TObject*) { Nederlands1->Checked = true, langue = 2; }
-void TForm1::Portugues1Click(TObject*) { Portugues1->Checked = true, langue = 3; }
-void TForm1::Espanol1Click(TObject*) { Espanol1->Checked = true, langue = 4; }
-void TForm1::Italiano1Click(TObject*) { Italiano1->Checked = true, langue = 5; }

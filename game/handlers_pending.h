@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "localisation/langues.h"
+
 class TForm1;
 
 // Kind of game (mode_partie).
@@ -27,7 +29,5 @@ extern uint8_t piece_choisie;
 // Players' names on the board.
 extern char nom_joueur_blancs[20];
 extern char nom_joueur_noirs[20];
-// The interface language: 0 French, 1 English, 2 Dutch, 3 Portuguese, 4 Spanish, 5 Italian.
-extern uint8_t langue;
 // 1 = the opponent is the computer, 0 = two humans.
 extern uint8_t contre_ordinateur;

@@ -1,0 +1,48 @@
+// The interface language: its code, the text setters, the board-style names, the help pages and
+// the texts of the three two-state panels of the set-up page.
+#pragma once
+#include <cstdint>
+
+class TMenuItem;
+class TPanel;
+
+enum : unsigned char {
+    LANGUE_FRANCAIS = 0,
+    LANGUE_ANGLAIS = 1,
+    LANGUE_NEERLANDAIS = 2,
+    LANGUE_PORTUGAIS = 3,
+    LANGUE_ESPAGNOL = 4,
+    LANGUE_ITALIEN = 5,
+};
+constexpr int NOMBRE_LANGUES = 6;
+
+// Mirrors the checked item of the language menu so that the choice travels in game files.
+extern uint8_t langue;
+
+// The code of the language item that bears the check mark, -1 when none does. Texts chosen at
+// run time follow this, never `langue`.
+int langue_cochee();
+// The six language items of Form1, indexed by language code.
+TMenuItem* article_langue(int code);
+
+void traduire_en_francais();
+void traduire_en_anglais();
+void traduire_en_neerlandais();
+void traduire_en_portugais();
+void traduire_en_espagnol();
+void traduire_en_italien();
+
+// Board-style names on the view menu and the intro screen; intro pictures at first start.
+void nommer_themes();
+
+// Opens the documentation page of the language in force.
+void ouvrir_aide();
+
+// The two-state panels: each has one text per language and state, all twelve different.
+enum TPanneauDeuxEtats { PANNEAU_BAS_HAUT, PANNEAU_COULEUR_JOUE, PANNEAU_COULEUR_ORDI };
+// etat: Bas_Haut 1 = board turned (damier_inverse); Couleurjoue 1 = the computer is to move;
+// Couleurordi 1 = the computer plays Black (couleur_ordinateur).
+const char* texte_deux_etats(TPanneauDeuxEtats panneau, int etat, int code_langue);
+// Rewrites the panel's caption in the given language when it shows a text of another language;
+// any other caption is left alone.
+void traduire_deux_etats(TPanel* panneau, TPanneauDeuxEtats quel, int code_langue);

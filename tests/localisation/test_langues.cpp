@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "forms/unit1.h"
+#include "forms/unit2.h"
+#include "forms/unit3.h"
+#include "forms/unit4.h"
+#include "localisation/langues.h"
+#include "localisation/textes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const apercus[] = {"miniclassics", "mininuits", "minimarbres", "minicopas", "miniverres",
+                               "minifeus",     "miniluxes", "minigaletss", "mini2ds"};
+
+// Fresh windows over a program folder that holds the intro pictures.
+class Langues : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char modele[] = "/tmp/dalvor_langues_XXXXXX";
+        dossier_ = mkdtemp(modele);
+        for (const char* nom : apercus) {
+            TBitmap b;
+            b.SetSize(137, 97);
+            b.SaveToFile(AnsiString((fs::path(dossier_) / (std::string(nom) + ".bmp")).string()));
+        }
+        ancien_ = GetCurrentDir().str();
+        SetCurrentDir(AnsiString(dossier_));
+        Application->CreateForm(Form1);
+        Application->CreateForm(Form2);
+        Application->CreateForm(Form3);
+        Application->CreateForm(Form4);
+        langue = LANGUE_FRANCAIS;
+    }
+    void TearDown() override {
+        delete Form4;
+        delete Form3;
+        delete Form2;
+        delete Form1;
+        Application->MainForm = nullptr;
+        SetCurrentDir(AnsiString(ancien_));
+        fs::remove_all(dossier_);
+    }
+    // What the start-up does when the intro screen is left.
+    void quitter_intro() {
+        delete Form1->Intro;
+        Form1->Tag = 1;
+    }
+    void verifier_langue(int code) {
+        EXPECT_EQ(langue, code);
+        EXPECT_EQ(langue_cochee(), code);
+        for (int c = 0; c < NOMBRE_LANGUES; ++c) EXPECT_EQ(article_langue(c)->Checked, c == code) << c;
+    }
+    std::string dossier_, ancien_;
+    TTestServices services_;
+};
+
+AnsiString titre(TComponent* fiche, const char* nom) {
+    TComponent* c = fiche->FindComponent(nom);
+    if (auto* m = dynamic_cast<TMenuItem*>(c)) return m->Caption;
+    return dynamic_cast<TControl*>(c)->Caption;
+}
+
+struct Choix {
+    const char* quoi;
+    TButton* TForm1::*bouton;
+    TMenuItem* TForm1::*article;
+    int code;
+    const char* fenetre;
+    const char* damier_2d;
+};
+const Choix choix[] = {
+    {"Français", &TForm1::Button5, &TForm1::Franais1, LANGUE_FRANCAIS, "Dalvor 3D, le jeu", "Damier 2D"},
+    {"English", &TForm1::Button6, &TForm1::English1, LANGUE_ANGLAIS, "Dalvor 3D, the game", "2D board"},
+    {"Nederlands", &TForm1::Button7, &TForm1::Nederlands1, LANGUE_NEERLANDAIS, "Dalvor 3D, the game",
+     "2D bord"},
+    {"Portugues", &TForm1::Button8, &TForm1::Portugues1, LANGUE_PORTUGAIS, "Dalvor 3D, o jogo",
+     "Tabuleiro 2D"},
+    {"Español", &TForm1::Button2, &TForm1::Espanol1, LANGUE_ESPAGNOL, "Dalvor 3D, el juego", "Tablero 2D"},
+    {"Italiano", &TForm1::Button1A, &TForm1::Italiano1, LANGUE_ITALIEN, "Dalvor 3D, il gioco", "Damiera 2D"},
+};
+
+// The intro button of each row carries the language's name and chooses that language, whichever
+// handler name it is bound to; so does the menu item, from any language before it.
+TEST_F(Langues, IntroButtonsAndMenuItemsChooseTheirLanguage) {
+    for (const Choix& c : choix) {
+        SCOPED_TRACE(c.quoi);
+        TButton* bouton = Form1->*c.bouton;
+        EXPECT_EQ(bouton->Caption, c.quoi);
+        bouton->Click();
+        verifier_langue(c.code);
+        EXPECT_EQ(Form1->Caption, c.fenetre);
+        EXPECT_EQ(Form1->Damier2d->Caption, c.damier_2d);
+        EXPECT_EQ(Form1->Label76->Caption.IsEmpty(), c.code != LANGUE_FRANCAIS);
+        EXPECT_EQ(Form1->Label11->Font->Size, c.code == LANGUE_ESPAGNOL ? 10 : 12);
+        EXPECT_EQ(Form1->Damier2D1->Caption, c.damier_2d);
+    }
+    for (const Choix& avant : choix)
+        for (const Choix& c : choix) {
+            (Form1->*avant.article)->Click();
+            (Form1->*c.article)->Click();
+            verifier_langue(c.code);
+            EXPECT_EQ(Form1->Caption, c.fenetre);
+        }
+}
+
+// The item handler of a language, as the activation and the game-file readers run it.
+void appliquer(int code) {
+    void (TForm1::*articles[])(TObject*) = {&TForm1::Franais1Click,    &TForm1::English1Click,
+                                            &TForm1::Nederlands1Click, &TForm1::Portugues1Click,
+                                            &TForm1::Espanol1Click,    &TForm1::Italiano1Click};
+    (Form1->*articles[code])(nullptr);
+}
+
+TEST_F(Langues, ItemHandlersKeepLangueAndTheCheckMarkInStep) {
+    const AnsiString fenetre = Form1->Caption;
+    for (int code : {3, 0, 5, 5, 1, 4, 2}) {
+        appliquer(code);
+        verifier_langue(code);
+    }
+    EXPECT_EQ(Form1->Caption, fenetre) << "the item handlers leave the window caption to the choice";
+}
+
+// Every setter writes every row of every window, in any order; only the rows meant to be empty are.
+TEST_F(Langues, EverySetterWritesEveryRow) {
+    const AnsiString remerciements = Form1->Label76->Caption;
+    const AnsiString credits = Form1->Label77->Caption;
+    appliquer(LANGUE_FRANCAIS);
+    EXPECT_EQ(Form1->Label77->Caption, credits) << "French leaves the about line as the window has it";
+    for (int code : {1, 2, 3, 4, 5, 0, 2, 0}) {
+        SCOPED_TRACE(code);
+        appliquer(code);
+        for (int fiche : {1, 2, 4}) {
+            for (const TLigneTexte& l : lignes_textes(fiche)) {
+                TComponent* fenetres[] = {Form1, Form2, Form3, Form4};
+                for (TComponent* f : fenetres) {
+                    if ((fiche == 1) != (f == Form1) || (fiche == 4) != (f == Form4)) continue;
+                    ASSERT_NE(f->FindComponent(l.nom), nullptr) << l.nom;
+                    if (!l.textes[code]) continue;
+                    EXPECT_EQ(titre(f, l.nom), l.textes[code]) << l.nom;
+                    const bool vide = std::string(l.nom) == "Label77" ||
+                                      (code == LANGUE_NEERLANDAIS && std::string(l.nom) == "Label29");
+                    EXPECT_EQ(titre(f, l.nom).IsEmpty(), vide) << l.nom;
+                }
+            }
+        }
+        EXPECT_FALSE(titre(Form2, "Fiche_Ouvertures").IsEmpty());
+        EXPECT_NE(titre(Form2, "Fiche_Ouvertures"), titre(Form3, "Fiche_Ouvertures"));
+        EXPECT_FALSE(Form4->BitBtn1->Caption.IsEmpty());
+    }
+    EXPECT_EQ(Form1->Label29->Caption, "Prise");
+    EXPECT_EQ(Form1->Label76->Caption, remerciements) << "no setter touches the intro screen";
+    EXPECT_EQ(Form1->Langue1->Caption, "Idioma/Langue/Language/Taal");
+}
+
+TEST_F(Langues, TwoStatePanelsFollowTheLanguageFromAnyOther) {
+    struct Panneau {
+        TPanel* TForm1::*panneau;
+        TPanneauDeuxEtats quel;
+    };
+    const Panneau panneaux[] = {{&TForm1::Bas_Haut, PANNEAU_BAS_HAUT},
+                                {&TForm1::Couleurjoue, PANNEAU_COULEUR_JOUE},
+                                {&TForm1::Couleurordi, PANNEAU_COULEUR_ORDI}};
+    for (const Panneau& p : panneaux) {
+        TPanel* panneau = Form1->*p.panneau;
+        for (int etat : {0, 1})
+            for (int source = 0; source < NOMBRE_LANGUES; ++source)
+                for (int cible = 0; cible < NOMBRE_LANGUES; ++cible) {
+                    panneau->Caption = texte_deux_etats(p.quel, etat, source);
+                    appliquer(cible);
+                    EXPECT_EQ(panneau->Caption, texte_deux_etats(p.quel, etat, cible))
+                        << p.quel << " " << etat << " " << source << "->" << cible;
+                }
+        for (const char* autre : {"", "Blancs", "joueur joue"}) {
+            panneau->Caption = autre;
+            for (int cible = 0; cible < NOMBRE_LANGUES; ++cible) {
+                appliquer(cible);
+                EXPECT_EQ(panneau->Caption, autre);
+            }
+        }
+    }
+    // The twelve texts of a panel name one language and state each.
+    for (auto quel : {PANNEAU_BAS_HAUT, PANNEAU_COULEUR_JOUE, PANNEAU_COULEUR_ORDI})
+        for (int i = 0; i < 12; ++i)
+            for (int j = i + 1; j < 12; ++j)
+                EXPECT_STRNE(texte_deux_etats(quel, i / 6, i % 6), texte_deux_etats(quel, j / 6, j % 6));
+}
+
+TEST_F(Langues, ThemeNamesPicturesAndLeftEdge) {
+    Form1->Horlogenoir3d->Left = 300;
+    Form1->Match_nul->Left = 123;
+    Form1->Button7->Click();
+    EXPECT_FALSE(Form1->Image7->Visible);
+    EXPECT_EQ(Form1->SpeedButton6->Glyph->Width, 137);
+    EXPECT_EQ(Form1->SpeedButton19->Glyph->Height, 97);
+    EXPECT_EQ(Form1->Label71->Caption, "Piturutalagala");
+    EXPECT_EQ(Form1->Label3->Caption, "DALVOR 3D");
+    EXPECT_EQ(Form1->Label36->Caption, "Classic");
+    EXPECT_EQ(Form1->Label8->Caption, "If picture is larger than screen, you are not in Super VGA (800x600)");
+    EXPECT_EQ(Form1->Label11->Caption.IsEmpty(), false);
+
+    quitter_intro();
+    fs::remove(fs::path(dossier_) / "mini2ds.bmp"); // no picture is read once the intro is gone
+    Form1->Horlogenoir3d->Left = 300;
+    Form1->Nulrefus->Left = 77;
+    Form1->Espanol1->Click();
+    EXPECT_TRUE(services_.boxes.empty());
+    verifier_langue(LANGUE_ESPAGNOL);
+    EXPECT_EQ(Form1->Caption, "Dalvor 3D, el juego");
+    const char* menu[][2] = {{"Damier3D3", "Gaha Yata"},   {"Damier3D4", "Matara"},
+                             {"Damier3D5", "Mala Gedara"}, {"Damier3D6", "Pidurutalagala"},
+                             {"Damier3D7", "Koopi Kade"},  {"Damier3D8", "Kelani"}};
+    for (auto& [nom, texte] : menu) EXPECT_EQ(titre(Form1, nom), texte) << nom;
+    TControl* bord[] = {Form1->Horlogenoir3d, Form1->Horlogeblanc3d, Form1->Panel13, Form1->Panel14,
+                        Form1->Abandon,       Form1->Label29,        Form1->Label30, Form1->Label31,
+                        Form1->Match_nul,     Form1->Proposernul,    Form1->Nulrefus};
+    for (TControl* c : bord) EXPECT_EQ(c->Left, 10) << c->Name.c_str();
+}
+
+// A missing intro picture is reported and cuts the choice short; `langue` is already set.
+TEST_F(Langues, MissingIntroPictureStopsTheChoice) {
+    fs::remove(fs::path(dossier_) / "minifeus.bmp");
+    Form1->Button6->Click();
+    EXPECT_EQ(services_.boxes.size(), 1u);
+    EXPECT_EQ(langue, LANGUE_ANGLAIS);
+    EXPECT_EQ(langue_cochee(), -1);
+}
+
+TEST_F(Langues, HelpPagesFollowTheCheckMark) {
+    struct Cas {
+        int code;
+        const char* guide;
+        const char* regles;
+    };
+    const Cas cas[] = {
+        {LANGUE_FRANCAIS, "Dalvor.html", "Vovadaz_f.html"},
+        {LANGUE_ANGLAIS, "Dalvor_e.html", "Vovadaz_e.html"},
+        {LANGUE_NEERLANDAIS, "Dalvor_nl.html", "Vovadaz_nl.html"},
+        {LANGUE_PORTUGAIS, "Dalvor_p.html", "Vovadaz_p.html"},
+        {LANGUE_ESPAGNOL, "Dalvor_es.html", "Vovadaz_e.html"},
+        {LANGUE_ITALIEN, "Dalvor_e.html", "Vovadaz_e.html"},
+        {-1, "Dalvor_e.html", "Vovadaz_e.html"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.code);
+        for (int l = 0; l < NOMBRE_LANGUES; ++l) article_langue(l)->Checked = l == c.code;
+        langue = LANGUE_FRANCAIS; // the check mark decides, never `langue`
+        Form1->Guide1->Click();
+        ASSERT_FALSE(services_.help_pages.empty());
+        EXPECT_EQ(services_.help_pages.back(), dossier_ + "/" + c.guide);
+        Form1->Rgles1->Click();
+        EXPECT_EQ(services_.help_pages.back(), dossier_ + "/" + c.regles);
+        EXPECT_EQ(ChangeFileExt(Application->HelpFile, ".html"), c.regles) << "the last request stays set";
+    }
+}
+
+// Every page the help items can name is delivered into the program folder.
+TEST(PagesAide, EveryNamedPageExists) {
+    for (const char* page :
+         {"Dalvor.html", "Dalvor_e.html", "Dalvor_nl.html", "Dalvor_p.html", "Dalvor_es.html",
+          "Vovadaz_f.html", "Vovadaz_e.html", "Vovadaz_nl.html", "Vovadaz_p.html"})
+        EXPECT_TRUE(fs::exists(fs::path(DOSSIER_PROGRAMME) / page)) << page;
+}
+
+} // namespace
