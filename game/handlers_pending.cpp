@@ -14,7 +14,6 @@ void compter_pions(TForm1*) {}
 
 void TForm1::FormActivate(TObject*) {}
 void TForm1::exiter(TObject*, TCloseAction&) {}
-void TForm1::clic(TObject*, TMouseButton, TShiftState, int, int) {}
 void TForm1::Nouveau2Click(TObject*) {}
 void TForm1::Ordinateur(TObject*) {}
 void TForm1::Installeruneposition1Click(TObject*) {}
@@ -129,7 +128,10 @@ int32_t points_blancs = 0;
 int32_t points_noirs = 0;
 void restaurer_instantane() {}
 uint8_t prise_multiple = 0;
-uint8_t piece_choisie = 0;
 char nom_joueur_blancs[20] = "";
 char nom_joueur_noirs[20] = "";
 uint8_t contre_ordinateur = 1;
+uint8_t mode_installation = 0;
+int16_t piece_palette = 0;
+void stocker_instantane() {}
+void noter_coup(uint8_t) {}

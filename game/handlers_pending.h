@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "game/fin_partie.h"
+#include "game/saisie_coup.h"
 #include "localisation/langues.h"
 
 class TForm1;
@@ -13,10 +15,7 @@ constexpr uint8_t MODE_ENTRAINEMENT = 0;
 constexpr uint8_t MODE_MATCH = 1;
 constexpr uint8_t MODE_MATCH_TERMINE = 5;
 
-// Game end: the ways a game ends on time, and the ratings a match is played at.
-constexpr uint8_t FIN_TEMPS_HUMAIN = 4;
-constexpr uint8_t FIN_TEMPS_ORDINATEUR = 5;
-void terminer_partie(TForm1* form, uint8_t type);
+// Game end (declared in game/fin_partie.h): the ratings a match is played at.
 extern int32_t points_blancs;
 extern int32_t points_noirs;
 
@@ -24,10 +23,16 @@ extern int32_t points_noirs;
 void restaurer_instantane();
 // The engine must not think on the opponent's time before the next move.
 extern uint8_t prise_multiple;
-// Non-zero while a piece is picked for a move being entered.
-extern uint8_t piece_choisie;
 // Players' names on the board.
 extern char nom_joueur_blancs[20];
 extern char nom_joueur_noirs[20];
 // 1 = the opponent is the computer, 0 = two humans.
 extern uint8_t contre_ordinateur;
+
+// Position set-up.
+extern uint8_t mode_installation;
+extern int16_t piece_palette;
+
+// The game record.
+void stocker_instantane();
+void noter_coup(uint8_t arrivee);

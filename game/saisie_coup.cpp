@@ -1,0 +1,302 @@
+#include "game/saisie_coup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "display/affichage.h"
+#include "display/etat_jeu.h"
+#include "engine/chemins.h"
+#include "engine/evaluation.h"
+#include "engine/generation.h"
+#include "engine/host.h"
+#include "engine/partie.h"
+#include "engine/recherche.h"
+#include "forms/unit1.h"
+#include "game/fin_partie.h"
+#include "game/handlers_pending.h"
+#include "game/horloges.h"
+
+TSaisieCoup saisie_coup;
+int16_t piece_choisie = 0;
+TDernierCoup dernier_coup;
+uint16_t nb_coups_legaux = 0;
+uint8_t coup_en_affichage = 0;
+
+TCelluleClic cellule_clic(int32_t x, int32_t y) {
+    TCelluleClic c{};
+    // Truncation toward zero: the 40 pixels right of the board still fall in column 0.
+    c.u = x / 41;
+    c.v = y / 41;
+    c.sur_damier = c.u >= 0 && c.u <= 11 && c.v >= 0 && c.v <= 11;
+    c.jouable = c.sur_damier && (c.u + c.v) % 2 == 1;
+    if (c.jouable) {
+        const int p = c.u / 2 + 6 * c.v + 1;
+        c.s = static_cast<uint8_t>(damier_inverse ? 73 - p : p);
+    }
+    return c;
+}
+
+void TForm1::clic(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    if (tour_ordinateur && mode_partie != 0) return;
+    Learn->Visible = false;
+    if (tour_ordinateur && !Arretrflexionparclicsouris1->Checked) return;
+    clic_en_attente = 1;
+    clic_x = 500 - X;
+    clic_y = Y;
+    arret_recherche = 1;
+    if (Onglet->ActivePage != Probleme0) mode_installation = 0;
+}
+
+namespace {
+
+// Erases every frame: the empty squares are drawn again.
+void effacer_cadres() {
+    for (int c = 1; c <= 72; ++c)
+        if (damier[c] == VIDE) dessiner_case(static_cast<uint8_t>(c), 0);
+}
+
+void effacer_marques() {
+    std::memset(saisie_coup.marques, 0, sizeof saisie_coup.marques);
+}
+
+void couronner(uint8_t s) {
+    if ((piece_choisie == PION_NOIR && s > 66) || (piece_choisie == PION_BLANC && s < 7)) ++piece_choisie;
+}
+
+// Waits by polling the tick count while messages run: the clock tick and the repaints go on, and a
+// board click is only queued.
+void attendre_depuis(unsigned t0, unsigned ms) {
+    while (GetTickCount() - t0 < ms) Application->ProcessMessages();
+}
+
+bool etapes_egales(int i, int n) {
+    for (int k = 1; k <= n; ++k)
+        if (chemins_etapes[i][k] != saisie_coup.etapes[k]) return false;
+    return true;
+}
+
+void placer_piece(TForm1* form, uint8_t s) {
+    dessiner_case(s, static_cast<uint8_t>(piece_palette));
+    damier[s] = static_cast<uint8_t>(piece_palette);
+    damier_affiche = damier;
+    mode_partie = 0;
+    stocker_instantane();
+    compter_pions(form);
+    recompter_pieces();
+    char texte[40];
+    std::snprintf(texte, sizeof texte, "Eval stat blancs:%4d", evaluer_statique(BLANCS) / 2);
+    form->Blancs->Text = texte;
+    std::snprintf(texte, sizeof texte, "Eval stat noirs:%4d", evaluer_statique(NOIRS) / 2);
+    form->Noirs->Text = texte;
+}
+
+// Applies the finished move to the record and hands the turn over.
+void terminer_coup(TForm1* form, uint8_t s) {
+    effacer_marques();
+    piece_choisie = 0;
+    saisie_coup.nb_etapes = 0;
+    damier_affiche = damier;
+    trait = static_cast<uint8_t>(1 - trait);
+    trait_dernier = trait;
+    ++demi_coup;
+    nb_demi_coups = demi_coup;
+    if (trait == BLANCS)
+        horloge_noirs.total = temps_en_cours_noirs;
+    else
+        horloge_blancs.total = temps_en_cours_blancs;
+    dernier_coup.arrivee = s;
+    stocker_instantane();
+    noter_coup(s);
+    if (contre_ordinateur) {
+        tour_ordinateur = 1;
+        damier_affiche = damier;
+        return;
+    }
+    (trait == BLANCS ? debut_tour_blancs : debut_tour_noirs) = lire_heure();
+    compter_pions(form);
+    nb_coups_legaux = lister_coups_legaux(trait);
+    if (nb_coups_legaux == 0) terminer_partie(form, FIN_SANS_COUP);
+}
+
+void jouer_prise(TForm1* form, uint8_t s) {
+    TSaisieCoup& e = saisie_coup;
+    const int n = nb_prises_max;
+    if (e.marques[s] == MARQUE_ARRIVEE) {
+        for (int i = 0; i < nb_coups_legaux; ++i)
+            if (listes_coups[1][i].arrivee == s && etapes_egales(i, e.nb_etapes - 1)) {
+                for (int k = 1; k <= n; ++k) e.etapes[k] = chemins_etapes[i][k];
+                break;
+            }
+        e.nb_etapes = static_cast<uint8_t>(n);
+    }
+    damier[e.depart] = VIDE;
+    for (int i = 0; i < nb_coups_legaux; ++i)
+        if (etapes_egales(i, n)) {
+            for (int k = 1; k <= n; ++k) damier[chemins_prises[i][k]] = VIDE;
+            break;
+        }
+    if (n > 1 && form->Dcomposerlesprises1->Checked) {
+        coup_en_affichage = 1;
+        dessiner_case(e.depart, 0);
+        unsigned t0 = GetTickCount();
+        for (int k = 1; k < n; ++k) {
+            dessiner_case(e.etapes[k], static_cast<uint8_t>(piece_choisie));
+            Application->ProcessMessages();
+            t0 = GetTickCount();
+            attendre_depuis(t0, 500);
+            dessiner_case(e.etapes[k], 0);
+        }
+        dessiner_case(s, static_cast<uint8_t>(piece_choisie));
+        Application->ProcessMessages();
+        attendre_depuis(t0, 1000);
+        coup_en_affichage = 0;
+    }
+    couronner(s);
+    damier[s] = static_cast<uint8_t>(piece_choisie);
+    dessiner_case(s, static_cast<uint8_t>(piece_choisie));
+    effacer_cadres();
+    terminer_coup(form, s);
+}
+
+void saisir_prise(TForm1* form, uint8_t s) {
+    TSaisieCoup& e = saisie_coup;
+    const int n = nb_prises_max;
+    if (e.marques[s] != 0) {
+        ++e.nb_etapes;
+        if (e.nb_etapes < n) {
+            if (e.marques[s] < MARQUE_ARRIVEE) effacer_marques();
+            effacer_cadres();
+        }
+        e.etapes[e.nb_etapes] = s;
+    }
+    const bool arrivee_cliquee = e.marques[s] == MARQUE_ARRIVEE;
+    e.divergence = 0;
+    if (!arrivee_cliquee) {
+        int candidats[COUPS_MAX];
+        int nc = 0;
+        for (int i = 0; i < nb_coups_legaux; ++i)
+            if (etapes_egales(i, e.nb_etapes)) candidats[nc++] = i;
+        for (int k = e.nb_etapes + 1; k <= n && nc > 0; ++k) {
+            e.marques[chemins_etapes[candidats[0]][k]] = MARQUE_ETAPE;
+            for (int j = 1; j < nc; ++j) {
+                const uint8_t a = chemins_etapes[candidats[j - 1]][k], b = chemins_etapes[candidats[j]][k];
+                if (a != b) {
+                    e.marques[a] = e.marques[b] = MARQUE_ETAPE;
+                    e.divergence = 1;
+                }
+            }
+            if (e.divergence) {
+                for (int c = 1; c <= 72; ++c)
+                    if (e.marques[c]) encadrer_case(static_cast<uint8_t>(c), COULEUR_ETAPE);
+                bool arrivees_distinctes = true;
+                for (int a = 0; a < nc && arrivees_distinctes; ++a)
+                    for (int b = a + 1; b < nc; ++b)
+                        if (listes_coups[1][candidats[a]].arrivee == listes_coups[1][candidats[b]].arrivee) {
+                            arrivees_distinctes = false;
+                            break;
+                        }
+                if (arrivees_distinctes)
+                    for (int a = 0; a < nc; ++a) {
+                        const uint8_t f = listes_coups[1][candidats[a]].arrivee;
+                        e.marques[f] = MARQUE_ARRIVEE;
+                        encadrer_case(f, COULEUR_ARRIVEE);
+                    }
+                break;
+            }
+            const uint8_t seule = chemins_etapes[candidats[0]][k];
+            e.nb_etapes = static_cast<uint8_t>(k);
+            if (k != n) e.marques[seule] = 0;
+            e.etapes[k] = seule;
+            s = seule;
+        }
+    }
+    dernier_coup.arrivee = s;
+    if ((e.nb_etapes >= n && e.marques[s] != 0) || e.marques[s] == MARQUE_ARRIVEE) jouer_prise(form, s);
+}
+
+void saisir_deplacement(TForm1* form, uint8_t s) {
+    TSaisieCoup& e = saisie_coup;
+    if (e.nb_etapes == 0) {
+        e.nb_etapes = 1;
+        for (int i = 0; i < nb_coups_legaux; ++i) e.marques[chemins_etapes[i][1]] = MARQUE_ETAPE;
+        if (nb_coups_legaux > 1) {
+            e.divergence = 1;
+            for (int c = 1; c <= 72; ++c)
+                if (e.marques[c]) encadrer_case(static_cast<uint8_t>(c), COULEUR_ARRIVEE);
+            return;
+        }
+        e.nb_etapes = 2;
+        s = chemins_etapes[0][1];
+    }
+    if (e.marques[s] == 0) return;
+    dernier_coup.arrivee = s;
+    couronner(s);
+    damier[s] = static_cast<uint8_t>(piece_choisie);
+    damier[e.depart] = VIDE;
+    dessiner_case(s, static_cast<uint8_t>(piece_choisie));
+    effacer_cadres();
+    terminer_coup(form, s);
+}
+
+} // namespace
+
+void TForm1::clic1(int x, int y) {
+    const TCelluleClic c = cellule_clic(x, y);
+    Nulrefus->Visible = false;
+    if (piece_choisie == 0) compter_pions(this);
+    if (tour_ordinateur && mode_installation == 0) return;
+    damier[0] = CASE_BORD;
+    if (!c.sur_damier) return;
+    if (Jeuenaveugle1->Checked) {
+        TMenuItem* const items[8] = {Damier3D1, Damier3D2, Damier3D3, Damier3D4,
+                                     Damier3D5, Damier3D6, Damier3D7, Damier3D8};
+        for (int n = 0; n < 8; ++n)
+            if (items[n]->Checked) charge_damier(this, n + 1);
+    }
+    if (mode_installation == 1) {
+        // A click in the band right of the board is no cell of it.
+        if (c.jouable && x >= 0 && y >= 0) placer_piece(this, c.s);
+        return;
+    }
+    if (!c.jouable) return;
+    uint8_t s = c.s;
+    if (!Humaincontrehumain1->Checked) damier = damier_affiche;
+    arret_recherche = 1;
+    if (!Timer1->Enabled) {
+        debut_tour_blancs = debut_tour_noirs = lire_heure();
+        Timer1->Enabled = true;
+        Pause2->Checked = false;
+    }
+    TSaisieCoup& e = saisie_coup;
+    if (piece_choisie != 0 && s == e.depart && e.marques[s] == 0) {
+        dessiner_case(s, static_cast<uint8_t>(piece_choisie));
+        piece_choisie = 0;
+        e.nb_etapes = 0;
+        effacer_cadres();
+        effacer_marques();
+        return;
+    }
+    if (piece_choisie == 0) {
+        nb_coups_legaux = lister_coups_legaux(trait);
+        if (nb_prises_max != 0) {
+            Label29->Visible = true;
+            Label30->Visible = true;
+            Label31->Visible = true;
+        }
+        dernier_coup.depart = s;
+        bool mobile = false;
+        for (int i = 0; i < nb_coups_legaux && !mobile; ++i) mobile = listes_coups[1][i].depart == s;
+        if (!mobile) return;
+        nb_coups_legaux = lister_coups_piece(s, trait);
+        encadrer_case(s, COULEUR_CHOIX);
+        std::memset(&e, 0, sizeof e);
+        e.depart = s;
+        piece_choisie = damier[s];
+    }
+    dernier_coup.arrivee = s;
+    if (nb_prises_max != 0) {
+        if (e.nb_etapes <= nb_prises_max) saisir_prise(this, s);
+    } else {
+        saisir_deplacement(this, s);
+    }
+}
