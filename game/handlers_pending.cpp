@@ -10,7 +10,6 @@
 #include "display/etat_jeu.h"
 #include "game/handlers_pending.h"
 
-void compter_pions(TForm1*) {}
 
 void TForm1::FormActivate(TObject*) {}
 void TForm1::exiter(TObject*, TCloseAction&) {}

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "display/etat_jeu.h"
@@ -255,6 +256,23 @@ TEST_F(Saisie, LInstallationNePoseRienHorsDuDamier) {
     EXPECT_EQ(damier[7], DAME_NOIRE);
     EXPECT_EQ(damier_affiche[7], DAME_NOIRE);
     mode_installation = 0;
+}
+
+} // namespace
+
+namespace {
+
+TEST(CompterPions, ChaqueCampSurLesDeuxDamiers) {
+    std::memset(&damier, VIDE, sizeof damier);
+    damier[0] = CASE_BORD;
+    damier[1] = PION_BLANC;
+    damier[2] = DAME_BLANCHE;
+    for (int s = 40; s < 52; ++s) damier[s] = s % 2 ? PION_NOIR : DAME_NOIRE;
+    compter_pions(Form1);
+    EXPECT_STREQ(Form1->Nbpionsblancs->Caption.get().c_str(), "  2");
+    EXPECT_STREQ(Form1->Nbb3d->Caption.get().c_str(), "  2");
+    EXPECT_STREQ(Form1->Nbpionsnoirs->Caption.get().c_str(), " 12");
+    EXPECT_STREQ(Form1->Nbn3d->Caption.get().c_str(), " 12");
 }
 
 } // namespace
