@@ -11,21 +11,11 @@
 #include "game/handlers_pending.h"
 
 
-void TForm1::FormActivate(TObject*) {}
-void TForm1::exiter(TObject*, TCloseAction&) {}
 void TForm1::Nouveau2Click(TObject*) {}
-void TForm1::Ordinateur(TObject*) {}
-void TForm1::Installeruneposition1Click(TObject*) {}
 void TForm1::Imprimer1Click(TObject*) {}
 void TForm1::Crerunfichiertexte1Click(TObject*) {}
 void TForm1::Ouvrirunfichiertexte1Click(TObject*) {}
 void TForm1::OuvrirunfichierVOG1Click(TObject*) {}
-void TForm1::quitter(TObject*) {}
-void TForm1::reprise(TObject*) {}
-void TForm1::avancer(TObject*) {}
-void TForm1::revenir_debut(TObject*) {}
-void TForm1::Aller_fin(TObject*) {}
-void TForm1::revenir_n(TObject*) {}
 void TForm1::Match21Click(TObject*) {}
 void TForm1::Effacerunjoueur1Click(TObject*) {}
 void TForm1::inverser_joueurs(TObject*) {}
@@ -38,7 +28,6 @@ void TForm1::Changer1Click(TObject*) {}
 void TForm1::Sauverlesparamtres1Click(TObject*) {}
 void TForm1::Chargerdesparamtres1Click(TObject*) {}
 void TForm1::Analyser(TObject*) {}
-void TForm1::pause(TObject*) {}
 void TForm1::Button4Click(TObject*) {}
 void TForm1::fin_analyse(TObject*) {}
 void TForm1::Button3Click(TObject*) {}
@@ -49,29 +38,6 @@ void TForm1::Arrterlasession1Click(TObject*) {}
 void TForm1::Chargerdesleons1Click(TObject*) {}
 void TForm1::Apprendreposition1Click(TObject*) {}
 void TForm1::Learn_noClick(TObject*) {}
-void TForm1::Apropos1Click(TObject*) {}
-void TForm1::SpeedButton6Click(TObject*) {}
-void TForm1::SpeedButton7Click(TObject*) {}
-void TForm1::SpeedButton8Click(TObject*) {}
-void TForm1::SpeedButton9Click(TObject*) {}
-void TForm1::SpeedButton15Click(TObject*) {}
-void TForm1::SpeedButton16Click(TObject*) {}
-void TForm1::SpeedButton17Click(TObject*) {}
-void TForm1::SpeedButton18Click(TObject*) {}
-void TForm1::SpeedButton19Click(TObject*) {}
-void TForm1::BitBtn6Click(TObject*) {}
-void TForm1::OngletChange(TObject*) {}
-void TForm1::OngletChanging(TObject*, bool&) {}
-void TForm1::SpeedButton10Click(TObject*) {}
-void TForm1::SpeedButton11Click(TObject*) {}
-void TForm1::SpeedButton12Click(TObject*) {}
-void TForm1::SpeedButton13Click(TObject*) {}
-void TForm1::SpeedButton14Click(TObject*) {}
-void TForm1::vider(TObject*) {}
-void TForm1::remplir(TObject*) {}
-void TForm1::Change_dir(TObject*) {}
-void TForm1::Change_couleur(TObject*) {}
-void TForm1::Couleur_joue(TObject*) {}
 void TForm1::AbandonClick(TObject*) {}
 void TForm1::ProposernulClick(TObject*) {}
 void TForm1::BitBtn13Click(TObject*) {}
@@ -125,12 +91,7 @@ void TForm7::parametrecancelClick(TObject*) {}
 void terminer_partie(TForm1*, uint8_t) {}
 int32_t points_blancs = 0;
 int32_t points_noirs = 0;
-void restaurer_instantane() {}
-uint8_t prise_multiple = 0;
 char nom_joueur_blancs[20] = "";
 char nom_joueur_noirs[20] = "";
-uint8_t contre_ordinateur = 1;
-uint8_t mode_installation = 0;
-int16_t piece_palette = 0;
-void stocker_instantane() {}
-void noter_coup(uint8_t) {}
+uint8_t etat_partie = EN_COURS;
+void jouer_ordinateur(TForm1*) {}

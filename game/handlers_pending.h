@@ -7,6 +7,9 @@
 #include "game/fin_partie.h"
 #include "game/saisie_coup.h"
 #include "localisation/langues.h"
+#include "game/boucle_jeu.h"
+#include "game/historique.h"
+#include "game/installation.h"
 
 class TForm1;
 
@@ -19,20 +22,11 @@ constexpr uint8_t MODE_MATCH_TERMINE = 5;
 extern int32_t points_blancs;
 extern int32_t points_noirs;
 
-// The game record's restore of the snapshot at demi_coup (board, clocks, names, computer colour).
-void restaurer_instantane();
-// The engine must not think on the opponent's time before the next move.
-extern uint8_t prise_multiple;
+// Result state of the game, and the computer's move.
+constexpr uint8_t GAIN_NOIRS = 0, NULLE = 1, GAIN_BLANCS = 2, EN_COURS = 3;
+extern uint8_t etat_partie;
+void jouer_ordinateur(TForm1* form);
+
 // Players' names on the board.
 extern char nom_joueur_blancs[20];
 extern char nom_joueur_noirs[20];
-// 1 = the opponent is the computer, 0 = two humans.
-extern uint8_t contre_ordinateur;
-
-// Position set-up.
-extern uint8_t mode_installation;
-extern int16_t piece_palette;
-
-// The game record.
-void stocker_instantane();
-void noter_coup(uint8_t arrivee);

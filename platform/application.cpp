@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QSoundEffect>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <cstdio>
@@ -103,6 +104,17 @@ void TApplication::HandleMessage() {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     flush_deferred_deletes();
+}
+
+void TApplication::WaitAndProcessMessages(int timeoutMs) {
+    if (!LoopDriver.TestMode() && timeoutMs > 0) {
+        // The timer bounds the wait; any event that comes first ends it.
+        QTimer reveil;
+        reveil.setSingleShot(true);
+        reveil.start(timeoutMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    ProcessMessages();
 }
 
 void TApplication::Terminate() { Terminated = true; }

@@ -44,6 +44,9 @@ public:
     void ProcessMessages();
     // Waits for at least one event and runs what is pending.
     void HandleMessage();
+    // ProcessMessages that first waits at most `timeoutMs` for an event when none is pending, for
+    // a loop that has nothing to do; test mode never waits.
+    void WaitAndProcessMessages(int timeoutMs);
     void Terminate();  // ends Run; every message loop unwinds
     int MessageBox(const AnsiString& text, const AnsiString& caption, int flags);  // MB_*, returns ID*
     void ShowException(const std::exception& e);

@@ -111,9 +111,15 @@ protected:
         f7 = Form7;
         Form1->Timer1->Enabled = false; // its ticks are fired by hand where they matter
         trace_liaison = [this](const char* nom) { appels.push_back(nom); };
+        // Built handlers end the program ("Quitter", a start-up without its data files): test mode
+        // records the exit instead.
+        LoopDriver.Reset();
+        LoopDriver.SetTestMode(1L << 30);
     }
     void TearDown() override
     {
+        LoopDriver.SetTestMode(0);
+        LoopDriver.Reset();
         trace_liaison = nullptr;
         Fenetres::TearDown();
     }

@@ -1,0 +1,222 @@
+#include "game/boucle_jeu.h"
+
+#include "display/etat_jeu.h"
+#include "engine/damier.h"
+#include "engine/hachage.h"
+#include "engine/host.h"
+#include "engine/partie.h"
+#include "engine/recherche.h"
+#include "forms/unit1.h"
+#include "forms/unit2.h"
+#include "forms/unit3.h"
+#include "game/demarrage.h"
+#include "game/fichiers_partie.h"
+#include "game/handlers_pending.h"
+#include "game/horloges.h"
+#include "game/reglages.h"
+#include "game/saisie_coup.h"
+#include "game/installation.h"
+#include "platform/vcl.h"
+
+uint8_t fin_programme = 0;
+uint8_t prise_multiple = 0;
+int16_t coup_choisi = 0;
+
+namespace {
+
+// Longest wait of a pass that found nothing to do: every change of state arrives as an event,
+// so the wait only stops the loop from burning a core while the user thinks.
+constexpr int ATTENTE_PASSE_OISIVE_MS = 10;
+
+// The engine has already thought on the opponent's time during this human turn.
+bool reflexion_faite = false;
+
+void afficher_mode(TForm1* f) {
+    if (mode_partie != MODE_ENTRAINEMENT) {
+        f->Panel11->Caption = "Match";
+        f->Abandon->Visible = true;
+        f->Abandon1->Visible = true;
+        f->Abandon2->Visible = true;
+        return;
+    }
+    if (!f->Humaincontrehumain1->Checked) {
+        if (f->Franais1->Checked)
+            f->Panel11->Caption = "Entraînement";
+        else if (f->Portugues1->Checked)
+            f->Panel11->Caption = "Treino";
+        else if (f->Espanol1->Checked)
+            f->Panel11->Caption = "Entrenamiento";
+        else if (f->Italiano1->Checked)
+            f->Panel11->Caption = "Allenamento";
+        else
+            f->Panel11->Caption = "Training";
+    }
+    f->Abandon->Visible = false;
+    f->Abandon1->Visible = false;
+    f->Abandon2->Visible = false;
+}
+
+void activer_menus(TForm1* f) {
+    const bool libre = mode_partie != MODE_MATCH;
+    for (TMenuItem* m : {f->Fichier1, f->Joueurs1, f->Analyse2, f->Ouvertures1}) m->Enabled = libre;
+    f->Edition1->Enabled = true;
+    f->Probleme->Enabled = libre;
+    for (TMenuItem* m : {f->Rflexionsurtempsadverse1, f->Horlogeszro1, f->Pause1}) m->Enabled = libre;
+    // During a match the level may still change in the first ten half-moves.
+    if (libre)
+        f->Niveau1->Enabled = true;
+    else if (demi_coup > 10)
+        f->Niveau1->Enabled = false;
+    for (TMenuItem* m : {f->Reprendrecoups1, f->Avancercoups1, f->Reveniraudbut1, f->Allerlafin1,
+                         f->Arretrflexionparclicsouris1})
+        m->Enabled = libre;
+    if (libre) f->Numroterlescase1->Enabled = true;
+    f->Proposernul->Enabled = true;
+}
+
+// A search given up because a command put another position on the board: the search handed its
+// root back into damier, but the position in force is the one on show.
+void reprendre_position_affichee() {
+    if (!recherche_annulee) return;
+    damier = damier_affiche;
+    damier[0] = CASE_BORD;
+    recompter_pieces();
+    recherche_annulee = 0;
+}
+
+// One pass; false when the loop must unwind (a restart or an exit is pending).
+bool passe(TForm1* f, bool& oisive) {
+    if (demarrer_ordinateur) tour_ordinateur = 1;
+    if (tour_ordinateur) {
+        f->Label29->Visible = false;
+        f->Label30->Visible = false;
+        f->Label31->Visible = false;
+    }
+    if (f->Ordinateurcontreordinateur1->Checked) tour_ordinateur = 1;
+    afficher_mode(f);
+    activer_menus(f);
+    f->Nbcoups3d->Caption = AnsiString("Coups : ") + IntToStr(demi_coup / 2 + 1);
+
+    if (oisive)
+        Application->WaitAndProcessMessages(ATTENTE_PASSE_OISIVE_MS);
+    else
+        Application->ProcessMessages();
+    if (LoopDriver.UnwindRequested()) return false;
+
+    oisive = true;
+    if (!mode_installation) {
+        const bool humains = f->Humaincontrehumain1->Checked;
+        if ((tour_ordinateur && !humains) || demarrer_ordinateur) {
+            oisive = false;
+            damier = damier_affiche;
+            reflexion_adverse = 0;
+            jouer_ordinateur(f);
+            if (LoopDriver.UnwindRequested()) return false;
+            reprendre_position_affichee();
+            reflexion_faite = false;
+        } else {
+            arret_recherche = 0;
+            if (humains) damier_affiche = damier;
+            if (f->Rflexionsurtempsadverse1->Checked && !mode_installation && !prise_multiple &&
+                !analyse_partie && !reflexion_faite) {
+                oisive = false;
+                reflexion_adverse = 1;
+                if (!humains) damier = damier_affiche;
+                coup_choisi = static_cast<int16_t>(chercher_coup(trait));
+                reflexion_faite = true;
+                if (LoopDriver.UnwindRequested()) return false;
+                reprendre_position_affichee();
+            }
+        }
+    }
+    demarrer_ordinateur = 0;
+    if (clic_en_attente == 1) {
+        oisive = false;
+        clic_en_attente = 0;
+        f->clic1(clic_x, clic_y);
+        if (LoopDriver.UnwindRequested()) return false;
+    }
+    return true;
+}
+
+void terminer() {
+    liberer_listes_coups();
+    vider_hachage();
+    liberer_hachage();
+    Form2->Liste_Ouvertures->Items->Clear();
+    Form3->Liste_Ouvertures->Items->Clear();
+    LoopDriver.Exit(0);
+}
+
+void boucle(TForm1* f) {
+    detruire_intro(f);
+    reflexion_faite = false;
+    recherche_annulee = 0;
+    clic_en_attente = 0;
+    bool oisive = false;
+    while (!fin_programme) {
+        if (!LoopDriver.Pass()) return;
+        if (!passe(f, oisive)) return;
+    }
+    terminer();
+}
+
+// Engine services of the window.
+TForm1* fenetre_hote = nullptr;
+void montrer_temps(int32_t secondes) {
+    afficher_temps(fenetre_hote, secondes);
+}
+void effacer_calcul() {
+    fenetre_hote->ListBox2->Clear();
+}
+void ligne_calcul(const char* texte) {
+    ajouter_ligne_calcul(fenetre_hote, texte);
+}
+void effacer_coups_racine() {
+    fenetre_hote->ListBox5->Clear();
+}
+void ecrire_coup_racine(int32_t ligne, const char* texte) {
+    TStrings* lignes = fenetre_hote->ListBox5->Items;
+    if (ligne < lignes->Count)
+        lignes->Strings[ligne] = texte;
+    else
+        lignes->Add(texte);
+}
+void boite_erreur(const char* message) {
+    Application->MessageBox(message, "Erreur", MB_OK | MB_ICONERROR);
+}
+
+} // namespace
+
+void traiter_messages_fenetre() {
+    Application->ProcessMessages();
+    if (LoopDriver.UnwindRequested()) {
+        arret_recherche = 1;
+        recherche_annulee = 1;
+    }
+}
+
+void installer_hote_fenetre(TForm1* form) {
+    fenetre_hote = form;
+    THoteMoteur h;
+    h.afficher_temps = montrer_temps;
+    h.effacer_lignes_calcul = effacer_calcul;
+    h.ajouter_ligne_calcul = ligne_calcul;
+    h.effacer_coups_racine = effacer_coups_racine;
+    h.ecrire_coup_racine = ecrire_coup_racine;
+    h.traiter_messages = traiter_messages_fenetre;
+    h.signaler_erreur = boite_erreur;
+    installer_hote(h);
+}
+
+void executer_boucle_jeu(TForm1* form) {
+    LoopDriver.RequestRestart([form] { boucle(form); });
+}
+
+void ajouter_ligne_calcul(TForm1* form, const char* texte) {
+    form->ListBox2->Items->Add(texte);
+}
+
+void TForm1::pause(TObject*) {
+    arret_recherche = 1;
+}

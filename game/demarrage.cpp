@@ -1,0 +1,268 @@
+#include "game/demarrage.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "display/affichage.h"
+#include "display/coordonnees_3d.h"
+#include "display/etat_jeu.h"
+#include "engine/apprentissage.h"
+#include "engine/damier.h"
+#include "engine/host.h"
+#include "engine/finales.h"
+#include "engine/hachage.h"
+#include "engine/partie.h"
+#include "engine/recherche.h"
+#include "forms/unit1.h"
+#include "forms/unit2.h"
+#include "forms/unit3.h"
+#include "game/boucle_jeu.h"
+#include "game/fichiers_partie.h"
+#include "game/handlers_pending.h"
+#include "game/horloges.h"
+#include "game/reglages.h"
+#include "game/saisie_coup.h"
+#include "game/installation.h"
+#include "parameters/fichier_parametres.h"
+#include "platform/vcl.h"
+
+char chemin_fichier[260];
+
+namespace {
+
+// Everything the start-up opens before the game: tables, libraries, pictures, defaults.
+// False when the program cannot go on (the key file is missing; already reported).
+bool ouvrir_tables_et_images(TForm1* f) {
+    taille_hachage = 100;
+    marge_hachage = 2;
+    if (!initialiser_hachage()) {
+        LoopDriver.Exit(1);
+        return false;
+    }
+    Form2->Liste_Ouvertures->Items->LoadFromFile("Ouvert_b.ouv");
+    Form3->Liste_Ouvertures->Items->LoadFromFile("Ouvert_n.ouv");
+    charger_positions_apprises();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    revoir_probleme = 0;
+    {
+        TCurrentDirScope parametres(AnsiString(dossier_programme) + "\\Parametres");
+        lire_parametres("defaut_can.par");
+    }
+    charger_images_2d(f);
+    remplir_coord_cases_3d();
+    style_damier = 0;
+    return true;
+}
+
+// The 3D styles whose background is missing cannot be chosen.
+void sonder_styles(TForm1* f) {
+    TMenuItem* articles[] = {f->Damier3D3, f->Damier3D4, f->Damier3D5,
+                             f->Damier3D6, f->Damier3D7, f->Damier3D8};
+    for (int n = 3; n <= 8; ++n)
+        if (!FileExists(AnsiString::Format("damier%ds.bmp", n))) articles[n - 3]->Enabled = false;
+}
+
+// The style of an intro button. The styles probed at start-up fall back to Classique when their
+// pictures are missing; the others load picture set 1 first.
+void demarrer(TForm1* f, TMenuItem* article, void (TForm1::*style)(TObject*), bool reprendre) {
+    f->Introduction(f);
+    if (LoopDriver.UnwindRequested()) return;
+    const bool sonde = article != f->Damier2D1 && article != f->Damier3D1 && article != f->Damier3D2;
+    if (sonde && article->Enabled) {
+        (f->*style)(f);
+    } else {
+        f->charge3d(f);
+        (f->*(sonde ? &TForm1::Damier3D1Click : style))(f);
+    }
+    if (reprendre) reprendre_derniere_partie(f);
+    executer_boucle_jeu(f);
+}
+
+void terminer_programme() {
+    vider_hachage();
+    fin_programme = 1;
+    liberer_hachage();
+    liberer_listes_coups();
+}
+
+} // namespace
+
+void detruire_intro(TForm1* f) {
+    if (!f->Intro) return;
+    TControl** controles[] = {
+        reinterpret_cast<TControl**>(&f->Label3),        reinterpret_cast<TControl**>(&f->Label4),
+        reinterpret_cast<TControl**>(&f->Label74),       reinterpret_cast<TControl**>(&f->Label10),
+        reinterpret_cast<TControl**>(&f->Label76),       reinterpret_cast<TControl**>(&f->Label11),
+        reinterpret_cast<TControl**>(&f->SpeedButton6),  reinterpret_cast<TControl**>(&f->SpeedButton7),
+        reinterpret_cast<TControl**>(&f->SpeedButton8),  reinterpret_cast<TControl**>(&f->SpeedButton9),
+        reinterpret_cast<TControl**>(&f->SpeedButton15), reinterpret_cast<TControl**>(&f->SpeedButton16),
+        reinterpret_cast<TControl**>(&f->SpeedButton17), reinterpret_cast<TControl**>(&f->SpeedButton18),
+        reinterpret_cast<TControl**>(&f->SpeedButton19), reinterpret_cast<TControl**>(&f->Damier2d),
+        reinterpret_cast<TControl**>(&f->Label36),       reinterpret_cast<TControl**>(&f->Label37),
+        reinterpret_cast<TControl**>(&f->Label38),       reinterpret_cast<TControl**>(&f->Label67),
+        reinterpret_cast<TControl**>(&f->Label68),       reinterpret_cast<TControl**>(&f->Label71),
+        reinterpret_cast<TControl**>(&f->Label72),       reinterpret_cast<TControl**>(&f->Label73),
+        reinterpret_cast<TControl**>(&f->Button5),       reinterpret_cast<TControl**>(&f->Button6),
+        reinterpret_cast<TControl**>(&f->Button7),       reinterpret_cast<TControl**>(&f->Button8),
+        reinterpret_cast<TControl**>(&f->Button2),       reinterpret_cast<TControl**>(&f->Button1A),
+        reinterpret_cast<TControl**>(&f->Label8),        reinterpret_cast<TControl**>(&f->Label25),
+        reinterpret_cast<TControl**>(&f->Label21),       reinterpret_cast<TControl**>(&f->Label22),
+        reinterpret_cast<TControl**>(&f->Label23),       reinterpret_cast<TControl**>(&f->Label24),
+        reinterpret_cast<TControl**>(&f->Image6),        reinterpret_cast<TControl**>(&f->Image7),
+        reinterpret_cast<TControl**>(&f->Label75),       reinterpret_cast<TControl**>(&f->position),
+    };
+    for (TControl** c : controles) *c = nullptr;
+    delete f->Intro;
+    f->Intro = nullptr;
+}
+
+void TForm1::FormActivate(TObject*) {
+    installer_hote_fenetre(this);
+    if (Tag == 0) lire_partie("last72.dam");
+    for (TMenuItem* m : {Franais1, English1, Nederlands1, Portugues1, Espanol1, Italiano1})
+        m->Checked = false;
+    switch (langue) {
+    case 0: Franais1Click(this); break;
+    case 1: English1Click(this); break;
+    case 2: Nederlands1Click(this); break;
+    case 3: Portugues1Click(this); break;
+    case 4: Espanol1Click(this); break;
+    case 5: Italiano1Click(this); break;
+    default: break;
+    }
+    if (Franais1->Checked)
+        Button5Click(this);
+    else if (Portugues1->Checked)
+        Button2Click(this);
+    else if (Nederlands1->Checked)
+        Button7Click(this);
+    else if (Espanol1->Checked)
+        Button8Click(this);
+    else if (Italiano1->Checked)
+        Button1AClick(this);
+    else
+        Button6Click(this);
+}
+
+void TForm1::Introduction(TObject*) {
+    installer_hote_fenetre(this);
+    Tag = 1;
+    Alphabeticalnumber1->Visible = false;
+    Label5->Caption = "DALVOR 3D";
+    Label6->Caption = "Version 7.00";
+    Panel10->Visible = true;
+    Nouvelle_partie->ActivePage = Entrainement;
+    std::snprintf(dossier_programme, sizeof dossier_programme, "%s", GetCurrentDir().c_str());
+    sonder_styles(this);
+    for (TMenuItem* m :
+         {Ouverturespourlesblancs1, Ouverturespourlesnoirs1, Changerlesparamtres1, Sauverlesparamtres1})
+        m->Visible = true;
+    for (TMenuItem* m : {Crerunfichiertexte1, Ouvrirunfichiertexte1, Sauverlesparamtres1}) m->Enabled = true;
+    SetCurrentDir(dossier_programme);
+    fin_programme = 0;
+    etat_partie = EN_COURS;
+    // The calling button is among the intro's controls: they are freed once its handler is over.
+    Intro->Visible = false;
+    if (!ouvrir_tables_et_images(this)) return;
+    for (TControl* c : {static_cast<TControl*>(Panel6), static_cast<TControl*>(Panel7),
+                        static_cast<TControl*>(ListBox1), static_cast<TControl*>(ListBox2)})
+        c->Visible = true;
+    for (TMenuItem* m :
+         {Fichier1, Edition1, Affichage1, Joueurs1, Niveau1, Ouvertures1, Analyse2, Apprentissage1, Options1})
+        m->Visible = true;
+    Joue->Visible = true;
+    Onglet->Visible = true;
+    remplir(this);
+    debut_tour_blancs = debut_tour_noirs = lire_heure();
+    horloge_blancs.total = horloge_noirs.total = 0;
+    decocher_niveaux(this);
+    Niveau05->Checked = true;
+    niveau = 5;
+    cadence_temps = 160;
+    cadence_limite = 178;
+    Nbminutes->Text = "3";
+    tour_ordinateur = 0;
+    contre_ordinateur = 1;
+    couleur_ordinateur = 1;
+    utiliser_bibliotheque = 1;
+    Couleurordi->Caption = "Ordinateur noir";
+    Nom_noir->Caption = "Dalvor";
+    N3D->Caption = "Dalvor : ";
+    Nom_blanc->Caption = "Inconnu";
+    B3D->Caption = "Inconnu : ";
+    Onglet->ActivePage = Liste;
+    mode_installation = 0;
+    reflexion_adverse = 0;
+    vider_hachage();
+    bases_chargees = 1;
+    charger_bases_finales();
+}
+
+void TForm1::SpeedButton6Click(TObject*) {
+    demarrer(this, Damier2D1, &TForm1::Damier2D1Click, false);
+}
+void TForm1::SpeedButton7Click(TObject*) {
+    demarrer(this, Damier3D1, &TForm1::Damier3D1Click, true);
+}
+void TForm1::SpeedButton8Click(TObject*) {
+    demarrer(this, Damier3D2, &TForm1::Damier3D2Click, true);
+}
+void TForm1::SpeedButton9Click(TObject*) {
+    demarrer(this, Damier3D3, &TForm1::Damier3D3Click, true);
+}
+void TForm1::SpeedButton15Click(TObject*) {
+    demarrer(this, Damier3D4, &TForm1::Damier3D4Click, true);
+}
+void TForm1::SpeedButton16Click(TObject*) {
+    demarrer(this, Damier3D5, &TForm1::Damier3D5Click, true);
+}
+void TForm1::SpeedButton17Click(TObject*) {
+    demarrer(this, Damier3D6, &TForm1::Damier3D6Click, true);
+}
+void TForm1::SpeedButton18Click(TObject*) {
+    demarrer(this, Damier3D7, &TForm1::Damier3D7Click, true);
+}
+void TForm1::SpeedButton19Click(TObject*) {
+    demarrer(this, Damier3D8, &TForm1::Damier3D8Click, true);
+}
+
+void TForm1::Apropos1Click(TObject*) {
+    Panel8->Visible = true;
+    Panel8->BringToFront();
+}
+
+void TForm1::BitBtn6Click(TObject*) {
+    Panel8->Visible = false;
+    placer_pions(this);
+}
+
+void TForm1::quitter(TObject*) {
+    arret_recherche = 1;
+    nb_minutes = StrToIntDef(Nbminutes->Text.Trim(), 0);
+    historique[0].cases[0] = static_cast<uint8_t>(nb_demi_coups & 0xFF);
+    const int code = Franais1->Checked      ? 0
+                     : English1->Checked    ? 1
+                     : Nederlands1->Checked ? 2
+                     : Portugues1->Checked  ? 3
+                     : Espanol1->Checked    ? 4
+                     : Italiano1->Checked   ? 5
+                                            : langue;
+    langue = static_cast<uint8_t>(code);
+    ecrire_partie("last72.dam");
+    terminer_programme();
+    Form2->Liste_Ouvertures->Items->Clear();
+    Form3->Liste_Ouvertures->Items->Clear();
+    LoopDriver.Exit(0);
+}
+
+void TForm1::exiter(TObject*, TCloseAction& Action) {
+    // A match in progress or just rated: the window stays and the program goes on.
+    if (mode_partie != MODE_ENTRAINEMENT) {
+        Action = caNone;
+        return;
+    }
+    arret_recherche = 1;
+    terminer_programme();
+    LoopDriver.Exit(0);
+}

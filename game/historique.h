@@ -1,0 +1,26 @@
+// The game record's snapshots, the move list and the navigation through the record. The record
+// itself (historique, demi_coup, nb_demi_coups, trait, trait_dernier) is declared with the
+// engine's game state in engine/partie.h.
+//
+// Half-moves past the last record are played and listed but not recorded: stores and restores
+// out of the record do nothing, and navigation stops at the last record.
+#pragma once
+#include <cstdint>
+
+#include "engine/partie.h"
+
+class TForm1;
+
+constexpr int32_t DERNIER_INSTANTANE = NB_INSTANTANES - 1;
+
+// historique[demi_coup] := the position, last move, clocks, names and computer colour.
+void stocker_instantane();
+// The position, clocks, names and computer colour := historique[demi_coup]; the caller sets
+// demi_coup first.
+void restaurer_instantane();
+// Writes the move-list line of the half-move just recorded (demi_coup and nb_demi_coups advanced,
+// dernier_coup.depart its from square); afterwards ListBox1 holds exactly the lines of half-moves
+// 1 to demi_coup, missing earlier lines rebuilt from the record.
+void noter_coup(uint8_t arrivee);
+// ListBox1 := the lines of half-moves 1 to n, read from the record; no line selected.
+void ecrire_liste_coups(TForm1* form, int32_t n);

@@ -1,0 +1,258 @@
+#include "game/installation.h"
+
+#include <cstring>
+
+#include "display/affichage.h"
+#include "display/etat_jeu.h"
+#include "engine/damier.h"
+#include "engine/host.h"
+#include "engine/evaluation.h"
+#include "engine/finales.h"
+#include "engine/partie.h"
+#include "engine/recherche.h"
+#include "forms/unit1.h"
+#include "game/boucle_jeu.h"
+#include "game/fichiers_partie.h"
+#include "game/handlers_pending.h"
+#include "game/horloges.h"
+#include "game/reglages.h"
+#include "game/saisie_coup.h"
+#include "game/historique.h"
+#include "platform/vcl.h"
+
+uint8_t mode_installation = 0;
+int16_t piece_palette = 0;
+uint8_t demarrer_ordinateur = 0;
+uint8_t contre_ordinateur = 1;
+uint8_t couleur_ordinateur = 1;
+
+namespace {
+
+struct TLegendes {
+    const char* ordinateur_noir;
+    const char* ordinateur_blanc;
+    const char* joueur_joue;
+    const char* ordinateur_joue;
+    const char* sens_normal;
+    const char* sens_tourne;
+};
+
+const TLegendes legendes[NB_LEGENDES] = {
+    {"Ordinateur noir", "Ordinateur blanc", "Joueur joue", "Ordinateur joue", "Blancs:Bas->Haut",
+     "Blancs:Haut->Bas"},
+    {"Computer black", "Computer white", "Player's turn", "Computer's turn", "White:Down->Up",
+     "White:Up->Down"},
+    {"Computer zwart", "Computer wit", "Speler aan zet", "Computer aan zet", "Wit:Beneden->Boven",
+     "Wit:Boven->Beneden"},
+    {"Computador pretas", "Computador brancas", "Jogador joga", "Computador joga", "Br.:Embaixo->Acima",
+     "Br.:Acima->Embaixo"},
+    {"Ordenador negras", "Ordenador blancas", "Jugador juegue", "Ordenador juegue", "Bl.:Abajo->Arriba",
+     "Bl.:Arriba->Abajo"},
+    {"Calcolatore nero", "Calcolatore blanco", "Tocca al giocatore", "Tocca al calcolatore",
+     "Bl.:Bianco:Giù->Su", "Bl.:Bianco:Su->Giù"},
+};
+
+TMenuItem* const* articles_langues(TForm1* f, TMenuItem* (&a)[NB_LEGENDES]) {
+    a[LEGENDE_FR] = f->Franais1;
+    a[LEGENDE_EN] = f->English1;
+    a[LEGENDE_NL] = f->Nederlands1;
+    a[LEGENDE_PT] = f->Portugues1;
+    a[LEGENDE_ES] = f->Espanol1;
+    a[LEGENDE_IT] = f->Italiano1;
+    return a;
+}
+
+// Whether the caption is one of the six texts the field takes.
+bool est_une_des(const AnsiString& legende, const char* TLegendes::*champ) {
+    for (const TLegendes& l : legendes)
+        if (legende == l.*champ) return true;
+    return false;
+}
+
+// The set-up mode ends for good when the user leaves it; a search in progress belongs to the
+// position before it.
+void arreter_recherche() {
+    arret_recherche = 1;
+    recherche_annulee = 1;
+}
+
+void choisir_piece(TForm1* f, int16_t code, const char* image) {
+    piece_palette = code;
+    // The scope brings the program folder back also when the picture fails to load.
+    TCurrentDirScope dossier(AnsiString(dossier_programme) + "\\Images1s");
+    f->Piontemoin->Picture->LoadFromFile(image);
+}
+
+} // namespace
+
+int premiere_langue_cochee(TForm1* form) {
+    TMenuItem* a[NB_LEGENDES];
+    articles_langues(form, a);
+    for (int l = 0; l < NB_LEGENDES; ++l)
+        if (a[l]->Checked) return l;
+    return -1;
+}
+
+int langue_francais_d_abord(TForm1* form) {
+    TMenuItem* a[NB_LEGENDES];
+    articles_langues(form, a);
+    int langue_choisie = LEGENDE_FR;
+    for (int l = LEGENDE_EN; l < NB_LEGENDES; ++l)
+        if (a[l]->Checked) langue_choisie = l;
+    return langue_choisie;
+}
+
+const char* legende_couleur_ordinateur(int langue, bool ordinateur_noir) {
+    return ordinateur_noir ? legendes[langue].ordinateur_noir : legendes[langue].ordinateur_blanc;
+}
+const char* legende_qui_joue(int langue, bool ordinateur_joue) {
+    return ordinateur_joue ? legendes[langue].ordinateur_joue : legendes[langue].joueur_joue;
+}
+const char* legende_sens(int langue, bool damier_tourne) {
+    return damier_tourne ? legendes[langue].sens_tourne : legendes[langue].sens_normal;
+}
+
+void afficher_evaluations(TForm1* form) {
+    recompter_pieces();
+    // Halved toward zero: hundredths of a man.
+    form->Blancs->Text = AnsiString::Format("Eval stat blancs:%4d", evaluer_statique(BLANCS) / 2);
+    form->Noirs->Text = AnsiString::Format("Eval stat noirs:%4d", evaluer_statique(NOIRS) / 2);
+}
+
+void TForm1::Entrerpositionclick(TObject*) {
+    piece_choisie = 0;
+    saisie_coup.nb_etapes = 0;
+    arreter_recherche();
+    afficher_evaluations(this);
+    if (mode_installation) {
+        mode_installation = 0;
+        Probleme->Visible = false;
+        if (Damier2D1->Checked) {
+            Ouvertures1->Enabled = true;
+            Numroterlescase1->Enabled = true;
+        }
+    } else {
+        const int l = premiere_langue_cochee(this);
+        if (l >= 0) Couleurordi->Caption = legende_couleur_ordinateur(l, couleur_ordinateur == 1);
+        mode_installation = 1;
+        Probleme->Visible = true;
+        Ouvertures1->Enabled = false;
+    }
+    demarrer_ordinateur = 0;
+    if (tour_ordinateur == 1) {
+        Couleurjoue->Caption = legende_qui_joue(langue_francais_d_abord(this), false);
+        tour_ordinateur = 0;
+        Onglet->ActivePage = Calcul;
+        OngletChange(this);
+        demarrer_ordinateur = 1;
+    }
+}
+
+void TForm1::OngletChange(TObject*) {
+    if (tour_ordinateur == 1 || mode_partie != MODE_ENTRAINEMENT) {
+        Onglet->ActivePage = Onglet->ActivePage == Calcul ? Calcul : Liste;
+        return;
+    }
+    if (Onglet->ActivePage == Probleme0) {
+        // A position set up by hand leaves the opening library until the user turns it on again.
+        utiliser_bibliotheque = 0;
+        Bibliothquesactives1->Checked = false;
+        Entrerpositionclick(this);
+    }
+}
+
+void TForm1::OngletChanging(TObject*, bool&) {
+    if (mode_installation) Entrerpositionclick(this);
+    if (tour_ordinateur == 1) Onglet->ActivePage = Onglet->ActivePage == Calcul ? Calcul : Liste;
+}
+
+void TForm1::Installeruneposition1Click(TObject*) {
+    Damier2D1Click(this);
+    Onglet->ActivePage = Probleme0;
+    Entrerpositionclick(this);
+}
+
+void TForm1::SpeedButton10Click(TObject*) {
+    choisir_piece(this, PION_BLANC, "b48.Bmp");
+}
+void TForm1::SpeedButton11Click(TObject*) {
+    choisir_piece(this, DAME_BLANCHE, "bd48.Bmp");
+}
+void TForm1::SpeedButton12Click(TObject*) {
+    choisir_piece(this, PION_NOIR, "n48.Bmp");
+}
+void TForm1::SpeedButton13Click(TObject*) {
+    choisir_piece(this, DAME_NOIRE, "nd48.Bmp");
+}
+void TForm1::SpeedButton14Click(TObject*) {
+    choisir_piece(this, VIDE, "v48.Bmp");
+}
+
+void TForm1::vider(TObject*) {
+    arreter_recherche();
+    for (uint8_t s = 1; s <= NB_CASES; ++s) {
+        dessiner_case(s, VIDE);
+        damier[s] = VIDE;
+        damier_affiche[s] = VIDE;
+    }
+}
+
+void TForm1::remplir(TObject*) {
+    damier_inverse = 0;
+    demi_coup = 0;
+    nb_demi_coups = 0;
+    const int l = premiere_langue_cochee(this);
+    if (l >= 0) Bas_Haut->Caption = legende_sens(l, false);
+    for (THorloge* h : {&horloge_blancs, &horloge_noirs}) h->total = h->secondes = h->minutes = 0;
+    debut_tour_blancs = debut_tour_noirs = lire_heure();
+    bases_chargees = 0;
+    arreter_recherche();
+    trait = BLANCS;
+    damier[0] = CASE_BORD;
+    Panel6->Top = 8;
+    Panel7->Top = 428;
+    Horlogenoir3d->Top = 56;
+    Horlogeblanc3d->Top = 448;
+    for (int s = 1; s <= NB_CASES; ++s) damier[s] = s <= 30 ? PION_NOIR : s >= 43 ? PION_BLANC : VIDE;
+    damier_affiche = damier;
+    placer_pions(this);
+    dernier_coup.depart = dernier_coup.arrivee = 0;
+    nb_prises_max = 0;
+    tour_ordinateur = 0;
+    mode_partie = MODE_ENTRAINEMENT;
+    prise_multiple = 1;
+    piece_choisie = 0;
+    saisie_coup.nb_etapes = 0;
+    stocker_instantane();
+}
+
+void TForm1::Ordinateur(TObject*) {
+    contre_ordinateur = 1 - contre_ordinateur;
+    Humaincontrehumain1->Checked = !Humaincontrehumain1->Checked;
+}
+
+void TForm1::Couleur_joue(TObject*) {
+    const bool ordinateur = !est_une_des(Couleurjoue->Caption, &TLegendes::ordinateur_joue);
+    Couleurjoue->Caption = legende_qui_joue(langue_francais_d_abord(this), ordinateur);
+    tour_ordinateur = ordinateur ? 1 : 0;
+    trait = 1 - trait;
+}
+
+void TForm1::Change_couleur(TObject*) {
+    const bool noir = est_une_des(Couleurordi->Caption, &TLegendes::ordinateur_blanc);
+    Couleurordi->Caption = legende_couleur_ordinateur(langue_francais_d_abord(this), noir);
+    couleur_ordinateur = noir ? 1 : 0;
+    // The human's side gets the move.
+    trait = noir ? BLANCS : NOIRS;
+}
+
+void TForm1::Change_dir(TObject*) {
+    damier_inverse = 1 - damier_inverse;
+    const int l = premiere_langue_cochee(this);
+    if (l >= 0) Bas_Haut->Caption = legende_sens(l, damier_inverse == 1);
+    arreter_recherche();
+    // The picture stays: the position and the way it is drawn are both turned.
+    const TDamier avant = damier;
+    for (int s = 1; s <= NB_CASES; ++s) damier[s] = avant[73 - s];
+    damier_affiche = damier;
+}

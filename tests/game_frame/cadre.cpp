@@ -1,0 +1,114 @@
+#include "tests/game_frame/cadre.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "display/etat_jeu.h"
+#include "engine/damier.h"
+#include "engine/host.h"
+#include "engine/partie.h"
+#include "engine/recherche.h"
+#include "forms/unit2.h"
+#include "forms/unit3.h"
+#include "forms/unit4.h"
+#include "forms/unit5.h"
+#include "forms/unit6.h"
+#include "forms/unit7.h"
+#include "game/boucle_jeu.h"
+#include "game/handlers_pending.h"
+#include "game/historique.h"
+#include "game/installation.h"
+
+namespace fs = std::filesystem;
+
+void Cadre::SetUp() {
+    LoopDriver.Reset();
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form5);
+    Application->CreateForm(Form6);
+    Application->CreateForm(Form7);
+    installer_hote_fenetre(Form1);
+    Form1->Franais1->Checked = true;
+    mode_installation = 0;
+    analyse_partie = 0;
+    demarrer_ordinateur = 0;
+    fin_programme = 0;
+    contre_ordinateur = 1;
+    couleur_ordinateur = 1;
+    clic_en_attente = 0;
+    profondeur_limite = 2;
+    allouer_listes_coups();
+    Form1->remplir(Form1);
+    prise_multiple = 0;
+    arret_recherche = recherche_annulee = 0;
+}
+
+void Cadre::TearDown() {
+    Application->SetProcessMessagesHook(nullptr);
+    LoopDriver.SetTestMode(0);
+    LoopDriver.Reset();
+    installer_hote(hote_sans_fenetre());
+    for (TForm* f : {static_cast<TForm*>(Form7), static_cast<TForm*>(Form6), static_cast<TForm*>(Form5),
+                     static_cast<TForm*>(Form4), static_cast<TForm*>(Form3), static_cast<TForm*>(Form2),
+                     static_cast<TForm*>(Form1)})
+        delete f;
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+    Form6 = nullptr;
+    Form7 = nullptr;
+    Application->MainForm = nullptr;
+    profondeur_limite = 30;
+}
+
+void Cadre::courir(long passes, std::function<void(long)> a_chaque_appel) {
+    Application->SetProcessMessagesHook(std::move(a_chaque_appel));
+    LoopDriver.SetTestMode(passes);
+    executer_boucle_jeu(Form1);
+    LoopDriver.Run();
+    Application->SetProcessMessagesHook(nullptr);
+}
+
+void Cadre::jouer_record(int n) {
+    for (int k = 1; k <= n; ++k) {
+        demi_coup = nb_demi_coups = k;
+        dernier_coup.depart = static_cast<uint8_t>(depart(k));
+        dernier_coup.arrivee = static_cast<uint8_t>(arrivee(k));
+        nb_prises_max = 0;
+        horloge_blancs.total = 10 * k;
+        stocker_instantane();
+        noter_coup(static_cast<uint8_t>(arrivee(k)));
+        trait = trait == BLANCS ? NOIRS : BLANCS;
+        trait_dernier = trait;
+    }
+}
+
+DossierProgramme::DossierProgramme() {
+    char modele[] = "/tmp/dalvor_cadre_XXXXXX";
+    chemin_ = mkdtemp(modele);
+    // The picture sets and the big tables are only read: links to them keep the copy small.
+    for (const fs::directory_entry& e : fs::directory_iterator(DALVOR_PROGRAM_DIR)) {
+        const fs::path vers = fs::path(chemin_) / e.path().filename();
+        const bool lien = e.is_directory() ? e.path().filename().string().rfind("Images", 0) == 0
+                                           : e.file_size() > 200 * 1024;
+        if (lien)
+            fs::create_symlink(e.path(), vers);
+        else
+            fs::copy(e.path(), vers, fs::copy_options::recursive);
+    }
+    avant_ = fs::current_path().string();
+    fs::current_path(chemin_);
+}
+
+DossierProgramme::~DossierProgramme() {
+    fs::current_path(avant_);
+    std::error_code e;
+    fs::remove_all(chemin_, e);
+}

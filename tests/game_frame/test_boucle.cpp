@@ -1,0 +1,184 @@
+// The game loop through the loop driver's test mode: what a pass shows and enables, when the
+// engine thinks on the opponent's time, restarts on a fresh stack, and searches given up.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "display/etat_jeu.h"
+#include "engine/damier.h"
+#include "engine/partie.h"
+#include "engine/recherche.h"
+#include "game/boucle_jeu.h"
+#include "game/handlers_pending.h"
+#include "game/historique.h"
+#include "game/installation.h"
+#include "tests/game_frame/cadre.h"
+
+namespace {
+
+using Boucle = Cadre;
+
+TEST_F(Boucle, PassShowsTheModeAndEnablesTheMenusByKindOfGame) {
+    struct Cas {
+        uint8_t mode;
+        int demi_coup;
+        TMenuItem* TForm1::*langue;
+        const char* legende;
+        bool abandon, fichier, niveau;
+        const char* compteur;
+    };
+    const Cas cas[] = {
+        {MODE_ENTRAINEMENT, 0, &TForm1::Franais1, "Entraînement", false, true, true, "Coups : 1"},
+        {MODE_ENTRAINEMENT, 1, &TForm1::Portugues1, "Treino", false, true, true, "Coups : 1"},
+        {MODE_ENTRAINEMENT, 2, &TForm1::Nederlands1, "Training", false, true, true, "Coups : 2"},
+        {MODE_ENTRAINEMENT, 3, &TForm1::Italiano1, "Allenamento", false, true, true, "Coups : 2"},
+        {MODE_MATCH, 10, &TForm1::Espanol1, "Match", true, false, true, "Coups : 6"},
+        {MODE_MATCH, 11, &TForm1::Franais1, "Match", true, false, false, "Coups : 6"},
+        {MODE_MATCH_TERMINE, 11, &TForm1::Franais1, "Match", true, true, true, "Coups : 6"},
+    };
+    Form1->Rflexionsurtempsadverse1->Checked = false;
+    for (const Cas& c : cas) {
+        for (TMenuItem* m : {Form1->Franais1, Form1->English1, Form1->Nederlands1, Form1->Portugues1,
+                             Form1->Espanol1, Form1->Italiano1})
+            m->Checked = false;
+        (Form1->*c.langue)->Checked = true;
+        Form1->Niveau1->Enabled = true;
+        Form1->Numroterlescase1->Enabled = false;
+        mode_partie = c.mode;
+        demi_coup = c.demi_coup;
+        courir(2);
+        const std::string trace = c.legende + std::string(" at ") + std::to_string(c.demi_coup);
+        EXPECT_EQ(Form1->Panel11->Caption.get(), c.legende) << trace;
+        for (TControl* a : {static_cast<TControl*>(Form1->Abandon), static_cast<TControl*>(Form1->Abandon1),
+                            static_cast<TControl*>(Form1->Abandon2)})
+            EXPECT_EQ(bool(a->Visible), c.abandon) << trace;
+        for (TMenuItem* m : {Form1->Fichier1, Form1->Joueurs1, Form1->Analyse2, Form1->Ouvertures1,
+                             Form1->Reprendrecoups1, Form1->Allerlafin1, Form1->Pause1})
+            EXPECT_EQ(bool(m->Enabled), c.fichier) << m->Name.c_str() << " " << trace;
+        EXPECT_EQ(bool(Form1->Probleme->Enabled), c.fichier) << trace;
+        EXPECT_TRUE(Form1->Edition1->Enabled) << trace;
+        EXPECT_EQ(bool(Form1->Niveau1->Enabled), c.niveau) << trace;
+        // Only a game outside a match turns the numbering item back on.
+        EXPECT_EQ(bool(Form1->Numroterlescase1->Enabled), c.mode != MODE_MATCH) << trace;
+        EXPECT_EQ(Form1->Nbcoups3d->Caption.get(), c.compteur) << trace;
+    }
+}
+
+TEST_F(Boucle, HumanAgainstHumanKeepsTheModeCaption) {
+    Form1->Humaincontrehumain1->Checked = true;
+    Form1->Panel11->Caption = "Humains";
+    courir(3);
+    EXPECT_EQ(Form1->Panel11->Caption.get(), "Humains");
+}
+
+// Counts the searches on the opponent's time: each leaves its result in coup_choisi, which the
+// hook takes back to -1 at every dispatch.
+struct Reflexions {
+    int nombre = 0;
+    void operator()(long) {
+        if (coup_choisi != -1) ++nombre;
+        coup_choisi = -1;
+    }
+};
+
+TEST_F(Boucle, ThinksOnTheOpponentsTimeOncePerHumanTurnAndOnlyWhenAllowed) {
+    struct Cas {
+        const char* quand;
+        std::function<void()> preparer;
+        int reflexions;
+    };
+    const Cas cas[] = {
+        {"a human turn", [] {}, 1},
+        {"set-up mode", [] { mode_installation = 1; }, 0},
+        {"an analysis", [] { analyse_partie = 1; }, 0},
+        {"a big capture pending", [] { prise_multiple = 1; }, 0},
+        {"the option off", [] { Form1->Rflexionsurtempsadverse1->Checked = false; }, 0},
+    };
+    for (const Cas& c : cas) {
+        mode_installation = analyse_partie = prise_multiple = 0;
+        Form1->Rflexionsurtempsadverse1->Checked = true;
+        c.preparer();
+        coup_choisi = -1;
+        Reflexions r;
+        courir(20, [&r](long n) { r(n); });
+        r(0);
+        EXPECT_EQ(r.nombre, c.reflexions) << c.quand;
+    }
+    mode_installation = analyse_partie = 0;
+}
+
+TEST_F(Boucle, ThinksAgainOnlyAfterTheComputerHasMoved) {
+    Form1->Rflexionsurtempsadverse1->Checked = true;
+    coup_choisi = -1;
+    Reflexions r;
+    courir(30, [&r](long n) {
+        r(n);
+        // One computer move in the middle of the run, then the human's turn again.
+        if (n == 15) tour_ordinateur = 1;
+        if (n == 16) tour_ordinateur = 0;
+    });
+    r(0);
+    EXPECT_EQ(r.nombre, 2);
+}
+
+TEST_F(Boucle, AThousandRestartsLeaveTheStackWhereItWas) {
+    uintptr_t plus_bas = UINTPTR_MAX, plus_haut = 0;
+    int entrees = 0;
+    Form1->Rflexionsurtempsadverse1->Checked = false;
+    courir(1100, [&](long) {
+        int repere = 0;
+        const uintptr_t ici = reinterpret_cast<uintptr_t>(&repere);
+        plus_bas = std::min(plus_bas, ici);
+        plus_haut = std::max(plus_haut, ici);
+        if (entrees < 1000) {
+            ++entrees;
+            clic_en_attente = 1;
+            executer_boucle_jeu(Form1);
+        }
+    });
+    EXPECT_EQ(entrees, 1000);
+    EXPECT_LT(plus_haut - plus_bas, 4096u);
+    // Every entry dropped the click queued before it, so the move input never saw one.
+    EXPECT_EQ(clic_en_attente, 0);
+    EXPECT_FALSE(LoopDriver.RecordedExit());
+}
+
+// Navigation while the engine thinks between two humans: the search hands its root position back
+// into damier when it gives up, and the next pass copies damier onto the shown board.
+TEST_F(Boucle, AGivenUpSearchLeavesThePositionTheCommandPutOnTheBoard) {
+    Form1->Humaincontrehumain1->Checked = true;
+    Form1->Rflexionsurtempsadverse1->Checked = true;
+    contre_ordinateur = 0;
+    jouer_record(4);
+    // Record 4 differs from the start: a white man has moved.
+    historique[4].cases[43] = VIDE;
+    historique[4].cases[37] = PION_BLANC;
+    restaurer_instantane();
+    damier_affiche = damier;
+    bool fait = false;
+    courir(10, [&](long) {
+        if (reflexion_adverse && !fait) {
+            fait = true;
+            Form1->revenir_debut(Form1);
+        }
+    });
+    ASSERT_TRUE(fait);
+    EXPECT_EQ(demi_coup, 0);
+    EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, historique[0].cases + 1, NB_CASES), 0);
+    EXPECT_EQ(std::memcmp(damier.cases + 1, historique[0].cases + 1, NB_CASES), 0);
+}
+
+TEST_F(Boucle, CalculationLinesGoToTheCalculationPage) {
+    ajouter_ligne_calcul(Form1, "profondeur 1");
+    ajouter_ligne_calcul(Form1, "profondeur 2");
+    ASSERT_EQ(Form1->ListBox2->Items->Count.get(), 2);
+    EXPECT_EQ(Form1->ListBox2->Items->Get(1), "profondeur 2");
+}
+
+TEST_F(Boucle, PauseStopsTheSearch) {
+    arret_recherche = 0;
+    Form1->Joue->Click();
+    EXPECT_EQ(arret_recherche, 1);
+}
+
+} // namespace
