@@ -1,0 +1,79 @@
+// The move list's lines and the navigation through the record.
+#include "display/etat_jeu.h"
+#include "engine/damier.h"
+#include "engine/partie.h"
+#include "game/handlers_pending.h"
+#include "game/historique.h"
+#include "game/saisie_coup.h"
+#include "tests/game_frame/cadre.h"
+
+namespace {
+
+using Record = Cadre;
+
+AnsiString ligne(int i) {
+    return Form1->ListBox1->Items->Get(i);
+}
+
+TEST_F(Record, MoveListLinesOfAFirstMoveAndItsReply) {
+    demi_coup = nb_demi_coups = 1;
+    dernier_coup.depart = 43;
+    dernier_coup.arrivee = 37;
+    nb_prises_max = 0;
+    stocker_instantane();
+    noter_coup(37);
+    EXPECT_EQ(ligne(0), " 1.48-42 ");
+    demi_coup = nb_demi_coups = 2;
+    dernier_coup.depart = 25;
+    dernier_coup.arrivee = 31;
+    nb_prises_max = 1;
+    stocker_instantane();
+    noter_coup(31);
+    ASSERT_EQ(Form1->ListBox1->Items->Count.get(), 1);
+    EXPECT_EQ(ligne(0), " 1.48-42 30x36");
+}
+
+TEST_F(Record, PlayingAfterGoingBackDropsTheLinesBeyond) {
+    jouer_record(10);
+    for (int k = 0; k < 6; ++k) Form1->reprise(Form1);
+    EXPECT_EQ(demi_coup, 4);
+    demi_coup = nb_demi_coups = 5;
+    dernier_coup.depart = 40;
+    dernier_coup.arrivee = 35;
+    stocker_instantane();
+    noter_coup(35);
+    EXPECT_EQ(Form1->ListBox1->Items->Count.get(), 3);
+    EXPECT_EQ(ligne(2).Length(), 9); // " 3.xx-yy ": White's half only
+}
+
+TEST_F(Record, NavigationStopsAtBothEnds) {
+    jouer_record(3);
+    Form1->avancer(Form1);
+    EXPECT_EQ(demi_coup, 3);
+    Form1->revenir_debut(Form1);
+    EXPECT_EQ(demi_coup, 0);
+    EXPECT_EQ(trait, BLANCS);
+    tour_ordinateur = 1;
+    Form1->reprise(Form1);
+    EXPECT_EQ(demi_coup, 0);
+    EXPECT_EQ(tour_ordinateur, 0);
+    Form1->Aller_fin(Form1);
+    EXPECT_EQ(demi_coup, 3);
+    EXPECT_EQ(trait, NOIRS);
+    EXPECT_EQ(horloge_blancs.total, 30);
+}
+
+TEST_F(Record, DoubleClickReachesLinesBeyond128KeepingTheSide) {
+    jouer_record(420);
+    demi_coup = 10;
+    Form1->ListBox1->ItemIndex = 200;
+    Form1->revenir_n(Form1);
+    EXPECT_EQ(demi_coup, 400);
+    demi_coup = 11;
+    Form1->ListBox1->ItemIndex = 200;
+    Form1->revenir_n(Form1);
+    EXPECT_EQ(demi_coup, 401);
+    EXPECT_EQ(horloge_blancs.total, 4010);
+}
+
+} // namespace
