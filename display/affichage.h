@@ -19,6 +19,8 @@ constexpr int8_t STYLE_INFERNO = 6;
 constexpr int8_t STYLE_GRAND_LUXE = 7;
 constexpr int8_t STYLE_SALVADOR = 8;
 
+// 1 = the board is shown turned: square s stands in the place of square 73 - s, in 2D and in 3D.
+extern uint8_t damier_inverse;
 // The 3D style shown last, 0 until the start-up's board button chooses one. The style handlers
 // compare it with their own number to skip loading what is already loaded.
 extern int8_t style_damier;

@@ -8,6 +8,7 @@
 #include "forms/unit1.h"
 
 uint8_t numeros_visibles = 0;
+uint8_t damier_inverse = 0;
 
 namespace {
 

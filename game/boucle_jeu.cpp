@@ -1,6 +1,5 @@
 #include "game/boucle_jeu.h"
 
-#include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "engine/hachage.h"
 #include "engine/host.h"
@@ -11,6 +10,7 @@
 #include "forms/unit3.h"
 #include "game/demarrage.h"
 #include "game/fichiers_partie.h"
+#include "game/fin_partie.h"
 #include "game/handlers_pending.h"
 #include "game/horloges.h"
 #include "game/reglages.h"
@@ -18,6 +18,7 @@
 #include "game/installation.h"
 #include "platform/vcl.h"
 
+uint8_t tour_ordinateur = 0;
 uint8_t fin_programme = 0;
 uint8_t prise_multiple = 0;
 int16_t coup_choisi = 0;

@@ -5,6 +5,8 @@
 
 class TForm1;
 
+// 1 while the computer is to move or thinking.
+extern uint8_t tour_ordinateur;
 // Quit request: set by the two ways out, cleared by the start-up.
 extern uint8_t fin_programme;
 // The engine must not think on the opponent's time now: the side to move has a capture of more

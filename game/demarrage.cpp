@@ -6,7 +6,6 @@
 
 #include "display/affichage.h"
 #include "display/coordonnees_3d.h"
-#include "display/etat_jeu.h"
 #include "engine/apprentissage.h"
 #include "engine/damier.h"
 #include "engine/host.h"
@@ -19,6 +18,7 @@
 #include "forms/unit3.h"
 #include "game/boucle_jeu.h"
 #include "game/fichiers_partie.h"
+#include "game/fin_partie.h"
 #include "game/handlers_pending.h"
 #include "game/horloges.h"
 #include "game/reglages.h"
@@ -27,7 +27,8 @@
 #include "parameters/fichier_parametres.h"
 #include "platform/vcl.h"
 
-char chemin_fichier[260];
+char dossier_programme[TAILLE_CHEMIN] = {};
+char chemin_fichier[TAILLE_CHEMIN];
 
 namespace {
 

@@ -7,13 +7,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "engine/hachage.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
+#include "game/demarrage.h"
 #include "game/fichier_partie.h"
+#include "game/fin_partie.h"
 #include "game/handlers_pending.h"
 #include "game/reglages.h"
 #include "platform/vcl.h"

@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
-#include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "forms/unit1.h"
+
+uint8_t mode_partie = 0;
 
 void compter_pions(TForm1* form) {
     int blancs = 0, noirs = 0;

@@ -7,7 +7,6 @@
 #include "forms/unit5.h"
 #include "forms/unit6.h"
 #include "forms/unit7.h"
-#include "display/etat_jeu.h"
 #include "game/handlers_pending.h"
 
 

@@ -13,11 +13,6 @@
 
 class TForm1;
 
-// Kind of game (mode_partie).
-constexpr uint8_t MODE_ENTRAINEMENT = 0;
-constexpr uint8_t MODE_MATCH = 1;
-constexpr uint8_t MODE_MATCH_TERMINE = 5;
-
 // Game end (declared in game/fin_partie.h): the ratings a match is played at.
 extern int32_t points_blancs;
 extern int32_t points_noirs;

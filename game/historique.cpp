@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "display/affichage.h"
-#include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "engine/host.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
 #include "game/boucle_jeu.h"
 #include "game/fichiers_partie.h"
+#include "game/fin_partie.h"
 #include "game/handlers_pending.h"
 #include "game/horloges.h"
 #include "game/reglages.h"

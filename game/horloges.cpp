@@ -1,10 +1,11 @@
 #include "game/horloges.h"
 
-#include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "engine/host.h"
 #include "engine/partie.h"
 #include "forms/unit1.h"
+#include "game/boucle_jeu.h"
+#include "game/fin_partie.h"
 #include "game/handlers_pending.h"
 #include "platform/vcl.h"
 

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "display/affichage.h"
-#include "display/etat_jeu.h"
 #include "engine/chemins.h"
 #include "engine/evaluation.h"
 #include "engine/generation.h"
@@ -12,11 +11,15 @@
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
+#include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
 #include "game/handlers_pending.h"
 #include "game/horloges.h"
 
 TSaisieCoup saisie_coup;
+int32_t clic_en_attente = 0;
+int32_t clic_x = 0;
+int32_t clic_y = 0;
 int16_t piece_choisie = 0;
 TDernierCoup dernier_coup;
 uint16_t nb_coups_legaux = 0;

@@ -48,6 +48,11 @@ extern uint16_t nb_coups_legaux;
 // clocks, and commands that change the position must wait until the move is recorded.
 extern uint8_t coup_en_affichage;
 
+// The queued board click, in the 2D board's click space; clic_en_attente 1 = a click waits.
+extern int32_t clic_en_attente;
+extern int32_t clic_x;
+extern int32_t clic_y;
+
 // A cell of the click space: column u counted from the board's right edge, row v from the top.
 struct TCelluleClic {
     int32_t u, v;
