@@ -241,7 +241,6 @@ void TForm1::BitBtn6Click(TObject*) {
 void TForm1::quitter(TObject*) {
     arret_recherche = 1;
     nb_minutes = StrToIntDef(Nbminutes->Text.Trim(), 0);
-    historique[0].cases[0] = static_cast<uint8_t>(nb_demi_coups & 0xFF);
     const int code = Franais1->Checked      ? 0
                      : English1->Checked    ? 1
                      : Nederlands1->Checked ? 2

@@ -82,8 +82,8 @@ bool fichier_partie_valide(const TFichierPartie& f) {
         if (r.depart > NB_CASES || r.arrivee > NB_CASES) return false;
         if (!nom_termine(r.nom_joueur_blancs) || !nom_termine(r.nom_joueur_noirs)) return false;
     }
+    // Any language byte is taken: an unknown one brings the interface up in English.
     const TReglagesPartie reglages = lire_reglages(f);
-    if (reglages.langue > 5) return false;
     // A file without settings gets the default level, whatever its byte says.
     const bool avec_reglages = reglages.cadence_temps != 0 && reglages.cadence_limite != 0;
     return !avec_reglages || niveau_connu(reglages.niveau);

@@ -132,7 +132,6 @@ TEST_F(FichierPartie, DamagedFilesAreRefusedAndChangeNothing) {
         {"from square 73", [](auto& v) { v[128 * 3 + 74] = 73; }},
         {"to square 200", [](auto& v) { v[128 * 507 + 75] = 200; }},
         {"name without end", [](auto& v) { std::memset(&v[128 * 2 + 84], 'A', 20); }},
-        {"language 6", [](auto& v) { v[65226] = 6; }},
         {"level 9", [](auto& v) { v[65227] = 9; }},
         {"level 19", [](auto& v) { v[65227] = 19; }},
     };

@@ -1,0 +1,108 @@
+#include "tests/game_demarrage/fixture.h"
+
+#include <cstring>
+
+#include "engine/generation.h"
+#include "engine/hachage.h"
+#include "engine/host.h"
+#include "engine/partie.h"
+#include "engine/recherche.h"
+#include "forms/unit2.h"
+#include "forms/unit3.h"
+#include "forms/unit4.h"
+#include "forms/unit5.h"
+#include "forms/unit6.h"
+#include "forms/unit7.h"
+#include "game/handlers_pending.h"
+#include "game/historique.h"
+#include "game/saisie_coup.h"
+
+void Demarrage::SetUp() {
+    // Searches on the opponent's time stay short.
+    profondeur_limite = 2;
+}
+
+void Demarrage::TearDown() {
+    // Nothing on the way may have failed with a box.
+    for (const TTestServices::Box& b : services.boxes) ADD_FAILURE() << b.caption << ": " << b.text;
+    fermer();
+    profondeur_limite = 30;
+    liberer_hachage();
+}
+
+void Demarrage::ouvrir() {
+    LoopDriver.Reset();
+    // A failed start-up records its exit instead of ending the process.
+    LoopDriver.SetTestMode(1000);
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form5);
+    Application->CreateForm(Form6);
+    Application->CreateForm(Form7);
+    Form1->FormActivate(Form1);
+}
+
+void Demarrage::fermer() {
+    if (!Form1) return;
+    Application->SetProcessMessagesHook(nullptr);
+    for (TForm* f : {static_cast<TForm*>(Form7), static_cast<TForm*>(Form6), static_cast<TForm*>(Form5),
+                     static_cast<TForm*>(Form4), static_cast<TForm*>(Form3), static_cast<TForm*>(Form2),
+                     static_cast<TForm*>(Form1)})
+        delete f;
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+    Form6 = nullptr;
+    Form7 = nullptr;
+    Application->MainForm = nullptr;
+    LoopDriver.SetTestMode(0);
+    LoopDriver.Reset();
+    installer_hote(hote_sans_fenetre());
+}
+
+void Demarrage::demarrer(TSpeedButton* TForm1::*bouton) {
+    (Form1->*bouton)->DoClick();
+    LoopDriver.SetTestMode(3);
+    LoopDriver.Run();
+}
+
+TPartieJouee Demarrage::jouer(int n) {
+    TPartieJouee p;
+    for (int s = 1; s <= NB_CASES; ++s) damier[s] = s <= 30 ? PION_NOIR : s >= 43 ? PION_BLANC : VIDE;
+    std::strcpy(nom_joueur_blancs, "Alice");
+    std::strcpy(nom_joueur_noirs, "Bernard");
+    horloge_blancs.total = horloge_noirs.total = 0;
+    trait = BLANCS;
+    demi_coup = nb_demi_coups = 0;
+    dernier_coup = {0, 0};
+    nb_prises_max = 0;
+    stocker_instantane();
+    for (int k = 1; k <= n; ++k) {
+        if (lister_coups_legaux(trait) == 0) {
+            ADD_FAILURE() << "no move at half-move " << k;
+            break;
+        }
+        // The last move of the list, so the game leaves the first moves' squares.
+        const TCoup c = listes_coups[1][nb_coups[1] - 1];
+        damier[c.arrivee] = damier[c.depart];
+        damier[c.depart] = VIDE;
+        for (int i = 0; i < c.nb_prises; ++i) damier[c.prises[i]] = VIDE;
+        (trait == BLANCS ? horloge_blancs : horloge_noirs).total += 7 * k;
+        demi_coup = nb_demi_coups = k;
+        dernier_coup = {c.depart, c.arrivee};
+        nb_prises_max = c.nb_prises;
+        stocker_instantane();
+        if (Form1) noter_coup(c.arrivee);
+        trait = trait == BLANCS ? NOIRS : BLANCS;
+        trait_dernier = trait;
+    }
+    p.demi_coups = n;
+    p.position = damier;
+    p.temps_blancs = horloge_blancs.total;
+    p.temps_noirs = horloge_noirs.total;
+    return p;
+}

@@ -1,0 +1,73 @@
+// The language at the main window's activation: the one of the last game, English for a code
+// of no language, and the one in force whatever game is opened afterwards.
+#include <string>
+
+#include "engine/hachage.h"
+#include "engine/partie.h"
+#include "forms/unit1.h"
+#include "game/fichiers_partie.h"
+#include "localisation/langues.h"
+#include "tests/game_demarrage/fixture.h"
+
+namespace {
+
+using Activation = Demarrage;
+
+TEST_F(Activation, LastGameBringsItsLanguageAndAnUnknownCodeGivesEnglish) {
+    struct Cas {
+        uint8_t code;
+        TMenuItem* TForm1::*article;
+        int langue;
+        const char* titre;
+    };
+    const Cas cas[] = {
+        {LANGUE_PORTUGAIS, &TForm1::Portugues1, LANGUE_PORTUGAIS, "Dalvor 3D, o jogo"},
+        {LANGUE_ESPAGNOL, &TForm1::Espanol1, LANGUE_ESPAGNOL, "Dalvor 3D, el juego"},
+        {7, &TForm1::English1, LANGUE_ANGLAIS, "Dalvor 3D, the game"},
+    };
+    for (const Cas& c : cas) {
+        jouer(3);
+        langue = c.code;
+        taille_hachage = 100;
+        ASSERT_TRUE(ecrire_partie("last72.dam"));
+        langue = LANGUE_FRANCAIS;
+        ouvrir();
+        EXPECT_TRUE((Form1->*c.article)->Checked) << int(c.code);
+        EXPECT_EQ(langue, c.langue) << int(c.code);
+        EXPECT_EQ(langue_cochee(), c.langue) << int(c.code);
+        EXPECT_EQ(Form1->Caption.get(), c.titre) << int(c.code);
+        fermer();
+    }
+}
+
+TEST_F(Activation, OpeningAGameKeepsTheLanguageInForce) {
+    ouvrir();
+    demarrer(&TForm1::SpeedButton6);
+    jouer(5);
+    Form1->Nederlands1Click(Form1);
+    const std::string chemin = dossier.fichier("Sauve/nl.dam");
+    services.file_answers.push_back(chemin);
+    Form1->Sauver1->Click();
+
+    jouer(2);
+    Form1->Italiano1Click(Form1);
+    const std::string titre = Form1->Caption.get().str();
+    const std::string fichier = Form1->Fichier1->Caption.get().str();
+    services.file_answers.push_back(chemin);
+    Form1->Ouvrir1->Click();
+    EXPECT_EQ(demi_coup, 5);
+    EXPECT_TRUE(Form1->Italiano1->Checked);
+    EXPECT_FALSE(Form1->Nederlands1->Checked);
+    EXPECT_EQ(langue, LANGUE_ITALIEN);
+    EXPECT_EQ(Form1->Caption.get(), titre);
+    EXPECT_EQ(Form1->Fichier1->Caption.get(), fichier);
+
+    // Saved again, the game carries the language in force.
+    services.file_answers.push_back(chemin);
+    Form1->Sauver1->Click();
+    langue = LANGUE_FRANCAIS;
+    ASSERT_TRUE(lire_partie(chemin.c_str()));
+    EXPECT_EQ(langue, LANGUE_ITALIEN);
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// Start-up and shutdown through the intro board buttons, in a copy of the program folder.
+#include <cstring>
+#include <filesystem>
+
+#include "display/affichage.h"
+#include "engine/hachage.h"
+#include "engine/partie.h"
+#include "forms/unit1.h"
+#include "game/boucle_jeu.h"
+#include "game/fin_partie.h"
+#include "game/fichiers_partie.h"
+#include "localisation/langues.h"
+#include "tests/game_demarrage/fixture.h"
+
+namespace {
+
+bool meme_position(const TDamier& a, const TDamier& b) {
+    return std::memcmp(a.cases + 1, b.cases + 1, NB_CASES) == 0;
+}
+
+TDamier position_initiale() {
+    TDamier d{};
+    for (int s = 1; s <= NB_CASES; ++s) d[s] = s <= 30 ? PION_NOIR : s >= 43 ? PION_BLANC : VIDE;
+    return d;
+}
+
+class Depart : public Demarrage {
+protected:
+    TPartieJouee partie_sauvee(uint8_t code_langue) {
+        const TPartieJouee p = jouer(7);
+        langue = code_langue;
+        taille_hachage = 100;
+        EXPECT_TRUE(ecrire_partie("last72.dam"));
+        return p;
+    }
+    void attendre_partie(const TPartieJouee& p) {
+        EXPECT_TRUE(meme_position(damier, p.position));
+        EXPECT_TRUE(meme_position(damier_affiche, p.position));
+        EXPECT_EQ(demi_coup, p.demi_coups);
+        EXPECT_EQ(nb_demi_coups, p.demi_coups);
+        EXPECT_EQ(trait, p.demi_coups % 2 ? NOIRS : BLANCS);
+        EXPECT_EQ(horloge_blancs.total, p.temps_blancs);
+        EXPECT_EQ(horloge_noirs.total, p.temps_noirs);
+        EXPECT_EQ(Form1->Nom_blanc->Caption.get(), "Alice");
+        EXPECT_EQ(Form1->Nom_noir->Caption.get(), "Bernard");
+        EXPECT_EQ(Form1->ListBox1->Items->Count, (p.demi_coups + 1) / 2);
+    }
+};
+
+TEST_F(Depart, TwoDButtonStartsFromTheInitialPositionWhateverTheLastGame) {
+    partie_sauvee(LANGUE_FRANCAIS);
+    ouvrir();
+    demarrer(&TForm1::SpeedButton6);
+    EXPECT_TRUE(meme_position(damier_affiche, position_initiale()));
+    EXPECT_EQ(demi_coup, 0);
+    EXPECT_EQ(nb_demi_coups, 0);
+    EXPECT_EQ(trait, BLANCS);
+    EXPECT_EQ(horloge_blancs.total, 0);
+    EXPECT_EQ(Form1->Nom_noir->Caption.get(), "Dalvor");
+    EXPECT_EQ(Form1->ListBox1->Items->Count, 0);
+    EXPECT_TRUE(Form1->Damier2D1->Checked);
+    EXPECT_FALSE(Form1->Intro);
+}
+
+TEST_F(Depart, ThreeDButtonResumesTheLastGame) {
+    const TPartieJouee p = partie_sauvee(LANGUE_FRANCAIS);
+    ouvrir();
+    demarrer(&TForm1::SpeedButton17);
+    attendre_partie(p);
+    EXPECT_TRUE(Form1->Damier3D6->Checked);
+    EXPECT_EQ(style_damier, STYLE_INFERNO);
+}
+
+TEST_F(Depart, MissingBackgroundDisablesItsStyleAndItsButtonShowsClassique) {
+    std::filesystem::remove(dossier.fichier("damier5s.bmp"));
+    ouvrir();
+    demarrer(&TForm1::SpeedButton16);
+    EXPECT_FALSE(Form1->Damier3D5->Enabled);
+    EXPECT_TRUE(Form1->Damier3D4->Enabled);
+    EXPECT_TRUE(Form1->Damier3D1->Checked);
+    EXPECT_FALSE(Form1->Damier3D5->Checked);
+    EXPECT_EQ(style_damier, STYLE_CLASSIQUE);
+}
+
+TEST_F(Depart, QuitKeepsTheGameAndTheLanguageForTheNextStart) {
+    ouvrir();
+    demarrer(&TForm1::SpeedButton6);
+    const TPartieJouee p = jouer(9);
+    Form1->Nederlands1Click(Form1);
+    Form1->Quitter1->Click();
+    EXPECT_EQ(LoopDriver.RecordedExit(), 0);
+    fermer();
+
+    // Another run of the program: its globals start where a fresh process would not, so the
+    // ones the file restores are spoilt first.
+    langue = LANGUE_FRANCAIS;
+    demi_coup = nb_demi_coups = 0;
+    horloge_blancs.total = horloge_noirs.total = 0;
+    ouvrir();
+    EXPECT_TRUE(Form1->Nederlands1->Checked);
+    EXPECT_FALSE(Form1->Franais1->Checked);
+    demarrer(&TForm1::SpeedButton7);
+    attendre_partie(p);
+    EXPECT_TRUE(Form1->Nederlands1->Checked);
+    EXPECT_EQ(langue, LANGUE_NEERLANDAIS);
+}
+
+TEST_F(Depart, ClosingDuringAMatchKeepsTheProgramRunning) {
+    struct Cas {
+        uint8_t mode;
+        bool continue_;
+    };
+    for (const Cas c :
+         {Cas{MODE_MATCH, true}, Cas{MODE_MATCH_TERMINE, true}, Cas{MODE_ENTRAINEMENT, false}}) {
+        ouvrir();
+        demarrer(&TForm1::SpeedButton6);
+        mode_partie = c.mode;
+        Form1->Show();
+        Form1->Close();
+        EXPECT_EQ(bool(Form1->Visible), c.continue_) << int(c.mode);
+        EXPECT_EQ(Application->Terminated, !c.continue_) << int(c.mode);
+        EXPECT_EQ(LoopDriver.RecordedExit().has_value(), !c.continue_) << int(c.mode);
+        fermer();
+    }
+}
+
+} // namespace
