@@ -6,6 +6,7 @@
 #include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "forms/unit1.h"
+#include "localisation/langues.h"
 
 uint8_t numeros_visibles = 0;
 uint8_t damier_inverse = 0;
@@ -139,24 +140,8 @@ void TForm1::numerotation(TObject* Sender) {
 void TForm1::Inverser(TObject* Sender) {
     damier_inverse = 1 - damier_inverse;
 
-    struct Sens {
-        TMenuItem* langue;
-        const char* tourne;
-        const char* droit;
-    };
-    const Sens sens[] = {
-        {Franais1, "Blancs:Haut->Bas", "Blancs:Bas->Haut"},
-        {English1, "White:Up->Down", "White:Down->Up"},
-        {Nederlands1, "Wit:Boven->Beneden", "Wit:Beneden->Boven"},
-        {Portugues1, "Br.:Acima->Embaixo", "Br.:Embaixo->Acima"},
-        {Espanol1, "Bl.:Arriba->Abajo", "Bl.:Abajo->Arriba"},
-        {Italiano1, "Bl.:Bianco:Su->Giù", "Bl.:Bianco:Giù->Su"},
-    };
-    for (const Sens& s : sens) {
-        if (!s.langue->Checked) continue;
-        Bas_Haut->Caption = damier_inverse ? s.tourne : s.droit;
-        break;
-    }
+    const int code = langue_cochee();
+    if (code >= 0) Bas_Haut->Caption = texte_deux_etats(PANNEAU_BAS_HAUT, damier_inverse, code);
 
     placer_pions(Sender);
     if (numeros_visibles) {

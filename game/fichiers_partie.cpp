@@ -17,6 +17,7 @@
 #include "game/fin_partie.h"
 #include "game/handlers_pending.h"
 #include "game/reglages.h"
+#include "localisation/langues.h"
 #include "platform/vcl.h"
 
 char dossier_problemes[260] = "";
@@ -89,15 +90,6 @@ void reconstruire_liste_coups(TForm1* f, int32_t m) {
                                        demi_coup_liste(historique[j]).c_str()));
     if (m % 2) lignes->Add(AnsiString::Format("%2d.%s", m / 2 + 1, demi_coup_liste(historique[m]).c_str()));
     f->ListBox1->ItemIndex = lignes->Count - 1;
-}
-
-// The code of the first checked language item, -1 when none is.
-int langue_cochee(TForm1* f) {
-    const TMenuItem* items[] = {f->Franais1,   f->English1, f->Nederlands1,
-                                f->Portugues1, f->Espanol1, f->Italiano1};
-    for (int i = 0; i < 6; ++i)
-        if (items[i]->Checked) return i;
-    return -1;
 }
 
 // What every loader does once a file has been read: the interface language stays the one in
@@ -223,7 +215,7 @@ void TForm1::save(TObject*) {
         if (SaveDialog1->Execute()) {
             damier = damier_affiche;
             nb_minutes = nombre_en_tete(Nbminutes->Text.c_str());
-            const int code = langue_cochee(this);
+            const int code = langue_cochee();
             if (code >= 0) langue = static_cast<uint8_t>(code);
             ecrire_partie(SaveDialog1->FileName.c_str());
         }

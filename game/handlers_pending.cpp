@@ -9,7 +9,6 @@
 #include "forms/unit7.h"
 #include "game/handlers_pending.h"
 
-
 void TForm1::Nouveau2Click(TObject*) {}
 void TForm1::Imprimer1Click(TObject*) {}
 void TForm1::Crerunfichiertexte1Click(TObject*) {}

@@ -19,6 +19,7 @@
 #include "game/reglages.h"
 #include "game/saisie_coup.h"
 #include "game/historique.h"
+#include "localisation/langues.h"
 #include "platform/vcl.h"
 
 uint8_t mode_installation = 0;
@@ -28,30 +29,6 @@ uint8_t contre_ordinateur = 1;
 uint8_t couleur_ordinateur = 1;
 
 namespace {
-
-struct TLegendes {
-    const char* ordinateur_noir;
-    const char* ordinateur_blanc;
-    const char* joueur_joue;
-    const char* ordinateur_joue;
-    const char* sens_normal;
-    const char* sens_tourne;
-};
-
-const TLegendes legendes[NB_LEGENDES] = {
-    {"Ordinateur noir", "Ordinateur blanc", "Joueur joue", "Ordinateur joue", "Blancs:Bas->Haut",
-     "Blancs:Haut->Bas"},
-    {"Computer black", "Computer white", "Player's turn", "Computer's turn", "White:Down->Up",
-     "White:Up->Down"},
-    {"Computer zwart", "Computer wit", "Speler aan zet", "Computer aan zet", "Wit:Beneden->Boven",
-     "Wit:Boven->Beneden"},
-    {"Computador pretas", "Computador brancas", "Jogador joga", "Computador joga", "Br.:Embaixo->Acima",
-     "Br.:Acima->Embaixo"},
-    {"Ordenador negras", "Ordenador blancas", "Jugador juegue", "Ordenador juegue", "Bl.:Abajo->Arriba",
-     "Bl.:Arriba->Abajo"},
-    {"Calcolatore nero", "Calcolatore blanco", "Tocca al giocatore", "Tocca al calcolatore",
-     "Bl.:Bianco:Giù->Su", "Bl.:Bianco:Su->Giù"},
-};
 
 TMenuItem* const* articles_langues(TForm1* f, TMenuItem* (&a)[NB_LEGENDES]) {
     a[LEGENDE_FR] = f->Franais1;
@@ -63,10 +40,10 @@ TMenuItem* const* articles_langues(TForm1* f, TMenuItem* (&a)[NB_LEGENDES]) {
     return a;
 }
 
-// Whether the caption is one of the six texts the field takes.
-bool est_une_des(const AnsiString& legende, const char* TLegendes::*champ) {
-    for (const TLegendes& l : legendes)
-        if (legende == l.*champ) return true;
+// Whether the caption is one of the panel's six texts of that state.
+bool est_une_des(const AnsiString& legende, TPanneauDeuxEtats panneau, int etat) {
+    for (int l = 0; l < NB_LEGENDES; ++l)
+        if (legende == texte_deux_etats(panneau, etat, l)) return true;
     return false;
 }
 
@@ -104,13 +81,13 @@ int langue_francais_d_abord(TForm1* form) {
 }
 
 const char* legende_couleur_ordinateur(int langue, bool ordinateur_noir) {
-    return ordinateur_noir ? legendes[langue].ordinateur_noir : legendes[langue].ordinateur_blanc;
+    return texte_deux_etats(PANNEAU_COULEUR_ORDI, ordinateur_noir, langue);
 }
 const char* legende_qui_joue(int langue, bool ordinateur_joue) {
-    return ordinateur_joue ? legendes[langue].ordinateur_joue : legendes[langue].joueur_joue;
+    return texte_deux_etats(PANNEAU_COULEUR_JOUE, ordinateur_joue, langue);
 }
 const char* legende_sens(int langue, bool damier_tourne) {
-    return damier_tourne ? legendes[langue].sens_tourne : legendes[langue].sens_normal;
+    return texte_deux_etats(PANNEAU_BAS_HAUT, damier_tourne, langue);
 }
 
 void afficher_evaluations(TForm1* form) {
@@ -233,14 +210,14 @@ void TForm1::Ordinateur(TObject*) {
 }
 
 void TForm1::Couleur_joue(TObject*) {
-    const bool ordinateur = !est_une_des(Couleurjoue->Caption, &TLegendes::ordinateur_joue);
+    const bool ordinateur = !est_une_des(Couleurjoue->Caption, PANNEAU_COULEUR_JOUE, 1);
     Couleurjoue->Caption = legende_qui_joue(langue_francais_d_abord(this), ordinateur);
     tour_ordinateur = ordinateur ? 1 : 0;
     trait = 1 - trait;
 }
 
 void TForm1::Change_couleur(TObject*) {
-    const bool noir = est_une_des(Couleurordi->Caption, &TLegendes::ordinateur_blanc);
+    const bool noir = est_une_des(Couleurordi->Caption, PANNEAU_COULEUR_ORDI, 0);
     Couleurordi->Caption = legende_couleur_ordinateur(langue_francais_d_abord(this), noir);
     couleur_ordinateur = noir ? 1 : 0;
     // The human's side gets the move.
