@@ -839,11 +839,13 @@ void TForm1::creer_intro()
     Label3 = etiquette(this, Intro, "Label3", "TOMELIX 3D", 16, 8, 520, 40);
     police(Label3->Font, 24, true, clNavy);
     Label4 = etiquette(this, Intro, "Label4", "Version 1.32, ", 16, 50, 240, 18);
-    Label74 = etiquette(this, Intro, "Label74", "Programme : l'équipe Dalvor", 560, 16, 220, 16);
-    Label10 = etiquette(this, Intro, "Label10", "Images 3D : l'atelier Dalvor", 560, 34, 220, 16);
-    Label76 = etiquette(this, Intro, "Label76", "Merci à tous ceux qui ont testé le jeu", 560, 52, 220, 16);
-    Label11 = etiquette(this, Intro, "Label11", "----------------------------------------------------------", 560,
-                        70, 220, 16);
+    Label74 = etiquette(this, Intro, "Label74", "Programme : l'équipe Dalvor", 560, 10, 220, 16);
+    Label10 = etiquette(this, Intro, "Label10", "Images 3D : l'atelier Dalvor", 560, 28, 220, 16);
+    Label76 = etiquette(this, Intro, "Label76", "Merci à tous ceux qui ont testé le jeu", 560, 46, 220, 16);
+    // The row of hyphens at 12 points is wider than the credit column: its label reaches left over
+    // the previews' column, above the first row of previews.
+    Label11 = etiquette(this, Intro, "Label11", "----------------------------------------------------------", 454,
+                        64, 336, 16);
 
     // Nine board buttons of 137 x 97 in three rows of three, each with its style's name below.
     struct Case {
