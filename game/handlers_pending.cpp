@@ -16,7 +16,6 @@ void TForm1::Ouvrirunfichiertexte1Click(TObject*) {}
 void TForm1::OuvrirunfichierVOG1Click(TObject*) {}
 void TForm1::Match21Click(TObject*) {}
 void TForm1::Effacerunjoueur1Click(TObject*) {}
-void TForm1::inverser_joueurs(TObject*) {}
 void TForm1::Changerlesnoms1Click(TObject*) {}
 void TForm1::Bibliothquesactives1Click(TObject*) {}
 void TForm1::Changerbibliothqueouvertures1Click(TObject*) {}
@@ -92,4 +91,3 @@ int32_t points_noirs = 0;
 char nom_joueur_blancs[20] = "";
 char nom_joueur_noirs[20] = "";
 uint8_t etat_partie = EN_COURS;
-void jouer_ordinateur(TForm1*) {}

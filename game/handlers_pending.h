@@ -10,6 +10,7 @@
 #include "game/boucle_jeu.h"
 #include "game/historique.h"
 #include "game/installation.h"
+#include "game/ordinateur.h"
 
 class TForm1;
 
@@ -17,10 +18,9 @@ class TForm1;
 extern int32_t points_blancs;
 extern int32_t points_noirs;
 
-// Result state of the game, and the computer's move.
+// Result state of the game.
 constexpr uint8_t GAIN_NOIRS = 0, NULLE = 1, GAIN_BLANCS = 2, EN_COURS = 3;
 extern uint8_t etat_partie;
-void jouer_ordinateur(TForm1* form);
 
 // Players' names on the board.
 extern char nom_joueur_blancs[20];

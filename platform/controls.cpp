@@ -122,6 +122,17 @@ TControl::TControl(TComponent* AOwner)
                if (widget_) widget_->setToolTip(ToQString(v));
            }),
       ShowHint([this] { return show_hint_; }, [this](const bool& v) { show_hint_ = v; }),
+      Cursor([this] { return cursor_; },
+             [this](const TCursor& v) {
+                 cursor_ = v;
+                 if (!widget_) return;
+                 if (v == crHourGlass)
+                     widget_->setCursor(Qt::WaitCursor);
+                 else if (v == crArrow)
+                     widget_->setCursor(Qt::ArrowCursor);
+                 else
+                     widget_->unsetCursor();
+             }),
       Color(
           [this]() -> TColor {
               if (!parent_color_ || !parent_) return color_;

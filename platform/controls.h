@@ -19,6 +19,9 @@ enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSize
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TFormStyle { fsNormal, fsStayOnTop };
+// Mouse cursors, by the class library's numbers.
+using TCursor = int;
+constexpr TCursor crDefault = 0, crArrow = -2, crHourGlass = -11;
 enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
 
 // Back-link from a Qt widget to its control; the layer's widget classes carry it.
@@ -40,6 +43,7 @@ public:
     Property<AnsiString> Caption;
     Property<AnsiString> Hint;
     Property<bool> ShowHint;
+    Property<TCursor> Cursor;
     Property<TColor> Color;
     Property<TWinControl*> Parent;
     TFont* Font;
@@ -94,6 +98,7 @@ protected:
     AnsiString caption_, hint_;
     TColor color_ = clBtnFace;
     bool visible_ = true, enabled_ = true, show_hint_ = false;
+    TCursor cursor_ = crDefault;
     bool parent_color_ = true;  // the parent's colour shows through until Color is set
     TWinControl* parent_ = nullptr;
     QWidget* widget_ = nullptr;

@@ -72,11 +72,11 @@ TEST_F(Boucle, HumanAgainstHumanKeepsTheModeCaption) {
 }
 
 // Counts the searches on the opponent's time: each leaves its result in coup_choisi, which the
-// hook takes back to -1 at every dispatch.
+// hook takes back to -1 at every dispatch; the computer's own move clears reflexion_adverse.
 struct Reflexions {
     int nombre = 0;
     void operator()(long) {
-        if (coup_choisi != -1) ++nombre;
+        if (coup_choisi != -1 && reflexion_adverse) ++nombre;
         coup_choisi = -1;
     }
 };

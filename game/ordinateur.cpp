@@ -1,0 +1,339 @@
+#include "game/ordinateur.h"
+
+#include <cstring>
+
+#include "display/affichage.h"
+#include "display/etat_jeu.h"
+#include "engine/chemins.h"
+#include "engine/damier.h"
+#include "engine/generation.h"
+#include "engine/host.h"
+#include "engine/recherche.h"
+#include "forms/unit1.h"
+#include "game/boucle_jeu.h"
+#include "game/fin_partie.h"
+#include "game/handlers_pending.h"
+#include "game/historique.h"
+#include "game/horloges.h"
+#include "game/installation.h"
+#include "game/saisie_coup.h"
+#include "platform/vcl.h"
+
+TCoupSurligne coup_surligne = {0, 0};
+int32_t nb_pieces_demi_coup[NB_INSTANTANES];
+
+int32_t& pieces_au_demi_coup(int32_t n) {
+    return nb_pieces_demi_coup[(n < 0 ? 0 : n) % NB_INSTANTANES];
+}
+
+namespace {
+
+constexpr TColor COULEUR_ARRIVEE_ORDINATEUR = 0xFFFF00;
+constexpr TColor COULEUR_DEPART_ORDINATEUR = 0xC0C0C0;
+// The side to move has no legal move, as the computer's move reports it.
+constexpr uint8_t FIN_PLUS_DE_COUP = 2;
+
+constexpr int PIECES_NULLE_MAX = 4;
+constexpr int32_t DEMI_COUPS_SANS_PRISE = 20;
+constexpr int32_t DEMI_COUP_PARTIE_LONGUE = 400;
+constexpr int32_t RECUL_PARTIE_LONGUE = 60;
+
+int pieces_camp(int camp) {
+    return camp == NOIRS ? nombre_pieces[PION_NOIR] + nombre_pieces[DAME_NOIRE]
+                         : nombre_pieces[PION_BLANC] + nombre_pieces[DAME_BLANCHE];
+}
+
+int total_pieces() {
+    return nombre_pieces[1] + nombre_pieces[2] + nombre_pieces[3] + nombre_pieces[4];
+}
+
+void verrouiller_menus(TForm1* f) {
+    f->Nouveau2->Enabled = false;
+    f->Humaincontrehumain1->Enabled = false;
+    if (!f->Ordinateurcontreordinateur1->Checked) f->Fichier1->Enabled = false;
+    for (TMenuItem* m : {f->Sauver1, f->Ouvrir1, f->Imprimer1, f->Quitter1, f->Edition1, f->Joueurs1,
+                         f->Ouvertures1, f->Analyse2})
+        m->Enabled = false;
+    f->Probleme->Enabled = false;
+    f->Proposernul->Enabled = false;
+}
+
+// Proposernul comes back with the loop's next pass.
+void deverrouiller_menus(TForm1* f) {
+    const bool entrainement = mode_partie == MODE_ENTRAINEMENT;
+    f->Nouveau2->Enabled = true;
+    f->Humaincontrehumain1->Enabled = true;
+    if (!f->Ordinateurcontreordinateur1->Checked && entrainement) f->Fichier1->Enabled = true;
+    for (TMenuItem* m : {f->Sauver1, f->Ouvrir1, f->Imprimer1, f->Quitter1, f->Edition1}) m->Enabled = true;
+    if (entrainement) f->Joueurs1->Enabled = true;
+    f->Ouvertures1->Enabled = true;
+    f->Numroterlescase1->Enabled = true;
+    if (entrainement) {
+        f->Probleme->Enabled = true;
+        f->Analyse2->Enabled = true;
+    }
+}
+
+void curseur(TForm1* f, TCursor c) {
+    f->Cursor = c;
+    f->Image5->Cursor = c;
+}
+
+void legende_couleur(TForm1* f, bool noir) {
+    const int l = premiere_langue_cochee(f);
+    f->Couleurordi->Caption = legende_couleur_ordinateur(l < 0 ? LEGENDE_FR : l, noir);
+}
+
+bool meme_coup(const TCoup& a, const TCoup& b) {
+    if (a.depart != b.depart || a.arrivee != b.arrivee || a.nb_prises != b.nb_prises) return false;
+    return std::memcmp(a.prises, b.prises, a.nb_prises) == 0;
+}
+
+bool meme_position(const TDamier& a, const TDamier& b) {
+    return std::memcmp(a.cases + 1, b.cases + 1, NB_CASES) == 0;
+}
+
+// Whether the move is one of camp's legal moves on the shown board. The generation runs in the
+// last ply's list, which nothing reads outside a search, and every generator state the root list
+// and the move display read is put back.
+bool coup_legal_affiche(const TCoup& coup, uint8_t camp) {
+    const TDamier avant = damier;
+    const int8_t profondeur_avant = profondeur;
+    const uint8_t prises_avant = nb_prises_max;
+    const uint8_t suivre_avant = suivre_variation;
+    damier = damier_affiche;
+    damier[0] = CASE_BORD;
+    profondeur = PLIS_MAX;
+    suivre_variation = 0;
+    const uint16_t n = generer_coups(camp == NOIRS ? NOIRS : BLANCS);
+    bool legal = false;
+    for (uint16_t i = 0; i < n && !legal; ++i) legal = meme_coup(listes_coups[PLIS_MAX][i], coup);
+    nb_coups[PLIS_MAX] = 0;
+    damier = avant;
+    profondeur = profondeur_avant;
+    nb_prises_max = prises_avant;
+    suivre_variation = suivre_avant;
+    return legal;
+}
+
+// What the move being shown started from; a command run by a message in the middle of the
+// display that changed any of it puts its own position in force.
+struct TDebutCoup {
+    uint8_t camp;
+    int32_t demi_coup;
+    TDamier affiche;
+};
+
+bool debut_intact(const TDebutCoup& d) {
+    return !recherche_annulee && trait == d.camp && demi_coup == d.demi_coup &&
+           meme_position(damier_affiche, d.affiche);
+}
+
+// Repaints and the clock tick run; commands wait until the move is recorded. False when the
+// move must be given up: the loop unwinds, or a command changed the position.
+bool laisser_passer(const TDebutCoup& d) {
+    Application->ProcessMessagesExceptInput();
+    return !LoopDriver.UnwindRequested() && debut_intact(d);
+}
+
+bool attendre_depuis(unsigned t0, unsigned ms, const TDebutCoup& d) {
+    while (GetTickCount() - t0 < ms)
+        if (!laisser_passer(d)) return false;
+    return true;
+}
+
+// The board goes back to the position on show. A command that cancelled the search gives the
+// human the move, as after a cancelled search; otherwise the next pass searches again.
+void renoncer_coup(TForm1* f) {
+    coup_en_affichage = 0;
+    if (recherche_annulee) tour_ordinateur = 0;
+    damier = damier_affiche;
+    damier[0] = CASE_BORD;
+    recompter_pieces();
+    f->placer_pions(f);
+}
+
+// Blink, landings and captures; false when the move was given up.
+bool montrer_coup(const TCoup& coup, uint8_t piece, bool decomposer, const TDebutCoup& d) {
+    const uint8_t de = coup.depart, a = coup.arrivee;
+    for (int i = 0; i < 10; ++i) {
+        if (!attendre_depuis(GetTickCount(), 10, d)) return false;
+        dessiner_case(de, piece);
+        if (!laisser_passer(d)) return false;
+        if (!attendre_depuis(GetTickCount(), 10, d)) return false;
+        dessiner_case(de, VIDE);
+        if (!laisser_passer(d)) return false;
+    }
+    dessiner_case(de, VIDE);
+    if (decomposer) {
+        unsigned t0 = GetTickCount();
+        for (int k = 1; k < coup.nb_prises; ++k) {
+            const uint8_t s = chemins_etapes[0][k];
+            dessiner_case(s, piece);
+            if (!laisser_passer(d)) return false;
+            t0 = GetTickCount();
+            if (!attendre_depuis(t0, 500, d)) return false;
+            dessiner_case(s, VIDE);
+        }
+        dessiner_case(a, piece);
+        if (!laisser_passer(d)) return false;
+        if (!attendre_depuis(t0, 1000, d)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ordinateur_propose_nulle() {
+    if (total_pieces() > PIECES_NULLE_MAX) return false;
+    if (nombre_pieces[DAME_BLANCHE] + nombre_pieces[DAME_NOIRE] == 0) return false;
+    if (demi_coup <= DEMI_COUPS_SANS_PRISE) return false;
+    for (int32_t n = demi_coup - (DEMI_COUPS_SANS_PRISE - 1); n <= demi_coup; ++n) {
+        // A half-move beyond the record may have captured: no offer on a guess.
+        const TInstantane* r = instantane(n);
+        if (!r || r->nb_prises != 0) return false;
+    }
+    return -30000 < score_racine && score_racine < 30000;
+}
+
+bool partie_longue_nulle() {
+    return demi_coup > DEMI_COUP_PARTIE_LONGUE &&
+           pieces_au_demi_coup(demi_coup) == pieces_au_demi_coup(demi_coup - RECUL_PARTIE_LONGUE) &&
+           -20000 < score_racine && score_racine < 20000;
+}
+
+void jouer_ordinateur(TForm1* f) {
+    recherche_annulee = 0;
+    if (coup_surligne.depart && coup_surligne.arrivee &&
+        (!f->Jeuenaveugle1->Checked || f->Damier2D1->Checked)) {
+        dessiner_case(coup_surligne.depart, damier[coup_surligne.depart]);
+        dessiner_case(coup_surligne.arrivee, damier[coup_surligne.arrivee]);
+    }
+    reflexion_adverse = 0;
+    dernier_coup.arrivee = 0;
+    compter_pions(f);
+    controler_temps(f);
+    if (LoopDriver.UnwindRequested()) return;
+    tour_ordinateur = 1;
+
+    verrouiller_menus(f);
+    curseur(f, crHourGlass);
+    const uint8_t camp = trait == NOIRS ? NOIRS : BLANCS;
+    legende_couleur(f, camp == NOIRS);
+    couleur_ordinateur = camp == NOIRS ? 1 : 0;
+
+    const TDebutCoup debut{camp, demi_coup, damier_affiche};
+    const int32_t resultat = chercher_coup(camp);
+    coup_choisi = static_cast<int16_t>(resultat);
+    deverrouiller_menus(f);
+    curseur(f, crArrow);
+    if (LoopDriver.UnwindRequested()) return;
+    // A command put another position on the board: it stays in force, the human has the move,
+    // and the loop takes damier back from the shown board.
+    if (recherche_annulee) {
+        tour_ordinateur = 0;
+        return;
+    }
+    const bool coup_unique = resultat == RESULTAT_COUP_UNIQUE;
+    const int pieces_avant = total_pieces();
+
+    int32_t i = coup_a_jouer(resultat);
+    bool zut = false;
+    if (i >= 0 && f->Dbutant1->Checked && pieces_camp(camp) > pieces_camp(1 - camp) && !coup_unique &&
+        nb_coups[1] > 1) {
+        zut = i != 1;
+        i = 1;
+    }
+    TCoup coup{};
+    if (i >= 0) {
+        coup = listes_coups[1][i];
+        // A handler that ran during the search may have changed the board or the lists: only a
+        // legal move of the position on show is played, else the next pass searches it again.
+        if (!debut_intact(debut) || !meme_position(damier, damier_affiche) ||
+            !coup_legal_affiche(coup, camp)) {
+            damier = damier_affiche;
+            damier[0] = CASE_BORD;
+            recompter_pieces();
+            return;
+        }
+    }
+    coup_choisi = static_cast<int16_t>(i >= 0 ? i : resultat);
+    f->Zut->Visible = zut;
+    f->Match_nul->Visible = ordinateur_propose_nulle();
+
+    if (i >= 0) {
+        const uint8_t de = coup.depart, a = coup.arrivee;
+        const int n = coup.nb_prises;
+        for (int k = 0; k < n; ++k) saisie_coup.prises[k + 1] = coup.prises[k];
+        uint8_t piece = damier[de];
+        const bool decomposer = n > 1 && f->Dcomposerlesprises1->Checked;
+        if (decomposer) {
+            nb_prises_max = static_cast<uint8_t>(n);
+            trouver_chemin_prise(de, a, saisie_coup.prises);
+        }
+        damier[de] = VIDE;
+        coup_en_affichage = 1;
+        if (!montrer_coup(coup, piece, decomposer, debut)) {
+            renoncer_coup(f);
+            return;
+        }
+        for (int k = 1; k <= n; ++k) {
+            damier[saisie_coup.prises[k]] = VIDE;
+            dessiner_case(saisie_coup.prises[k], VIDE);
+        }
+        if ((piece == PION_NOIR && a > 66) || (piece == PION_BLANC && a < 7)) ++piece;
+        dessiner_case(a, piece);
+        damier[a] = piece;
+        controler_temps(f);
+        if (LoopDriver.UnwindRequested()) {
+            coup_en_affichage = 0;
+            return;
+        }
+        trait = static_cast<uint8_t>(1 - trait);
+        trait_dernier = trait;
+        if (nb_demi_coups > demi_coup) {
+            TStrings* lignes = f->ListBox1->Items;
+            while (lignes->Count > demi_coup / 2) lignes->Delete(lignes->Count - 1);
+        }
+        ++demi_coup;
+        nb_demi_coups = demi_coup;
+        dernier_coup.depart = de;
+        dernier_coup.arrivee = a;
+        nb_prises_max = static_cast<uint8_t>(n);
+        stocker_instantane();
+        noter_coup(a);
+        coup_en_affichage = 0;
+        encadrer_case(a, COULEUR_ARRIVEE_ORDINATEUR);
+        encadrer_case(de, COULEUR_DEPART_ORDINATEUR);
+        coup_surligne = {de, a};
+        (trait == NOIRS ? debut_tour_noirs : debut_tour_blancs) = lire_heure();
+        tour_ordinateur = 0;
+    }
+    compter_pions(f);
+    prise_multiple = 0;
+    nb_coups_legaux = lister_coups_legaux(trait);
+    if (nb_prises_max > 2) prise_multiple = 1;
+    if (nb_coups_legaux == 0) {
+        terminer_partie(f, FIN_PLUS_DE_COUP);
+        if (LoopDriver.UnwindRequested()) return;
+    }
+    damier_affiche = damier;
+    tour_ordinateur = 0;
+    pieces_au_demi_coup(demi_coup) = pieces_avant;
+    if (f->Bipchaquecoup2->Checked) PlaySoundFileToEnd("son.wav");
+    if (f->Ordinateurcontreordinateur1->Checked && partie_longue_nulle()) terminer_partie(f, FIN_NULLE);
+}
+
+void TForm1::inverser_joueurs1(TObject*) {
+    couleur_ordinateur = static_cast<uint8_t>(1 - couleur_ordinateur);
+    legende_couleur(this, couleur_ordinateur == 1);
+    damier = damier_affiche;
+    damier[0] = CASE_BORD;
+    tour_ordinateur = 1;
+    executer_boucle_jeu(this);
+}
+
+void TForm1::inverser_joueurs(TObject*) {
+    mode_partie = MODE_ENTRAINEMENT;
+    inverser_joueurs1(this);
+}
