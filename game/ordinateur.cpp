@@ -320,7 +320,7 @@ void jouer_ordinateur(TForm1* f) {
     damier_affiche = damier;
     tour_ordinateur = 0;
     pieces_au_demi_coup(demi_coup) = pieces_avant;
-    if (f->Bipchaquecoup2->Checked) PlaySoundFileToEnd("son.wav");
+    if (f->Bipchaquecoup2->Checked) PlaySoundFileAndWait("son.wav");
     if (f->Ordinateurcontreordinateur1->Checked && partie_longue_nulle()) terminer_partie(f, FIN_NULLE);
 }
 

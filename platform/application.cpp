@@ -4,8 +4,7 @@
 #include <QAudioDevice>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -16,7 +15,6 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -182,38 +180,26 @@ void real_sound(const AnsiString& file) {
     effect->play();
 }
 
-// Playing time of a PCM wave file from its header (byte rate and data size), 0 when unreadable.
-qint64 duree_wav_ms(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray d = f.read(4096);
-    auto mot32 = [&d](qsizetype i) {
-        return static_cast<quint32>(static_cast<uchar>(d[i])) | static_cast<quint32>(static_cast<uchar>(d[i + 1])) << 8 |
-               static_cast<quint32>(static_cast<uchar>(d[i + 2])) << 16 |
-               static_cast<quint32>(static_cast<uchar>(d[i + 3])) << 24;
-    };
-    if (d.size() < 12 || !d.startsWith("RIFF") || d.mid(8, 4) != "WAVE") return 0;
-    quint32 debit = 0;
-    for (qsizetype i = 12; i + 8 <= d.size();) {
-        const QByteArray id = d.mid(i, 4);
-        const quint32 taille = mot32(i + 4);
-        if (id == "fmt " && i + 20 <= d.size()) debit = mot32(i + 16);
-        if (id == "data") return debit ? static_cast<qint64>(taille) * 1000 / debit : 0;
-        i += 8 + taille + (taille & 1);
-    }
-    return 0;
-}
-
-void real_sound_to_end(const AnsiString& file) {
+void real_sound_and_wait(const AnsiString& file) {
     if (QMediaDevices::audioOutputs().isEmpty()) return;
     std::string path = ResolveFileName(file);
     if (!FileExists(AnsiString(path))) return;
-    // A long or unreadable file does not hold the program for more than a few seconds.
-    const qint64 duree = std::min<qint64>(duree_wav_ms(path), 10000);
-    real_sound(file);
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < duree) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    // A sound that never reports its end must not hold the program for good.
+    constexpr int WAIT_MAX_MS = 30000;
+    QSoundEffect effect;
+    QEventLoop loop;
+    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
+        if (effect.status() == QSoundEffect::Ready && !effect.isPlaying()) effect.play();
+        if (effect.status() == QSoundEffect::Error) loop.quit();
+    });
+    QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
+        if (!effect.isPlaying()) loop.quit();
+    });
+    QTimer::singleShot(WAIT_MAX_MS, &loop, &QEventLoop::quit);
+    effect.setSource(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()));
+    if (effect.status() == QSoundEffect::Ready) effect.play();
+    if (effect.status() == QSoundEffect::Error) return;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void real_text_viewer(const AnsiString& file) {
@@ -323,7 +309,7 @@ TServices RealServices() {
     TServices s;
     s.TickCount = real_tick;
     s.PlaySound = real_sound;
-    s.PlaySoundToEnd = real_sound_to_end;
+    s.PlaySoundAndWait = real_sound_and_wait;
     s.OpenTextViewer = real_text_viewer;
     s.ShowHelp = real_help;
     s.MessageBox = real_box;
@@ -341,8 +327,8 @@ unsigned GetTickCount() { return Services().TickCount ? Services().TickCount() :
 void PlaySoundFile(const AnsiString& wavFile) {
     if (Services().PlaySound) Services().PlaySound(wavFile);
 }
-void PlaySoundFileToEnd(const AnsiString& wavFile) {
-    if (Services().PlaySoundToEnd) Services().PlaySoundToEnd(wavFile);
+void PlaySoundFileAndWait(const AnsiString& wavFile) {
+    if (Services().PlaySoundAndWait) Services().PlaySoundAndWait(wavFile);
 }
 void OpenTextViewer(const AnsiString& file) {
     if (Services().OpenTextViewer) Services().OpenTextViewer(file);
@@ -356,7 +342,7 @@ TTestServices::TTestServices() : saved_(Services()) {
         return t;
     };
     s.PlaySound = [this](const AnsiString& f) { sounds.push_back(f.str()); };
-    s.PlaySoundToEnd = [this](const AnsiString& f) { sounds_to_end.push_back(f.str()); };
+    s.PlaySoundAndWait = [this](const AnsiString& f) { waited_sounds.push_back(f.str()); };
     s.OpenTextViewer = [this](const AnsiString& f) { viewed_files.push_back(f.str()); };
     s.ShowHelp = [this](const AnsiString& p) { help_pages.push_back(p.str()); };
     s.MessageBox = [this](const AnsiString& text, const AnsiString& caption, int flags) {

@@ -76,7 +76,7 @@ void InitializeApplication(int& argc, char** argv);
 struct TServices {
     std::function<unsigned()> TickCount;                               // milliseconds
     std::function<void(const AnsiString& wavFile)> PlaySound;          // asynchronous
-    std::function<void(const AnsiString& wavFile)> PlaySoundToEnd;     // returns when it has played
+    std::function<void(const AnsiString& wavFile)> PlaySoundAndWait;   // returns once it has ended
     std::function<void(const AnsiString& file)> OpenTextViewer;        // no shell involved
     std::function<void(const AnsiString& page)> ShowHelp;              // our HTML page; empty closes
     std::function<int(const AnsiString& text, const AnsiString& caption, int flags)> MessageBox;
@@ -89,9 +89,9 @@ TServices RealServices();
 
 unsigned GetTickCount();
 void PlaySoundFile(const AnsiString& wavFile);  // silent without an audio device or file
-// Plays the sound and returns once it has ended; meanwhile repaints and timers run, user input
-// stays queued.
-void PlaySoundFileToEnd(const AnsiString& wavFile);
+// The same, returning when the sound has ended; repaints and timers run meanwhile, user input
+// waits.
+void PlaySoundFileAndWait(const AnsiString& wavFile);
 void OpenTextViewer(const AnsiString& file);
 // The help page of a help file name: same folder and name, extension ".html".
 AnsiString HelpPageFor(const AnsiString& helpFile);
@@ -99,8 +99,8 @@ AnsiString HelpPageFor(const AnsiString& helpFile);
 // Installs recording doubles for as long as it lives: message boxes are answered from
 // `box_answers` (IDOK when empty) and recorded, file dialogs answer from `file_answers`
 // (std::nullopt = cancel; empty queue = cancel), the tick count advances by `tick_step` at every
-// read, sounds, viewed files and help pages are recorded; sounds played to their end go to
-// `sounds_to_end`.
+// read, sounds, viewed files and help pages are recorded (sounds played to the end in
+// `waited_sounds`).
 class TTestServices {
 public:
     TTestServices();
@@ -119,7 +119,7 @@ public:
     bool print_answer = true;
     std::string print_file;  // PDF the print dialog points the printer at
     unsigned tick = 0, tick_step = 10;
-    std::vector<std::string> sounds, sounds_to_end, viewed_files, help_pages;
+    std::vector<std::string> sounds, waited_sounds, viewed_files, help_pages;
 
 private:
     TServices saved_;

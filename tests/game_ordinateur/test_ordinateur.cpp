@@ -156,6 +156,22 @@ TEST_F(Ordinateur, MenusAndCursorDuringTheSearch) {
     EXPECT_TRUE(vu);
 }
 
+// F4 in a match: a training game in which the computer takes the side to move.
+TEST_F(Ordinateur, SwappingSidesHandsTheMoveToTheComputer) {
+    mode_partie = MODE_MATCH;
+    couleur_ordinateur = 1;
+    Form1->inverser_joueurs(Form1);
+    EXPECT_EQ(couleur_ordinateur, 0);
+    EXPECT_EQ(Form1->Couleurordi->Caption.get(), "Ordinateur blanc");
+    EXPECT_EQ(tour_ordinateur, 1);
+    EXPECT_EQ(mode_partie, MODE_ENTRAINEMENT);
+    LoopDriver.SetTestMode(2);
+    LoopDriver.Run();
+    EXPECT_EQ(demi_coup, 1);
+    EXPECT_EQ(trait, NOIRS);
+    EXPECT_EQ(tour_ordinateur, 0);
+}
+
 // Black (the computer) has two men, only one of which can move.
 const std::initializer_list<Piece> COUP_UNIQUE = {
     {0, 1, PION_NOIR}, {11, 10, PION_NOIR}, {10, 11, PION_BLANC}};
@@ -324,10 +340,10 @@ TEST_F(Ordinateur, AGameLongerThanTheRecord) {
 
 TEST_F(Ordinateur, BeepsAfterEachMoveWhenAsked) {
     for (bool bip : {false, true}) {
-        services.sounds_to_end.clear();
+        services.waited_sounds.clear();
         Form1->Bipchaquecoup2->Checked = bip;
         jouer();
-        EXPECT_EQ(services.sounds_to_end,
+        EXPECT_EQ(services.waited_sounds,
                   bip ? std::vector<std::string>{"son.wav"} : std::vector<std::string>{});
     }
     EXPECT_TRUE(services.sounds.empty());
@@ -355,6 +371,8 @@ TEST_F(Ordinateur, CommandsDuringTheComputersMove) {
     ASSERT_TRUE(ecrire_partie(fichier.c_str()));
     profondeur_limite = 4;
 
+    // The menus are locked during the search (and hidden before a start-up): their handlers are
+    // called straight.
     struct Commande {
         const char* nom;
         std::function<void()> faire;
@@ -365,10 +383,9 @@ TEST_F(Ordinateur, CommandsDuringTheComputersMove) {
         {"open a game",
          [this, &fichier] {
              services.file_answers.push_back(fichier);
-             // The menu item is locked during the search: its handler all the same.
              Form1->ouvre(Form1);
          }},
-        {"swap sides", [] { Form1->Inverserlesjoueurs1->Click(); }},
+        {"swap sides", [] { Form1->inverser_joueurs(Form1); }},
     };
     struct Moment {
         const char* nom;
