@@ -102,11 +102,11 @@ bool charger_fichier_partie(const char* chemin, TFichierPartie& f) {
     return true;
 }
 
-bool enregistrer_fichier_partie(const char* chemin, const TFichierPartie& f) {
+bool remplacer_fichier(const char* chemin, const void* octets, size_t taille) {
     std::string temporaire = std::string(chemin) + ".XXXXXX";
     const int fd = mkstemp(temporaire.data());
     if (fd < 0) return false;
-    // mkstemp creates the file for its owner only; a saved game gets the usual permissions.
+    // mkstemp creates the file for its owner only; a saved file gets the usual permissions.
     const mode_t masque = umask(0);
     umask(masque);
     fchmod(fd, 0666 & ~masque);
@@ -117,11 +117,15 @@ bool enregistrer_fichier_partie(const char* chemin, const TFichierPartie& f) {
         unlink(temporaire.c_str());
         return false;
     }
-    bool ok = std::fwrite(&f, 1, sizeof f, fichier) == sizeof f;
+    bool ok = std::fwrite(octets, 1, taille, fichier) == taille;
     ok = std::fflush(fichier) == 0 && ok;
     ok = fsync(fileno(fichier)) == 0 && ok;
     ok = std::fclose(fichier) == 0 && ok;
     ok = ok && std::rename(temporaire.c_str(), chemin) == 0;
     if (!ok) unlink(temporaire.c_str());
     return ok;
+}
+
+bool enregistrer_fichier_partie(const char* chemin, const TFichierPartie& f) {
+    return remplacer_fichier(chemin, &f, sizeof f);
 }

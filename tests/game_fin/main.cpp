@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "forms/unit1.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0); // test discovery runs without the suite's environment
+    InitializeApplication(argc, argv);
+    TTestServices services;
+    Application->CreateForm(Form1);
+    Form1->SetBounds(0, 0, 1100, 700);
+    Form1->Show();
+    Application->ProcessMessages();
+    return RUN_ALL_TESTS();
+}
