@@ -532,7 +532,8 @@ void TForm1::creer_onglet()
 
     // Position set-up: the piece palette, the board commands and the three switches, compact
     // enough for the page in either of its places.
-    constexpr int l = 220; // inner width of the group box
+    // Inner width of the group box: the box fits the page of the narrower page control.
+    constexpr int l = 212;
     Probleme = creer<TGroupBox>(this, Probleme0, "Probleme", 4, 4, l + 8, 290);
     Probleme->Caption = "PLACEZ LES PIONS";
     Probleme->Visible = false;
@@ -546,17 +547,17 @@ void TForm1::creer_onglet()
     Piontemoin = creer<TImage>(this, Probleme, "Piontemoin", 8, 62, 44, 44);
     Piontemoin->Hint = "Indique le type pion sélectionné";
     Piontemoin->ShowHint = true;
-    vider1 = bouton<TButton>(this, Probleme, "vider1", "Vider le damier", 60, 60, l - 52, 22);
-    remplir1 = bouton<TButton>(this, Probleme, "remplir1", "Remplir le damier", 60, 86, l - 52, 22);
+    vider1 = bouton<TButton>(this, Probleme, "vider1", "Vider le damier", 60, 60, l - 60, 22);
+    remplir1 = bouton<TButton>(this, Probleme, "remplir1", "Remplir le damier", 60, 86, l - 60, 22);
     Bas_Haut = panneau(this, Probleme, "Bas_Haut", "Blancs:Bas->Haut", 8, 116, l - 8, 26);
     Couleurordi = panneau(this, Probleme, "Couleurordi", "Ordinateur noir", 8, 146, l - 8, 26);
     Couleurjoue = panneau(this, Probleme, "Couleurjoue", "Joueur joue", 8, 176, l - 8, 26);
     for (TPanel* p : {Bas_Haut, Couleurordi, Couleurjoue})
         p->BevelOuter = bvRaised;
     Nom_blancs = etiquette(this, Probleme, "Nom_blancs", "Blancs", 8, 216, 70, 18);
-    Blancs = saisie(this, Probleme, "Blancs", "Blancs", 80, 212, l - 72);
+    Blancs = saisie(this, Probleme, "Blancs", "Blancs", 80, 212, l - 80);
     Nom_noirs = etiquette(this, Probleme, "Nom_noirs", "Noirs", 8, 246, 70, 18);
-    Noirs = saisie(this, Probleme, "Noirs", "Noirs", 80, 242, l - 72);
+    Noirs = saisie(this, Probleme, "Noirs", "Noirs", 80, 242, l - 80);
 
     Onglet->ActivePage = Calcul;
     disposer_onglet();
@@ -598,11 +599,12 @@ void TForm1::disposer_onglet()
     const int h = Onglet->Height - 34; // inner height of a page
     ListBox1->SetBounds(4, 46, l, h - 46 - 34); // room kept for the resign button of a match
     Abandon1->SetBounds(4, h - 30, l, 26);
-    const int bas = h - 64;
+    // The two buttons one above the other: side by side, the longer captions would be cut.
+    const int bas = h - 94;
     ListBox2->SetBounds(4, 4, l, (bas - 12) * 3 / 5);
     ListBox5->SetBounds(4, ListBox2->Top + ListBox2->Height + 4, l, bas - ListBox2->Height - 12);
-    Joue->SetBounds(4, bas, l / 2 - 2, 26);
-    Button9->SetBounds(l / 2 + 6, bas, l / 2 - 2, 26);
+    Joue->SetBounds(4, bas, l, 26);
+    Button9->SetBounds(4, bas + 30, l, 26);
     Abandon2->SetBounds(4, h - 30, l, 26);
 }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QFontInfo>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -1003,6 +1004,7 @@ void TTabSheet::ApplyCaption() {
     if (!page_control_) return;
     auto* tabs = static_cast<QTabWidget*>(page_control_->Widget());
     tabs->setTabText(tabs->indexOf(widget_), ToQString(caption_));
+    page_control_->FitTabs();
 }
 
 namespace {
@@ -1083,6 +1085,24 @@ void TPageControl::AddPage(TTabSheet* t) {
     tabs->setTabVisible(tabs->indexOf(t->Widget()), t->tab_visible_);
     current_ = tabs->currentIndex();
     silent_ = false;
+    FitTabs();
+}
+
+void TPageControl::QtResized() { FitTabs(); }
+
+void TPageControl::FitTabs() {
+    auto* tabs = static_cast<QTabWidget*>(widget_);
+    if (!tabs) return;
+    QTabBar* bar = tabs->tabBar();
+    const auto needed = [bar] { return bar->sizeHint().width(); };
+    QFont f = tabs->font();
+    bar->setFont(f);
+    const int room = tabs->width() - 4;
+    int px = QFontInfo(f).pixelSize();
+    while (needed() > room && px > 8) {
+        f.setPixelSize(--px);
+        bar->setFont(f);
+    }
 }
 
 void TPageControl::RemovePage(TTabSheet* t) {

@@ -327,8 +327,12 @@ public:
     // Layer hooks: the user asks for tab `index`; returns false when OnChanging refused.
     bool QtUserSelects(int index);
     void QtCurrentChanged(int index);
+    void QtResized() override;
 
 private:
+    // Tabs that do not fit side by side get a smaller font rather than scroll arrows, so that
+    // no caption is cut.
+    void FitTabs();
     void AddPage(TTabSheet* t);
     void RemovePage(TTabSheet* t);
     std::vector<TTabSheet*> pages_;
