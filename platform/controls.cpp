@@ -233,13 +233,21 @@ void TControl::SendToBack() {
     if (widget_) widget_->lower();
 }
 void TControl::Invalidate() {
+    if (auto* f = dynamic_cast<TForm*>(this)) {
+        f->paint_due_ = true;
+        if (f->client_) f->client_->update();
+    }
     if (widget_) widget_->update();
 }
 void TControl::Repaint() {
+    if (auto* f = dynamic_cast<TForm*>(this)) {
+        f->paint_due_ = true;
+        if (f->client_) f->client_->repaint();
+    }
     if (widget_) widget_->repaint();
 }
 void TControl::Update() {
-    if (widget_) widget_->repaint();
+    Repaint();
 }
 
 void TControl::DoClick() {
@@ -546,11 +554,17 @@ bool TForm::QtCloseRequested() {
 }
 
 bool TForm::QtPaint(QWidget* w) {
-    painting_ = true;
-    Dispatch([this] {
-        if (OnPaint) OnPaint(this);
-    });
-    painting_ = false;
+    // Only a window that was shown, resized or invalidated asks its owner to redraw: a paint
+    // caused by drawing on the canvas must not run OnPaint, or the handler would wipe what was
+    // just drawn (frames around squares, for one).
+    if (paint_due_) {
+        paint_due_ = false;
+        painting_ = true;
+        Dispatch([this] {
+            if (OnPaint) OnPaint(this);
+        });
+        painting_ = false;
+    }
     QPainter p(w);
     p.fillRect(w->rect(), ToQColor(color_));
     if (!image_->isNull()) p.drawImage(0, 0, *image_);
@@ -558,11 +572,13 @@ bool TForm::QtPaint(QWidget* w) {
 }
 
 void TForm::QtResized() {
+    paint_due_ = true;
     if (OnResize)
         Dispatch([this] { OnResize(this); });
 }
 
 void TForm::QtShown(bool shown) {
+    if (shown) paint_due_ = true;
     visible_ = shown;
     TNotifyEvent& ev = shown ? OnShow : OnHide;
     if (ev)

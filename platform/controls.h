@@ -125,8 +125,9 @@ private:
     friend class TPageControl;
 };
 
-// A window. Its canvas is a retained image of the client area; OnPaint runs on every paint and
-// the image is then copied to the screen. OnActivate runs when the window is first activated and
+// A window. Its canvas is a retained image of the client area, copied to the screen at every
+// paint; OnPaint runs when the window is shown, resized or invalidated, not when the canvas is
+// drawn on. OnActivate runs when the window is first activated and
 // when it becomes active again after another of our windows, never after a message box or file
 // dialog. Closing runs OnClose; the Action caNone keeps the window, anything else hides it and,
 // for the main window, ends the program.
@@ -180,7 +181,9 @@ private:
     TBorderStyle border_ = bsSizeable;
     int modal_result_ = 0;
     bool painting_ = false;
+    bool paint_due_ = true;
     bool activated_once_ = false;
+    friend class TControl;
 };
 
 class TLabel : public TControl {

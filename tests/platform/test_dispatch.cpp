@@ -81,8 +81,7 @@ TEST_F(Dispatch_, ExceptionBarrierCoversEveryKindOfDispatch) {
         t->Enabled = false;
         throw Exception("boum");
     };
-    f->Canvas->Rectangle(0, 0, 5, 5);
-    f->Widget()->repaint();
+    f->Repaint();
     QTest::mouseClick(f->Image1->Widget(), Qt::LeftButton);
     QTest::qWait(20);
     Application->ProcessMessages();

@@ -114,7 +114,17 @@ TEST(Canvas, FormCanvasIsRetainedAndCopiedToTheScreen) {
     QImage shot = f->ClientWidget()->grab().toImage();
     EXPECT_EQ(pixel(shot, 15, 15), clRed);
     EXPECT_EQ(pixel(shot, 40, 40), static_cast<TColor>(f->Color));
-    EXPECT_GT(paints, 0) << "the paint handler runs on every paint";
+    EXPECT_GT(paints, 0) << "the paint handler runs when the window shows";
+    // Drawing on the canvas repaints the screen without asking the handler to draw again, so
+    // what was drawn outside the handler stays; invalidating the window asks it again.
+    const int after_show = paints;
+    f->Canvas->FillRect(Rect(40, 40, 50, 50));
+    f->ClientWidget()->repaint();
+    EXPECT_EQ(paints, after_show);
+    EXPECT_EQ(pixel(f->ClientWidget()->grab().toImage(), 45, 45), clRed);
+    f->Invalidate();
+    f->ClientWidget()->repaint();
+    EXPECT_EQ(paints, after_show + 1);
     delete f;
 }
 
