@@ -177,6 +177,7 @@ void TForm1::Introduction(TObject*) {
     remplir(this);
     debut_tour_blancs = debut_tour_noirs = lire_heure();
     horloge_blancs.total = horloge_noirs.total = 0;
+    aligner_temps_en_cours();
     decocher_niveaux(this);
     Niveau05->Checked = true;
     niveau = 5;

@@ -225,6 +225,8 @@ void TForm1::save(TObject*) {
 }
 
 void TForm1::ouvre(TObject*) {
+    // Refused while a move is shown: it is recorded once the display ends.
+    if (coup_en_affichage) return;
     const uint8_t langue_avant = langue;
     arret_recherche = 1;
     bool lu = false;
@@ -257,6 +259,7 @@ void reprendre_derniere_partie(TForm1* form) {
 }
 
 void TForm1::Problmes1Click(TObject*) {
+    if (coup_en_affichage) return;
     const uint8_t langue_avant = langue;
     arret_recherche = 1;
     bool lu = false;
@@ -283,6 +286,7 @@ void TForm1::Problmes1Click(TObject*) {
 }
 
 void TForm1::Button1Click(TObject*) {
+    if (coup_en_affichage) return;
     const uint8_t langue_avant = langue;
     arret_recherche = 1;
     lire_dossier_courant(dossier_programme);

@@ -1,11 +1,186 @@
 #include "game/fin_partie.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "engine/damier.h"
+#include "engine/partie.h"
+#include "engine/recherche.h"
 #include "forms/unit1.h"
+#include "game/coups_position.h"
+#include "game/fichier_partie.h"
+#include "game/fichiers_partie.h"
+#include "game/handlers_pending.h"
+#include "game/installation.h"
+#include "game/saisie_coup.h"
+#include "platform/vcl.h"
 
 uint8_t mode_partie = 0;
+int32_t etat_partie = EN_COURS;
+int32_t points_blancs = 0;
+int32_t points_noirs = 0;
+int32_t rang_blancs = 0;
+int32_t rang_noirs = 0;
+
+namespace {
+
+const char* const FICHIER_POINTS = "points.dat";
+
+bool points_valables(int32_t p) {
+    return p >= POINTS_MIN && p <= POINTS_MAX;
+}
+
+int32_t borner_points(int64_t p) {
+    return static_cast<int32_t>(std::clamp<int64_t>(p, POINTS_MIN, POINTS_MAX));
+}
+
+void jouer_son(TForm1* f, const char* son) {
+    if (f->Commentaires1->Checked) PlaySoundFileAndWait(son);
+}
+
+void ecrire_ligne_points(TStrings* lignes, int32_t rang, int32_t points) {
+    if (rang >= 0 && rang < lignes->Count) lignes->Strings[rang] = IntToStr(points);
+}
+
+// Rates the finished match and saves the ratings list; the list is replaced only once fully
+// written, and a failure says so.
+void noter_match(TForm1* f, int32_t etat) {
+    const int32_t w = points_blancs, b = points_noirs;
+    mode_partie = MODE_MATCH_TERMINE;
+    const TPoints p = nouveaux_points(w, b, etat);
+    f->Resultat_noir->Caption = f->Nom_noir->Caption + AnsiString::Format(" passe de %4d à %4d", b, p.noirs);
+    f->Resultat_blanc->Caption =
+        f->Nom_blanc->Caption + AnsiString::Format(" passe de %4d à %4d", w, p.blancs);
+    // Ratings the update could not use are left as the file has them.
+    if (!points_valables(w) || !points_valables(b)) return;
+    TStrings* lignes = f->ListBox14->Items;
+    ecrire_ligne_points(lignes, rang_blancs, p.blancs);
+    ecrire_ligne_points(lignes, rang_noirs, p.noirs);
+    const std::string octets = Utf8ToCp1252(lignes->GetText().str());
+    if (!remplacer_fichier(ResolveFileName(FICHIER_POINTS).c_str(), octets.data(), octets.size()))
+        afficher_erreur("Impossible d'écrire le fichier \"points.dat\"");
+}
+
+} // namespace
+
+TPoints nouveaux_points(int32_t w, int32_t b, int32_t etat) {
+    if (!points_valables(w) || !points_valables(b)) return {w, b};
+    // Within the four digits no step overflows 64 bits; the 32-bit steps give the same values
+    // wherever they do not overflow.
+    const int64_t W = w, B = b;
+    int64_t f = 0;
+    switch (etat) {
+    case GAIN_NOIRS:
+        f = std::abs(W - B) * W / B / 20;
+        for (int i = 0; i < 3; ++i) f = f * W / B;
+        f += 5;
+        return {borner_points(W - f), borner_points(B + f)};
+    case GAIN_BLANCS:
+        f = std::abs(B - W) * B / W / 20;
+        for (int i = 0; i < 2; ++i) f = f * B / W;
+        f += 5;
+        return {borner_points(W + f), borner_points(B - f)};
+    case NULLE: return {borner_points(W - (W - B) / 10), borner_points(B - (B - W) / 10)};
+    default: return {w, b};
+    }
+}
+
+bool nul_accepte(bool reflexion_adverse, int16_t s, int n) {
+    if (n >= PIECES_NUL_MAX) return false;
+    return reflexion_adverse ? s >= 0 : s <= 0;
+}
+
+void terminer_partie(TForm1* f, uint8_t type) {
+    if (mode_partie == MODE_MATCH_TERMINE) return;
+
+    // A side found without a move by its caller is judged on the caller's board: no search runs
+    // then. Every other end may come from a handler run inside the search, whose board is a node
+    // of it: the shown position is the game's.
+    const bool sans_coup = type == FIN_SANS_COUP || type == FIN_SANS_COUP_ORDINATEUR;
+    const TDamier& position = sans_coup ? damier : damier_affiche;
+    int32_t etat = EN_COURS;
+    if (coups_position(position, BLANCS).nb == 0)
+        etat = GAIN_NOIRS;
+    else if (coups_position(position, NOIRS).nb == 0)
+        etat = GAIN_BLANCS;
+    else if (sans_coup)
+        etat = trait == NOIRS ? GAIN_BLANCS : GAIN_NOIRS;
+
+    if (etat != EN_COURS) {
+        const bool blancs = etat == GAIN_BLANCS;
+        if (mode_partie != MODE_ENTRAINEMENT) {
+            f->qui_gagne->Caption = (blancs ? f->Nom_blanc : f->Nom_noir)->Caption + " gagne";
+        } else if (f->Humaincontrehumain1->Checked) {
+            f->qui_gagne->Caption = blancs ? "Gain des blancs" : "Gain des noirs";
+        } else if ((couleur_ordinateur == 0) == blancs) {
+            f->qui_gagne->Caption = "Désolé, DALVOR a gagné";
+            jouer_son(f, "Perdu.wav");
+        } else {
+            f->qui_gagne->Caption = "Bravo, vous avez gagné";
+            jouer_son(f, "gagne.wav");
+        }
+    }
+
+    const int32_t gain_ordinateur = couleur_ordinateur == 0 ? GAIN_BLANCS : GAIN_NOIRS;
+    const int32_t gain_humain = couleur_ordinateur == 1 ? GAIN_BLANCS : GAIN_NOIRS;
+    switch (type) {
+    case FIN_NULLE:
+        f->qui_gagne->Caption = "Match nul !";
+        etat = NULLE;
+        break;
+    case FIN_REPETITION:
+        f->qui_gagne->Caption = "Match nul par répétition !";
+        etat = NULLE;
+        break;
+    case FIN_TEMPS_HUMAIN:
+        f->qui_gagne->Caption = "Temps dépassé, gain DALVOR";
+        jouer_son(f, "Perdu.wav");
+        etat = gain_ordinateur;
+        break;
+    case FIN_TEMPS_ORDINATEUR:
+        f->qui_gagne->Caption = "Temps dépassé, vous gagnez";
+        jouer_son(f, "gagne.wav");
+        etat = gain_humain;
+        break;
+    case FIN_ABANDON:
+        f->qui_gagne->Caption = "Vous abandonnez, gain DALVOR";
+        jouer_son(f, "Perdu.wav");
+        etat = gain_ordinateur;
+        break;
+    default: break;
+    }
+
+    if (!session_apprentissage) {
+        f->fin_de_parties->Visible = true;
+        f->fin_de_parties->BringToFront();
+    }
+    if (mode_partie == MODE_ENTRAINEMENT) {
+        f->Resultat_noir->Caption = "";
+        f->Resultat_blanc->Caption = "";
+    } else {
+        noter_match(f, etat);
+    }
+
+    for (TMenuItem* m :
+         {f->Fichier1, f->Edition1, f->Joueurs1, f->Niveau1, f->Ouvertures1, f->Numroterlescase1, f->Analyse2,
+          f->Reprendrecoups1, f->Avancercoups1, f->Reveniraudbut1, f->Allerlafin1})
+        m->Enabled = true;
+    f->Probleme->Enabled = true;
+
+    if (f->Ordinateurcontreordinateur1->Checked) {
+        if (session_apprentissage) {
+            // The analysis goes on with the session's next game through the game loop.
+            f->Analyser(f);
+            if (LoopDriver.UnwindRequested()) return;
+        } else {
+            f->Ordinateurcontreordinateur1->Checked = false;
+        }
+    }
+    f->Arretrflexionparclicsouris1->Enabled = true;
+    etat_partie = etat;
+}
 
 void compter_pions(TForm1* form) {
     int blancs = 0, noirs = 0;
@@ -20,4 +195,39 @@ void compter_pions(TForm1* form) {
     std::snprintf(texte, sizeof texte, " %2d", blancs);
     form->Nbpionsblancs->Caption = texte;
     form->Nbb3d->Caption = texte;
+}
+
+void TForm1::BitBtn13Click(TObject*) {
+    fin_de_parties->Visible = false;
+    placer_pions(this);
+}
+
+void TForm1::BitBtn14Click(TObject*) {
+    // Not while a move is being shown: the game ends once it is recorded.
+    if (coup_en_affichage) return;
+    Match_nul->Visible = false;
+    terminer_partie(this, FIN_NULLE);
+}
+
+void TForm1::Annul_nulClick(TObject*) {
+    Match_nul->Visible = false;
+}
+
+void TForm1::ProposernulClick(TObject*) {
+    if (coup_en_affichage) return;
+    // Counted on the shown board: the engine's counts may belong to a node of a running search.
+    if (nul_accepte(reflexion_adverse != 0, score_racine, nombre_pieces_position(damier_affiche))) {
+        Nulrefus->Visible = false;
+        terminer_partie(this, FIN_NULLE);
+        return;
+    }
+    Nulrefus->Visible = true;
+    Nulrefus->BringToFront();
+}
+
+void TForm1::AbandonClick(TObject*) {
+    if (coup_en_affichage) return;
+    arret_recherche = 1;
+    terminer_partie(this, FIN_ABANDON);
+    mode_partie = MODE_ENTRAINEMENT;
 }

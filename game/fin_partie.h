@@ -1,23 +1,55 @@
-// Game end: the ways a game ends.
+// Game end: the ways a game ends, the result panel and its sentence, the rating update of a rated
+// match, the draw offers both ways, resignation and the piece counters.
 #pragma once
 #include <cstdint>
 
 class TForm1;
 
-// Kind of game (mode_partie).
+// Kind of game. A match is rated once: from MODE_MATCH_TERMINE on, a later end of the same game
+// changes nothing.
 constexpr uint8_t MODE_ENTRAINEMENT = 0;
 constexpr uint8_t MODE_MATCH = 1;
 constexpr uint8_t MODE_MATCH_TERMINE = 5;
 // 0 training game, 1 rated match in progress, 5 match finished and rated.
 extern uint8_t mode_partie;
 
-constexpr uint8_t FIN_SANS_COUP = 0;
-constexpr uint8_t FIN_NULLE = 1;
+// Result state; EN_COURS until a game ends (set by the start-up and new games).
+constexpr int32_t GAIN_NOIRS = 0, NULLE = 1, GAIN_BLANCS = 2, EN_COURS = 3;
+extern int32_t etat_partie;
+
+// How a game ended: terminer_partie's second argument.
+constexpr uint8_t FIN_SANS_COUP = 0;            // the side to move has no legal move (move input)
+constexpr uint8_t FIN_NULLE = 1;                // draw agreed, or the long-game rule
+constexpr uint8_t FIN_SANS_COUP_ORDINATEUR = 2; // as FIN_SANS_COUP, after the computer's move
 constexpr uint8_t FIN_REPETITION = 3;
 constexpr uint8_t FIN_TEMPS_HUMAIN = 4;
 constexpr uint8_t FIN_TEMPS_ORDINATEUR = 5;
 constexpr uint8_t FIN_ABANDON = 6;
 
+// The match's ratings and the players' lines in joueurs.dat / points.dat (ListBox14), set by the
+// match set-up; the game end reads them and changes none. A line below 0 is not written.
+extern int32_t points_blancs;
+extern int32_t points_noirs;
+extern int32_t rang_blancs;
+extern int32_t rang_noirs;
+
+// Ratings the update works with: the four digits of the ratings file. Outside them (a line that
+// is not a number reads as 0) the ratings stay as they are.
+constexpr int32_t POINTS_MIN = 1;
+constexpr int32_t POINTS_MAX = 9999;
+struct TPoints {
+    int32_t blancs, noirs;
+};
+// The ratings after a game of result etat between White rated w and Black rated b.
+TPoints nouveaux_points(int32_t w, int32_t b, int32_t etat);
+
+// The user's draw offer is accepted only below this many pieces on the board.
+constexpr int PIECES_NUL_MAX = 20;
+// Whether the computer takes the user's draw: the last search's score s seen from the side it
+// searched for (the user's side when it thought on the user's time), n pieces on the board.
+bool nul_accepte(bool reflexion_adverse, int16_t s, int n);
+
+// Ends the game: result, sentence, sound, panel, rating update, menus, etat_partie.
 void terminer_partie(TForm1* form, uint8_t type);
 // Recounts and shows each side's pieces.
 void compter_pions(TForm1* form);

@@ -35,11 +35,6 @@ void TForm1::Arrterlasession1Click(TObject*) {}
 void TForm1::Chargerdesleons1Click(TObject*) {}
 void TForm1::Apprendreposition1Click(TObject*) {}
 void TForm1::Learn_noClick(TObject*) {}
-void TForm1::AbandonClick(TObject*) {}
-void TForm1::ProposernulClick(TObject*) {}
-void TForm1::BitBtn13Click(TObject*) {}
-void TForm1::BitBtn14Click(TObject*) {}
-void TForm1::Annul_nulClick(TObject*) {}
 void TForm1::BitBtn15Click(TObject*) {}
 void TForm1::BitBtn16Click(TObject*) {}
 void TForm1::BitBtn17Click(TObject*) {}
@@ -85,9 +80,6 @@ void TForm6::parametrecancelClick(TObject*) {}
 void TForm7::parametreOKClick(TObject*) {}
 void TForm7::parametrecancelClick(TObject*) {}
 
-void terminer_partie(TForm1*, uint8_t) {}
-int32_t points_blancs = 0;
-int32_t points_noirs = 0;
 char nom_joueur_blancs[20] = "";
 char nom_joueur_noirs[20] = "";
-uint8_t etat_partie = EN_COURS;
+uint8_t session_apprentissage = 0;

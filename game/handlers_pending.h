@@ -14,13 +14,8 @@
 
 class TForm1;
 
-// Game end (declared in game/fin_partie.h): the ratings a match is played at.
-extern int32_t points_blancs;
-extern int32_t points_noirs;
-
-// Result state of the game.
-constexpr uint8_t GAIN_NOIRS = 0, NULLE = 1, GAIN_BLANCS = 2, EN_COURS = 3;
-extern uint8_t etat_partie;
+// 1 while a learning session runs: the computer plays itself game after game.
+extern uint8_t session_apprentissage;
 
 // Players' names on the board.
 extern char nom_joueur_blancs[20];

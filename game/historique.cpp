@@ -80,6 +80,8 @@ void annuler_recherche() {
 }
 
 void naviguer(TForm1* f, TCible genre) {
+    // Refused while a move is shown: it is recorded once the display ends.
+    if (coup_en_affichage) return;
     const int32_t fin = nb_demi_coups < DERNIER_INSTANTANE ? nb_demi_coups : DERNIER_INSTANTANE;
     const bool possible = genre == TCible::Reprise   ? demi_coup > 0
                           : genre == TCible::Avancer ? demi_coup < fin
@@ -105,10 +107,6 @@ void naviguer(TForm1* f, TCible genre) {
         f->Edit3->Text = f->Nom_noir->Caption;
         f->OKjoueurClick(f);
         montrer_position(f);
-        if (genre == TCible::Reprise || genre == TCible::Avancer) {
-            temps_en_cours_blancs = horloge_blancs.total;
-            temps_en_cours_noirs = horloge_noirs.total;
-        }
         // The record keeps no side to move: one side per half-move stepped from the one in force,
         // which also holds for a position set up with Black to move.
         if ((cible - depart) & 1) trait = trait == BLANCS ? NOIRS : BLANCS;
@@ -155,6 +153,7 @@ void restaurer_instantane() {
         h->minutes = h->total / 60;
         h->secondes = h->total % 60;
     }
+    aligner_temps_en_cours();
     couleur_ordinateur = r.couleur_ordinateur;
     copier_nom(nom_joueur_noirs, r.nom_joueur_noirs);
     copier_nom(nom_joueur_blancs, r.nom_joueur_blancs);
@@ -206,7 +205,7 @@ void TForm1::Aller_fin(TObject*) {
 
 void TForm1::revenir_n(TObject*) {
     const int i = ListBox1->ItemIndex;
-    if (i < 0) return;
+    if (i < 0 || coup_en_affichage) return;
     annuler_recherche();
     // The same side keeps the move; a line past the record goes nowhere.
     const int32_t cible = 2 * i + (demi_coup & 1);

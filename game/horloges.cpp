@@ -41,6 +41,12 @@ void ecrire_etiquettes(TForm1* f, int camp, const AnsiString& sec, const AnsiStr
 
 } // namespace
 
+void aligner_temps_en_cours() {
+    temps_en_cours_blancs = horloge_blancs.total;
+    temps_en_cours_noirs = horloge_noirs.total;
+    temps_en_cours = trait == NOIRS ? temps_en_cours_noirs : temps_en_cours_blancs;
+}
+
 std::string texte_minutes(int32_t v) {
     return std::to_string(v / 60);
 }
@@ -105,7 +111,7 @@ void controler_temps(TForm1* form) {
 void TForm1::Horlogeszro1Click(TObject*) {
     horloge_blancs = {0, 0, 0};
     horloge_noirs = {0, 0, 0};
-    temps_en_cours = temps_en_cours_blancs = temps_en_cours_noirs = 0;
+    aligner_temps_en_cours();
     mode_partie = MODE_ENTRAINEMENT;
     debut_tour_blancs = lire_heure();
     debut_tour_noirs = lire_heure();

@@ -16,6 +16,10 @@ extern int32_t temps_en_cours;
 extern int32_t temps_en_cours_blancs;
 extern int32_t temps_en_cours_noirs;
 
+// The running values := the clock totals. Whoever sets the totals calls it, so that a move
+// completed before the next tick is not credited with another game's or half-move's time.
+void aligner_temps_en_cours();
+
 // The labels' texts of a value of v seconds: minutes without leading zero, seconds on two digits.
 std::string texte_minutes(int32_t v);
 std::string texte_secondes(int32_t v);

@@ -98,6 +98,8 @@ void afficher_evaluations(TForm1* form) {
 }
 
 void TForm1::Entrerpositionclick(TObject*) {
+    // Refused while a move is shown: it is recorded once the display ends.
+    if (coup_en_affichage) return;
     piece_choisie = 0;
     saisie_coup.nb_etapes = 0;
     arreter_recherche();
@@ -127,7 +129,7 @@ void TForm1::Entrerpositionclick(TObject*) {
 }
 
 void TForm1::OngletChange(TObject*) {
-    if (tour_ordinateur == 1 || mode_partie != MODE_ENTRAINEMENT) {
+    if (tour_ordinateur == 1 || mode_partie != MODE_ENTRAINEMENT || coup_en_affichage) {
         Onglet->ActivePage = Onglet->ActivePage == Calcul ? Calcul : Liste;
         return;
     }
@@ -167,6 +169,7 @@ void TForm1::SpeedButton14Click(TObject*) {
 }
 
 void TForm1::vider(TObject*) {
+    if (coup_en_affichage) return;
     arreter_recherche();
     for (uint8_t s = 1; s <= NB_CASES; ++s) {
         dessiner_case(s, VIDE);
@@ -176,12 +179,14 @@ void TForm1::vider(TObject*) {
 }
 
 void TForm1::remplir(TObject*) {
+    if (coup_en_affichage) return;
     damier_inverse = 0;
     demi_coup = 0;
     nb_demi_coups = 0;
     const int l = premiere_langue_cochee(this);
     if (l >= 0) Bas_Haut->Caption = legende_sens(l, false);
     for (THorloge* h : {&horloge_blancs, &horloge_noirs}) h->total = h->secondes = h->minutes = 0;
+    aligner_temps_en_cours();
     debut_tour_blancs = debut_tour_noirs = lire_heure();
     bases_chargees = 0;
     arreter_recherche();

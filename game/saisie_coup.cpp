@@ -66,10 +66,10 @@ void couronner(uint8_t s) {
     if ((piece_choisie == PION_NOIR && s > 66) || (piece_choisie == PION_BLANC && s < 7)) ++piece_choisie;
 }
 
-// Waits by polling the tick count while messages run: the clock tick and the repaints go on, and a
-// board click is only queued.
+// Waits by polling the tick count while messages run: the clock tick and the repaints go on, and
+// user input waits until the move is recorded.
 void attendre_depuis(unsigned t0, unsigned ms) {
-    while (GetTickCount() - t0 < ms) Application->ProcessMessages();
+    while (GetTickCount() - t0 < ms) Application->ProcessMessagesExceptInput();
 }
 
 bool etapes_egales(int i, int n) {
@@ -144,13 +144,13 @@ void jouer_prise(TForm1* form, uint8_t s) {
         unsigned t0 = GetTickCount();
         for (int k = 1; k < n; ++k) {
             dessiner_case(e.etapes[k], static_cast<uint8_t>(piece_choisie));
-            Application->ProcessMessages();
+            Application->ProcessMessagesExceptInput();
             t0 = GetTickCount();
             attendre_depuis(t0, 500);
             dessiner_case(e.etapes[k], 0);
         }
         dessiner_case(s, static_cast<uint8_t>(piece_choisie));
-        Application->ProcessMessages();
+        Application->ProcessMessagesExceptInput();
         attendre_depuis(t0, 1000);
         coup_en_affichage = 0;
     }
