@@ -1,5 +1,6 @@
 #include "game/demarrage.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -174,6 +175,9 @@ void TForm1::Introduction(TObject*) {
         m->Visible = true;
     Joue->Visible = true;
     Onglet->Visible = true;
+    // The names on show are the game's: the record keeps them, so a resumed game shows them again.
+    std::snprintf(nom_joueur_noirs, sizeof nom_joueur_noirs, "%s", "Dalvor");
+    std::snprintf(nom_joueur_blancs, sizeof nom_joueur_blancs, "%s", "Inconnu");
     remplir(this);
     debut_tour_blancs = debut_tour_noirs = lire_heure();
     horloge_blancs.total = horloge_noirs.total = 0;

@@ -9,6 +9,8 @@
 #include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
 #include "game/fichiers_partie.h"
+#include "game/handlers_pending.h"
+#include "game/historique.h"
 #include "localisation/langues.h"
 #include "tests/game_demarrage/fixture.h"
 
@@ -103,6 +105,22 @@ TEST_F(Depart, QuitKeepsTheGameAndTheLanguageForTheNextStart) {
     attendre_partie(p);
     EXPECT_TRUE(Form1->Nederlands1->Checked);
     EXPECT_EQ(langue, LANGUE_NEERLANDAIS);
+}
+
+TEST_F(Depart, NamesOnShowTravelWithTheGame) {
+    ouvrir();
+    demarrer(&TForm1::SpeedButton6);
+    // A half-move recorded as the move input does, the names untouched.
+    demi_coup = nb_demi_coups = 1;
+    stocker_instantane();
+    Form1->Quitter1->Click();
+    fermer();
+    nom_joueur_noirs[0] = nom_joueur_blancs[0] = '\0';
+    ouvrir();
+    demarrer(&TForm1::SpeedButton7);
+    EXPECT_EQ(demi_coup, 1);
+    EXPECT_EQ(Form1->Nom_noir->Caption.get(), "Dalvor");
+    EXPECT_EQ(Form1->Nom_blanc->Caption.get(), "Inconnu");
 }
 
 TEST_F(Depart, ClosingDuringAMatchKeepsTheProgramRunning) {
