@@ -635,15 +635,16 @@ void TForm1::creer_panneaux()
     Annul_nul->Kind = bkCancel;
 
     fin_de_parties = panneau(this, this, "fin_de_parties", "", 0, 0, 0, 0, false);
-    centrer(fin_de_parties, 400, 190);
-    qui_gagne = etiquette(this, fin_de_parties, "qui_gagne", "", 10, 14, 380, 24);
+    // Wide enough for a name of 19 wide letters in the winner's line and in the ratings.
+    centrer(fin_de_parties, 480, 190);
+    qui_gagne = etiquette(this, fin_de_parties, "qui_gagne", "", 10, 14, 460, 24);
     qui_gagne->Alignment = taCenter;
     police(qui_gagne->Font, 12, true);
-    Resultat = panneau(this, fin_de_parties, "Resultat", "", 40, 48, 320, 76);
+    Resultat = panneau(this, fin_de_parties, "Resultat", "", 30, 48, 420, 76);
     Resultat->BevelOuter = bvLowered;
-    Resultat_blanc = etiquette(this, Resultat, "Resultat_blanc", "", 10, 12, 300, 20);
-    Resultat_noir = etiquette(this, Resultat, "Resultat_noir", "", 10, 42, 300, 20);
-    BitBtn13 = bouton<TBitBtn>(this, fin_de_parties, "BitBtn13", "", 150, 138, 100, 36);
+    Resultat_blanc = etiquette(this, Resultat, "Resultat_blanc", "", 10, 12, 400, 20);
+    Resultat_noir = etiquette(this, Resultat, "Resultat_noir", "", 10, 42, 400, 20);
+    BitBtn13 = bouton<TBitBtn>(this, fin_de_parties, "BitBtn13", "", 190, 138, 100, 36);
     BitBtn13->Kind = bkOK;
 
     Panel8 = panneau(this, this, "Panel8", "", 0, 0, 0, 0, false);
