@@ -1,5 +1,6 @@
 // The rating update of a rated match and the ratings file it rewrites.
 #include "fin.h"
+#include "game/horloges.h"
 
 using namespace essai_fin;
 
@@ -109,4 +110,25 @@ TEST_F(Fin, UnFichierDePointsQuiNePeutEtreEcritLeDit) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier), {}), 1);
     EXPECT_TRUE(f->Fichier1->Enabled);
     EXPECT_EQ(etat_partie, GAIN_NOIRS);
+}
+
+TEST_F(Fin, LeTempsDeLOrdinateurDepasseEnMatch) {
+    mode_partie = MODE_MATCH;
+    points_blancs = 1800;
+    points_noirs = 1600;
+    trait = NOIRS; // the computer's move, for Black
+    demi_coup = 10;
+    horloge_noirs.total = 100000;
+    horloge_blancs.total = 0;
+    controler_temps(f);
+    EXPECT_EQ(f->qui_gagne->Caption.get().str(), "Temps dépassé, vous gagnez");
+    EXPECT_EQ(etat_partie, GAIN_BLANCS);
+    EXPECT_EQ(points_dat(), "1589\r\n1811\r\n");
+    // The next check finds the match rated.
+    std::filesystem::remove(dossier / "points.dat");
+    horloge_blancs.total = 100000;
+    controler_temps(f);
+    EXPECT_EQ(etat_partie, GAIN_BLANCS);
+    EXPECT_FALSE(std::filesystem::exists(dossier / "points.dat"));
+    horloge_noirs.total = horloge_blancs.total = 0;
 }
