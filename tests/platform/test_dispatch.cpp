@@ -89,6 +89,25 @@ TEST_F(Dispatch_, ExceptionBarrierCoversEveryKindOfDispatch) {
     for (auto& b : services.boxes) EXPECT_EQ(b.text, "boum");
 }
 
+// Frames drawn between two paints of the board would vanish if a child's repaint ran OnPaint.
+TEST_F(Dispatch_, OnPaintRunsWhenTheWindowIsRepaintedOrResizedOnly) {
+    int peintures = 0;
+    f->OnPaint = [&](TObject*) { ++peintures; };
+    f->Canvas->Rectangle(0, 0, 5, 5);
+    f->Label1->Caption = "Match";
+    f->Panel1->Visible = false;
+    f->Panel1->Visible = true;
+    QTest::qWait(20);
+    Application->ProcessMessages();
+    EXPECT_EQ(peintures, 0);
+    f->Repaint();
+    EXPECT_EQ(peintures, 1);
+    f->Width = f->Width + 20;
+    QTest::qWait(20);
+    Application->ProcessMessages();
+    EXPECT_EQ(peintures, 2);
+}
+
 TEST_F(Dispatch_, MousePressReachesFormAndImageInTheirOwnPixels) {
     QTest::mousePress(f->ClientWidget(), Qt::LeftButton, Qt::ShiftModifier, QPoint(41, 52));
     QTest::mousePress(f->Image1->Widget(), Qt::RightButton, Qt::NoModifier, QPoint(7, 9));
