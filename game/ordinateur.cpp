@@ -30,8 +30,6 @@ namespace {
 
 constexpr TColor COULEUR_ARRIVEE_ORDINATEUR = 0xFFFF00;
 constexpr TColor COULEUR_DEPART_ORDINATEUR = 0xC0C0C0;
-// The side to move has no legal move, as the computer's move reports it.
-constexpr uint8_t FIN_PLUS_DE_COUP = 2;
 
 constexpr int PIECES_NULLE_MAX = 4;
 constexpr int32_t DEMI_COUPS_SANS_PRISE = 20;
@@ -314,7 +312,7 @@ void jouer_ordinateur(TForm1* f) {
     nb_coups_legaux = lister_coups_legaux(trait);
     if (nb_prises_max > 2) prise_multiple = 1;
     if (nb_coups_legaux == 0) {
-        terminer_partie(f, FIN_PLUS_DE_COUP);
+        terminer_partie(f, FIN_SANS_COUP_ORDINATEUR);
         if (LoopDriver.UnwindRequested()) return;
     }
     damier_affiche = damier;
@@ -334,6 +332,8 @@ void TForm1::inverser_joueurs1(TObject*) {
 }
 
 void TForm1::inverser_joueurs(TObject*) {
+    // Not while a move is shown: the position it would hand over is not recorded yet.
+    if (coup_en_affichage) return;
     mode_partie = MODE_ENTRAINEMENT;
     inverser_joueurs1(this);
 }

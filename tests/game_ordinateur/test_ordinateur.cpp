@@ -323,6 +323,22 @@ TEST_F(Ordinateur, LongGameRule) {
     }
 }
 
+// Computer against computer: the first move past half-move 400 whose piece count is the one of 60
+// half-moves earlier ends the game as a draw.
+TEST_F(Ordinateur, TheLongGameRuleEndsTheGameAsADraw) {
+    poser({{0, 1, PION_NOIR}, {11, 10, PION_BLANC}}, BLANCS);
+    // The move leads to half-move n + 1.
+    for (int32_t n : {399, 400}) {
+        Form1->Ordinateurcontreordinateur1->Checked = true;
+        demi_coup = nb_demi_coups = n;
+        pieces_au_demi_coup(n + 1 - 60) = 2;
+        etat_partie = EN_COURS;
+        jouer();
+        EXPECT_EQ(etat_partie, n == 399 ? EN_COURS : NULLE) << n;
+    }
+    EXPECT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
+}
+
 // Half-moves past the record are played and listed, neither stored nor counted past the table.
 TEST_F(Ordinateur, AGameLongerThanTheRecord) {
     // Two men on opposite wings: eight quiet half-moves.
@@ -354,9 +370,13 @@ TEST_F(Ordinateur, AWholeGameThroughTheLoop) {
     profondeur_limite = 1;
     Form1->Ordinateurcontreordinateur1->Checked = true;
     Form1->Dcomposerlesprises1->Checked = true;
+    etat_partie = EN_COURS;
     courir(400);
     EXPECT_GT(demi_coup, 20);
     EXPECT_EQ(nb_coups_legaux, 0);
+    // The side to move has lost, and the computer stopped playing itself.
+    EXPECT_EQ(etat_partie, trait == BLANCS ? GAIN_NOIRS : GAIN_BLANCS);
+    EXPECT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
     verifier_partie();
 }
 
@@ -386,6 +406,8 @@ TEST_F(Ordinateur, CommandsDuringTheComputersMove) {
              Form1->ouvre(Form1);
          }},
         {"swap sides", [] { Form1->inverser_joueurs(Form1); }},
+        {"resign", [] { Form1->AbandonClick(Form1); }},
+        {"offer a draw", [] { Form1->ProposernulClick(Form1); }},
     };
     struct Moment {
         const char* nom;
