@@ -99,11 +99,16 @@ void apres_lecture(TForm1* f, uint8_t langue_avant, TCompte compte) {
     for (TMenuItem* m : {f->Franais1, f->English1, f->Nederlands1, f->Portugues1, f->Espanol1, f->Italiano1})
         m->Checked = false;
     langue = langue_avant;
-    if (langue < std::size(CHOIX_LANGUES)) (f->*CHOIX_LANGUES[langue])(f);
+    if (langue < std::size(CHOIX_LANGUES)) {
+        // Through a copy: g++ 12's UBSan misreads a call made straight from the table.
+        const auto choix = CHOIX_LANGUES[langue];
+        (f->*choix)(f);
+    }
     cocher_niveau(f, niveau);
     f->Nbminutes->Text = IntToStr(nb_minutes);
 
     nb_demi_coups = nb_demi_coups_lus;
+    oublier_pieces_demi_coup();
     if (compte == TCompte::Plafonne) nb_demi_coups = std::min(nb_demi_coups, NB_DEMI_COUPS_PROBLEME_MAX);
     // The position of another game: a search still running belongs to the old one.
     arret_recherche = 1;

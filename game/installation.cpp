@@ -183,6 +183,7 @@ void TForm1::remplir(TObject*) {
     damier_inverse = 0;
     demi_coup = 0;
     nb_demi_coups = 0;
+    oublier_pieces_demi_coup();
     const int l = premiere_langue_cochee(this);
     if (l >= 0) Bas_Haut->Caption = legende_sens(l, false);
     for (THorloge* h : {&horloge_blancs, &horloge_noirs}) h->total = h->secondes = h->minutes = 0;

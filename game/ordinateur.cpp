@@ -1,6 +1,8 @@
 #include "game/ordinateur.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "display/affichage.h"
 #include "display/etat_jeu.h"
@@ -24,6 +26,10 @@ int32_t nb_pieces_demi_coup[NB_INSTANTANES];
 
 int32_t& pieces_au_demi_coup(int32_t n) {
     return nb_pieces_demi_coup[(n < 0 ? 0 : n) % NB_INSTANTANES];
+}
+
+void oublier_pieces_demi_coup() {
+    std::fill(std::begin(nb_pieces_demi_coup), std::end(nb_pieces_demi_coup), 0);
 }
 
 namespace {

@@ -19,6 +19,8 @@ extern TCoupSurligne coup_surligne;
 // half-moves back: the table is used as a ring, so games longer than the record keep the rule.
 extern int32_t nb_pieces_demi_coup[NB_INSTANTANES];
 int32_t& pieces_au_demi_coup(int32_t n);
+// A new or loaded game starts with no count, so the rule never compares with another game.
+void oublier_pieces_demi_coup();
 
 // Called by the game loop with damier equal to the shown board and trait the computer's side.
 void jouer_ordinateur(TForm1* form);

@@ -339,6 +339,16 @@ TEST_F(Ordinateur, TheLongGameRuleEndsTheGameAsADraw) {
     EXPECT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
 }
 
+// A new game forgets the counts of the last one: no draw from a count it never had.
+TEST_F(Ordinateur, ANewGameForgetsTheLastGamesCounts) {
+    pieces_au_demi_coup(341) = 2;
+    Form1->remplir(Form1);
+    pieces_au_demi_coup(401) = 2;
+    demi_coup = 401;
+    score_racine = 0;
+    EXPECT_FALSE(partie_longue_nulle());
+}
+
 // Half-moves past the record are played and listed, neither stored nor counted past the table.
 TEST_F(Ordinateur, AGameLongerThanTheRecord) {
     // Two men on opposite wings: eight quiet half-moves.
