@@ -10,6 +10,7 @@
 
 #include "display/etat_jeu.h"
 #include "engine/damier.h"
+#include "engine/evaluation.h"
 #include "engine/generation.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
@@ -459,6 +460,32 @@ TEST_F(Ordinateur, CommandsDuringTheComputersMove) {
             }
         }
     std::filesystem::remove_all(dossier);
+}
+
+// Set-up opened in the middle of the search shows the scores of the board on show, not those of
+// a position of the search's tree, and leaves the search its board.
+TEST_F(Ordinateur, SetUpDuringTheSearchScoresTheBoardOnShow) {
+    for (int k = 0; k < 4; ++k) jouer();
+    profondeur_limite = 10;
+    Form1->Ordinateurcontreordinateur1->Checked = true;
+    bool fait = false, plateau_rendu = false;
+    courir(6, [&](long) {
+        // A dispatch deep in the tree, where the search's board is not the one on show.
+        if (fait || Form1->Cursor.get() != crHourGlass ||
+            std::memcmp(damier.cases + 1, damier_affiche.cases + 1, NB_CASES) == 0)
+            return;
+        fait = true;
+        const TDamier noeud = damier;
+        Form1->Entrerpositionclick(Form1);
+        plateau_rendu = std::memcmp(&noeud, &damier, sizeof noeud) == 0;
+    });
+    Form1->Ordinateurcontreordinateur1->Checked = false;
+    ASSERT_TRUE(fait);
+    EXPECT_TRUE(plateau_rendu);
+    damier = damier_affiche;
+    recompter_pieces();
+    EXPECT_EQ(Form1->Blancs->Text, AnsiString::Format("Eval stat blancs:%4d", evaluer_statique(BLANCS) / 2));
+    EXPECT_EQ(Form1->Noirs->Text, AnsiString::Format("Eval stat noirs:%4d", evaluer_statique(NOIRS) / 2));
 }
 
 // A handler that asks the engine for the other side's moves in the middle of the search
