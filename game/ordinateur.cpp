@@ -13,6 +13,7 @@
 #include "engine/recherche.h"
 #include "forms/unit1.h"
 #include "game/boucle_jeu.h"
+#include "game/coups_position.h"
 #include "game/fin_partie.h"
 #include "game/handlers_pending.h"
 #include "game/historique.h"
@@ -97,27 +98,11 @@ bool meme_position(const TDamier& a, const TDamier& b) {
     return std::memcmp(a.cases + 1, b.cases + 1, NB_CASES) == 0;
 }
 
-// Whether the move is one of camp's legal moves on the shown board. The generation runs in the
-// last ply's list, which nothing reads outside a search, and every generator state the root list
-// and the move display read is put back.
+// Whether the move is one of camp's legal moves on the shown board, listed apart from the
+// search's lists and state.
 bool coup_legal_affiche(const TCoup& coup, uint8_t camp) {
-    const TDamier avant = damier;
-    const int8_t profondeur_avant = profondeur;
-    const uint8_t prises_avant = nb_prises_max;
-    const uint8_t suivre_avant = suivre_variation;
-    damier = damier_affiche;
-    damier[0] = CASE_BORD;
-    profondeur = PLIS_MAX;
-    suivre_variation = 0;
-    const uint16_t n = generer_coups(camp == NOIRS ? NOIRS : BLANCS);
-    bool legal = false;
-    for (uint16_t i = 0; i < n && !legal; ++i) legal = meme_coup(listes_coups[PLIS_MAX][i], coup);
-    nb_coups[PLIS_MAX] = 0;
-    damier = avant;
-    profondeur = profondeur_avant;
-    nb_prises_max = prises_avant;
-    suivre_variation = suivre_avant;
-    return legal;
+    const TCoupsPosition p = coups_position(damier_affiche, camp);
+    return std::any_of(p.coups, p.coups + p.nb, [&coup](const TCoup& c) { return meme_coup(c, coup); });
 }
 
 // What the move being shown started from; a command run by a message in the middle of the

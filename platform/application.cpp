@@ -87,25 +87,18 @@ int TApplication::Run() {
     return LoopDriver.Run();
 }
 
-void TApplication::ProcessMessages() {
+void TApplication::ProcessPending(bool user_input) {
     ++calls_;
     if (hook_) {
         auto hook = hook_;  // the hook may replace itself
         hook(calls_);
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(user_input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     flush_deferred_deletes();
 }
 
-void TApplication::ProcessMessagesExceptInput() {
-    ++calls_;
-    if (hook_) {
-        auto hook = hook_;
-        hook(calls_);
-    }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    flush_deferred_deletes();
-}
+void TApplication::ProcessMessages() { ProcessPending(true); }
+void TApplication::ProcessMessagesExceptInput() { ProcessPending(false); }
 
 void TApplication::HandleMessage() {
     if (LoopDriver.TestMode()) {
@@ -169,21 +162,27 @@ unsigned real_tick() {
     return static_cast<unsigned>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void real_sound(const AnsiString& file) {
-    if (QMediaDevices::audioOutputs().isEmpty()) return;  // no device: silence, as asked
+// The sound file's address, or an empty one when there is no device or no file: silence, as asked.
+QUrl sound_url(const AnsiString& file) {
+    if (QMediaDevices::audioOutputs().isEmpty()) return {};
     std::string path = ResolveFileName(file);
-    if (!FileExists(AnsiString(path))) return;
+    if (!FileExists(AnsiString(path))) return {};
+    return QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
+}
+
+void real_sound(const AnsiString& file) {
+    const QUrl url = sound_url(file);
+    if (url.isEmpty()) return;
     static QSoundEffect* effect = nullptr;
     if (!effect) effect = new QSoundEffect();
     effect->stop();
-    effect->setSource(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()));
+    effect->setSource(url);
     effect->play();
 }
 
 void real_sound_and_wait(const AnsiString& file) {
-    if (QMediaDevices::audioOutputs().isEmpty()) return;
-    std::string path = ResolveFileName(file);
-    if (!FileExists(AnsiString(path))) return;
+    const QUrl url = sound_url(file);
+    if (url.isEmpty()) return;
     // A sound that never reports its end must not hold the program for good.
     constexpr int WAIT_MAX_MS = 30000;
     QSoundEffect effect;
@@ -196,7 +195,7 @@ void real_sound_and_wait(const AnsiString& file) {
         if (!effect.isPlaying()) loop.quit();
     });
     QTimer::singleShot(WAIT_MAX_MS, &loop, &QEventLoop::quit);
-    effect.setSource(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()));
+    effect.setSource(url);
     if (effect.status() == QSoundEffect::Ready) effect.play();
     if (effect.status() == QSoundEffect::Error) return;
     loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -62,6 +62,7 @@ public:
     long ProcessMessagesCalls() const { return calls_; }
 
 private:
+    void ProcessPending(bool user_input);
     AnsiString title_, help_file_;
     std::function<void(long)> hook_;
     long calls_ = 0;

@@ -47,18 +47,7 @@ void Demarrage::ouvrir() {
 void Demarrage::fermer() {
     if (!Form1) return;
     Application->SetProcessMessagesHook(nullptr);
-    for (TForm* f : {static_cast<TForm*>(Form7), static_cast<TForm*>(Form6), static_cast<TForm*>(Form5),
-                     static_cast<TForm*>(Form4), static_cast<TForm*>(Form3), static_cast<TForm*>(Form2),
-                     static_cast<TForm*>(Form1)})
-        delete f;
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
-    Form5 = nullptr;
-    Form6 = nullptr;
-    Form7 = nullptr;
-    Application->MainForm = nullptr;
+    detruire_fenetres();
     LoopDriver.SetTestMode(0);
     LoopDriver.Reset();
     installer_hote(hote_sans_fenetre());

@@ -48,11 +48,7 @@ void Cadre::SetUp() {
     arret_recherche = recherche_annulee = 0;
 }
 
-void Cadre::TearDown() {
-    Application->SetProcessMessagesHook(nullptr);
-    LoopDriver.SetTestMode(0);
-    LoopDriver.Reset();
-    installer_hote(hote_sans_fenetre());
+void detruire_fenetres() {
     for (TForm* f : {static_cast<TForm*>(Form7), static_cast<TForm*>(Form6), static_cast<TForm*>(Form5),
                      static_cast<TForm*>(Form4), static_cast<TForm*>(Form3), static_cast<TForm*>(Form2),
                      static_cast<TForm*>(Form1)})
@@ -65,6 +61,14 @@ void Cadre::TearDown() {
     Form6 = nullptr;
     Form7 = nullptr;
     Application->MainForm = nullptr;
+}
+
+void Cadre::TearDown() {
+    Application->SetProcessMessagesHook(nullptr);
+    LoopDriver.SetTestMode(0);
+    LoopDriver.Reset();
+    installer_hote(hote_sans_fenetre());
+    detruire_fenetres();
     profondeur_limite = 30;
 }
 

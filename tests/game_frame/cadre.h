@@ -26,6 +26,9 @@ protected:
     TTestServices services;
 };
 
+// Deletes the seven windows, the last created first, and forgets them.
+void detruire_fenetres();
+
 // A copy of the program folder in a fresh temporary folder, made current; removed afterwards.
 class DossierProgramme {
 public:
