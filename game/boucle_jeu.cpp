@@ -11,12 +11,12 @@
 #include "game/demarrage.h"
 #include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
-#include "game/handlers_pending.h"
 #include "game/horloges.h"
 #include "game/reglages.h"
 #include "game/saisie_coup.h"
 #include "game/installation.h"
 #include "platform/vcl.h"
+#include "game/ordinateur.h"
 
 uint8_t tour_ordinateur = 0;
 uint8_t fin_programme = 0;

@@ -20,13 +20,14 @@
 #include "game/boucle_jeu.h"
 #include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
-#include "game/handlers_pending.h"
 #include "game/horloges.h"
 #include "game/reglages.h"
 #include "game/saisie_coup.h"
 #include "game/installation.h"
 #include "parameters/fichier_parametres.h"
 #include "platform/vcl.h"
+#include "localisation/langues.h"
+#include "game/noms_joueurs.h"
 
 char dossier_programme[TAILLE_CHEMIN] = {};
 char chemin_fichier[TAILLE_CHEMIN];

@@ -15,10 +15,14 @@
 #include "game/demarrage.h"
 #include "game/fichier_partie.h"
 #include "game/fin_partie.h"
-#include "game/handlers_pending.h"
 #include "game/reglages.h"
 #include "localisation/langues.h"
 #include "platform/vcl.h"
+#include "game/saisie_coup.h"
+#include "game/noms_joueurs.h"
+#include "game/ordinateur.h"
+#include "game/boucle_jeu.h"
+#include "game/historique.h"
 
 char dossier_problemes[260] = "";
 TParcoursProblemes parcours_problemes;

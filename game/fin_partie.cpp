@@ -12,10 +12,10 @@
 #include "game/coups_position.h"
 #include "game/fichier_partie.h"
 #include "game/fichiers_partie.h"
-#include "game/handlers_pending.h"
 #include "game/installation.h"
 #include "game/saisie_coup.h"
 #include "platform/vcl.h"
+#include "game/session_apprentissage.h"
 
 uint8_t mode_partie = 0;
 int32_t etat_partie = EN_COURS;

@@ -7,7 +7,8 @@
 #include "forms/unit5.h"
 #include "forms/unit6.h"
 #include "forms/unit7.h"
-#include "game/handlers_pending.h"
+#include "game/noms_joueurs.h"
+#include "game/session_apprentissage.h"
 
 void TForm1::Nouveau2Click(TObject*) {}
 void TForm1::Imprimer1Click(TObject*) {}

@@ -10,12 +10,12 @@
 #include "game/boucle_jeu.h"
 #include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
-#include "game/handlers_pending.h"
 #include "game/horloges.h"
 #include "game/reglages.h"
 #include "game/saisie_coup.h"
 #include "game/installation.h"
 #include "platform/vcl.h"
+#include "game/noms_joueurs.h"
 
 namespace {
 

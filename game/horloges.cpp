@@ -6,7 +6,6 @@
 #include "forms/unit1.h"
 #include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
-#include "game/handlers_pending.h"
 #include "platform/vcl.h"
 
 int32_t debut_tour_blancs = 0;

@@ -14,13 +14,13 @@
 #include "game/demarrage.h"
 #include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
-#include "game/handlers_pending.h"
 #include "game/horloges.h"
 #include "game/reglages.h"
 #include "game/saisie_coup.h"
 #include "game/historique.h"
 #include "localisation/langues.h"
 #include "platform/vcl.h"
+#include "game/ordinateur.h"
 
 uint8_t mode_installation = 0;
 int16_t piece_palette = 0;

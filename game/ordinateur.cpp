@@ -15,7 +15,6 @@
 #include "game/boucle_jeu.h"
 #include "game/coups_position.h"
 #include "game/fin_partie.h"
-#include "game/handlers_pending.h"
 #include "game/historique.h"
 #include "game/horloges.h"
 #include "game/installation.h"

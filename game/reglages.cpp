@@ -6,8 +6,8 @@
 #include "engine/hachage.h"
 #include "engine/partie.h"
 #include "forms/unit1.h"
-#include "game/handlers_pending.h"
 #include "platform/vcl.h"
+#include "game/installation.h"
 
 uint8_t niveau = 5;
 int32_t nb_minutes = 3;

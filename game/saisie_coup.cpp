@@ -13,8 +13,9 @@
 #include "forms/unit1.h"
 #include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
-#include "game/handlers_pending.h"
 #include "game/horloges.h"
+#include "game/installation.h"
+#include "game/historique.h"
 
 TSaisieCoup saisie_coup;
 int32_t clic_en_attente = 0;

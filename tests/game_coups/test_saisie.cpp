@@ -12,8 +12,10 @@
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
-#include "game/handlers_pending.h"
 #include "game/saisie_coup.h"
+#include "game/installation.h"
+#include "game/fin_partie.h"
+#include "game/boucle_jeu.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "forms/unit5.h"
 #include "forms/unit6.h"
 #include "forms/unit7.h"
-#include "game/handlers_pending.h"
 #include "game/historique.h"
 #include "game/saisie_coup.h"
+#include "game/noms_joueurs.h"
 
 void Demarrage::SetUp() {
     // Searches on the opponent's time stay short.

@@ -9,10 +9,10 @@
 #include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
 #include "game/fichiers_partie.h"
-#include "game/handlers_pending.h"
 #include "game/historique.h"
 #include "localisation/langues.h"
 #include "tests/game_demarrage/fixture.h"
+#include "game/noms_joueurs.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "engine/recherche.h"
 #include "forms/unit1.h"
 #include "game/fin_partie.h"
-#include "game/handlers_pending.h"
 #include "game/installation.h"
 #include "game/saisie_coup.h"
+#include "game/session_apprentissage.h"
 
 namespace essai_fin {
 

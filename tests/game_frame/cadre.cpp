@@ -17,9 +17,9 @@
 #include "forms/unit6.h"
 #include "forms/unit7.h"
 #include "game/boucle_jeu.h"
-#include "game/handlers_pending.h"
 #include "game/historique.h"
 #include "game/installation.h"
+#include "game/saisie_coup.h"
 
 namespace fs = std::filesystem;
 

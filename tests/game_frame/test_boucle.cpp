@@ -9,10 +9,12 @@
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "game/boucle_jeu.h"
-#include "game/handlers_pending.h"
 #include "game/historique.h"
 #include "game/installation.h"
 #include "tests/game_frame/cadre.h"
+#include "game/fin_partie.h"
+#include "game/saisie_coup.h"
+#include "localisation/langues.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "engine/partie.h"
-#include "game/handlers_pending.h"
 #include "game/historique.h"
 #include "game/saisie_coup.h"
 #include "tests/game_frame/cadre.h"
+#include "game/boucle_jeu.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/hachage.h"
 #include "engine/partie.h"
 #include "game/fichiers_partie.h"
-#include "game/handlers_pending.h"
 #include "game/reglages.h"
 #include "tests/game_horloges/fenetre.h"
+#include "localisation/langues.h"
 
 namespace fs = std::filesystem;
 

@@ -4,9 +4,9 @@
 
 #include "engine/hachage.h"
 #include "engine/partie.h"
-#include "game/handlers_pending.h"
 #include "game/reglages.h"
 #include "tests/game_horloges/fenetre.h"
+#include "game/installation.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "engine/recherche.h"
 #include "game/boucle_jeu.h"
 #include "game/fichiers_partie.h"
-#include "game/handlers_pending.h"
 #include "game/historique.h"
 #include "game/installation.h"
 #include "game/ordinateur.h"
 #include "game/saisie_coup.h"
 #include "tests/game_frame/cadre.h"
+#include "game/fin_partie.h"
 
 namespace {
 
