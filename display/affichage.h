@@ -41,8 +41,8 @@ extern std::function<void(const char* chargeur)> suivi_chargement;
 // shown; any other square or code draws nothing. The code need not be the one on the board.
 void dessiner_case(uint8_t s, uint8_t code);
 // Frames square s on the 2D board in `couleur` (0x00BBGGRR) and marks it on the 3D board, unless
-// the computer is to move and the move indications are off.
-void encadrer_case(uint8_t s, TColor couleur);
+// the computer is to move (ordinateur_au_trait) and the move indications are off.
+void encadrer_case(uint8_t s, TColor couleur, bool ordinateur_au_trait);
 
 // Unchecks the nine board-view items Damier2D1, Damier3D1 .. Damier3D8.
 void decocher_damiers();

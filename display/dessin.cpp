@@ -1,12 +1,10 @@
-// Drawing the position: one square, a frame, the whole board, the square names, turning.
+// Drawing the position: one square, a frame, the whole board, the square names.
 // Drawing reads only damier_affiche: the search plays on damier while the paint handler runs.
 #include "display/affichage.h"
 #include "display/coordonnees_3d.h"
 #include "display/dessin_interne.h"
-#include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "forms/unit1.h"
-#include "localisation/langues.h"
 
 uint8_t numeros_visibles = 0;
 uint8_t damier_inverse = 0;
@@ -77,7 +75,7 @@ void dessiner_case(uint8_t s, uint8_t code) {
     if (Form1) dessiner_case_vues(Form1, s, code, true);
 }
 
-void encadrer_case(uint8_t s, TColor couleur) {
+void encadrer_case(uint8_t s, TColor couleur, bool ordinateur_au_trait) {
     if (!Form1 || !case_valide(s)) return;
     TForm1* f = Form1;
     const TPoint c = coin_cellule(s);
@@ -89,7 +87,7 @@ void encadrer_case(uint8_t s, TColor couleur) {
     canvas->MoveTo(c.x + CADRE[0][0], c.y + CADRE[0][1]);
     for (int i = 1; i < 9; ++i) canvas->LineTo(c.x + CADRE[i][0], c.y + CADRE[i][1]);
 
-    if (!f->Indicationdesmouvements1->Checked && tour_ordinateur) return;
+    if (!f->Indicationdesmouvements1->Checked && ordinateur_au_trait) return;
     // The marker keeps the image canvas's own pen and brush: the colour is for the 2D frame.
     const int t = place(s);
     const int x = coord_cases_3d.x[t], y = coord_cases_3d.y[t];
@@ -135,25 +133,4 @@ void TForm1::numerotation(TObject* Sender) {
     // A 2D name reaches below its square's picture, into the light cell under it (into the
     // board's outline on the last row), where redrawing the squares alone would leave it.
     placer_pions(Sender);
-}
-
-void TForm1::Inverser(TObject* Sender) {
-    damier_inverse = 1 - damier_inverse;
-
-    const int code = langue_cochee();
-    if (code >= 0) Bas_Haut->Caption = texte_deux_etats(PANNEAU_BAS_HAUT, damier_inverse, code);
-
-    placer_pions(Sender);
-    if (numeros_visibles) {
-        numeros_visibles = 0;
-        numerotation(Sender);
-    }
-
-    // Each control is toggled by its own Top, so each side's clock stays beside its pieces.
-    Panel6->Top = Panel6->Top == 428 ? 8 : 428;
-    Panel7->Top = Panel7->Top == 428 ? 8 : 428;
-    Horlogenoir3d->Top = Horlogenoir3d->Top == 448 ? 56 : 448;
-    Horlogeblanc3d->Top = Horlogeblanc3d->Top == 448 ? 56 : 448;
-
-    compter_pions(this);
 }

@@ -1,7 +1,7 @@
 // Shared inside the board display only.
 #pragma once
 
-#include "display/etat_jeu.h"
+#include "display/dossier_programme.h"
 #include "platform/vcl.h"
 
 class TForm1;

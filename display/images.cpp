@@ -7,7 +7,7 @@
 
 #include "display/affichage.h"
 #include "display/dessin_interne.h"
-#include "display/etat_jeu.h"
+#include "display/dossier_programme.h"
 #include "engine/damier.h"
 #include "forms/unit1.h"
 

@@ -2,7 +2,6 @@
 // check items: every handler clears them all and checks its own.
 #include "display/affichage.h"
 #include "display/dessin_interne.h"
-#include "display/etat_jeu.h"
 #include "forms/unit1.h"
 
 int8_t style_damier = 0;

@@ -1,13 +1,10 @@
-// Commands on the 3D board image: the mouse press, blind play and saving the picture.
+// Commands on the 3D board image: blind play and saving the picture.
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "display/affichage.h"
-#include "display/coordonnees_3d.h"
 #include "display/dessin_interne.h"
-#include "display/etat_jeu.h"
-#include "engine/recherche.h"
 #include "forms/unit1.h"
 
 namespace {
@@ -32,20 +29,6 @@ void enregistrer_bmp(const TBitmap* image, const AnsiString& nom) {
 }
 
 } // namespace
-
-void TForm1::DamierImage1Click(TObject*, TMouseButton, TShiftState, int X, int Y) {
-    if (tour_ordinateur && (mode_partie != 0 || !Arretrflexionparclicsouris1->Checked)) return;
-    arret_recherche = 1;
-    const int h = position_3d_touchee(coord_cases_3d, X, Y);
-    // A press between the boxes names no square: nothing is queued for the move input.
-    if (h == 0) return;
-    // A point inside the cell of place h in the 2D click space, which the move input decodes to h.
-    const int r = (h - 1) / 6;
-    const int k = (h - 1) % 6 + 1;
-    clic_x = 80 * k - 40 * (r % 2);
-    clic_y = 38 * r + 38;
-    clic_en_attente = 1;
-}
 
 void TForm1::Jeuenaveugle1Click(TObject* Sender) {
     if (Jeuenaveugle1->Checked) {

@@ -29,7 +29,6 @@
 #include "localisation/langues.h"
 #include "game/noms_joueurs.h"
 
-char dossier_programme[TAILLE_CHEMIN] = {};
 char chemin_fichier[TAILLE_CHEMIN];
 
 namespace {

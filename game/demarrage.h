@@ -2,11 +2,10 @@
 // buttons, the about panel and the two ways out.
 #pragma once
 
+#include "display/dossier_programme.h"
+
 class TForm1;
 
-// The program folder, the folder every handler returns to after working in a sub-folder.
-constexpr int TAILLE_CHEMIN = 260;
-extern char dossier_programme[TAILLE_CHEMIN];
 // Scratch path of the sub-folders of the program folder.
 extern char chemin_fichier[TAILLE_CHEMIN];
 

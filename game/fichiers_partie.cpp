@@ -23,6 +23,7 @@
 #include "game/ordinateur.h"
 #include "game/boucle_jeu.h"
 #include "game/historique.h"
+#include "display/dossier_programme.h"
 
 char dossier_problemes[260] = "";
 TParcoursProblemes parcours_problemes;

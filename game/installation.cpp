@@ -21,6 +21,7 @@
 #include "localisation/langues.h"
 #include "platform/vcl.h"
 #include "game/ordinateur.h"
+#include "display/dossier_programme.h"
 
 uint8_t mode_installation = 0;
 int16_t piece_palette = 0;

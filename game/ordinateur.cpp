@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "display/affichage.h"
-#include "display/etat_jeu.h"
 #include "engine/chemins.h"
 #include "engine/damier.h"
 #include "engine/generation.h"
@@ -291,8 +290,8 @@ void jouer_ordinateur(TForm1* f) {
         stocker_instantane();
         noter_coup(a);
         coup_en_affichage = 0;
-        encadrer_case(a, COULEUR_ARRIVEE_ORDINATEUR);
-        encadrer_case(de, COULEUR_DEPART_ORDINATEUR);
+        encadrer_case(a, COULEUR_ARRIVEE_ORDINATEUR, tour_ordinateur);
+        encadrer_case(de, COULEUR_DEPART_ORDINATEUR, tour_ordinateur);
         coup_surligne = {de, a};
         (trait == NOIRS ? debut_tour_noirs : debut_tour_blancs) = lire_heure();
         tour_ordinateur = 0;

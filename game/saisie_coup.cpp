@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "display/affichage.h"
+#include "display/coordonnees_3d.h"
 #include "engine/chemins.h"
 #include "engine/evaluation.h"
 #include "engine/generation.h"
@@ -49,6 +50,20 @@ void TForm1::clic(TObject*, TMouseButton, TShiftState, int X, int Y) {
     clic_y = Y;
     arret_recherche = 1;
     if (Onglet->ActivePage != Probleme0) mode_installation = 0;
+}
+
+void TForm1::DamierImage1Click(TObject*, TMouseButton, TShiftState, int X, int Y) {
+    if (tour_ordinateur && (mode_partie != 0 || !Arretrflexionparclicsouris1->Checked)) return;
+    arret_recherche = 1;
+    const int h = position_3d_touchee(coord_cases_3d, X, Y);
+    // A press between the boxes names no square: nothing is queued for the move input.
+    if (h == 0) return;
+    // A point inside the cell of place h in the 2D click space, which the move input decodes to h.
+    const int r = (h - 1) / 6;
+    const int k = (h - 1) % 6 + 1;
+    clic_x = 80 * k - 40 * (r % 2);
+    clic_y = 38 * r + 38;
+    clic_en_attente = 1;
 }
 
 namespace {
@@ -191,7 +206,7 @@ void saisir_prise(TForm1* form, uint8_t s) {
             }
             if (e.divergence) {
                 for (int c = 1; c <= 72; ++c)
-                    if (e.marques[c]) encadrer_case(static_cast<uint8_t>(c), COULEUR_ETAPE);
+                    if (e.marques[c]) encadrer_case(static_cast<uint8_t>(c), COULEUR_ETAPE, tour_ordinateur);
                 bool arrivees_distinctes = true;
                 for (int a = 0; a < nc && arrivees_distinctes; ++a)
                     for (int b = a + 1; b < nc; ++b)
@@ -203,7 +218,7 @@ void saisir_prise(TForm1* form, uint8_t s) {
                     for (int a = 0; a < nc; ++a) {
                         const uint8_t f = listes_coups[1][candidats[a]].arrivee;
                         e.marques[f] = MARQUE_ARRIVEE;
-                        encadrer_case(f, COULEUR_ARRIVEE);
+                        encadrer_case(f, COULEUR_ARRIVEE, tour_ordinateur);
                     }
                 break;
             }
@@ -226,7 +241,7 @@ void saisir_deplacement(TForm1* form, uint8_t s) {
         if (nb_coups_legaux > 1) {
             e.divergence = 1;
             for (int c = 1; c <= 72; ++c)
-                if (e.marques[c]) encadrer_case(static_cast<uint8_t>(c), COULEUR_ARRIVEE);
+                if (e.marques[c]) encadrer_case(static_cast<uint8_t>(c), COULEUR_ARRIVEE, tour_ordinateur);
             return;
         }
         e.nb_etapes = 2;
@@ -292,7 +307,7 @@ void TForm1::clic1(int x, int y) {
         for (int i = 0; i < nb_coups_legaux && !mobile; ++i) mobile = listes_coups[1][i].depart == s;
         if (!mobile) return;
         nb_coups_legaux = lister_coups_piece(s, trait);
-        encadrer_case(s, COULEUR_CHOIX);
+        encadrer_case(s, COULEUR_CHOIX, tour_ordinateur);
         std::memset(&e, 0, sizeof e);
         e.depart = s;
         piece_choisie = damier[s];

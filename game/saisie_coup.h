@@ -1,5 +1,5 @@
 // Move input by mouse: the click space shared by both boards, the state of the move being entered
-// and the window's mouse press.
+// and the mouse presses on the window and on the 3D board.
 #pragma once
 #include <cstdint>
 

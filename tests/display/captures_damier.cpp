@@ -12,7 +12,7 @@
 
 #include "display/affichage.h"
 #include "display/coordonnees_3d.h"
-#include "display/etat_jeu.h"
+#include "display/dossier_programme.h"
 #include "engine/damier.h"
 #include "forms/unit1.h"
 

@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "display/dossier_programme.h"
 #include "engine/recherche.h"
+#include "game/boucle_jeu.h"
+#include "game/fin_partie.h"
+#include "game/saisie_coup.h"
 
 namespace essai {
 

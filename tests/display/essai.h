@@ -9,7 +9,6 @@
 
 #include "display/affichage.h"
 #include "display/coordonnees_3d.h"
-#include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "forms/unit1.h"
 

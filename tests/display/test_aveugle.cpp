@@ -113,7 +113,7 @@ TEST_F(Aveugle, ImageEnregistreeEnBitmapQuelleQueSoitLExtension) {
     const std::string sauve = dossier() + "/sauve";
     std::filesystem::create_directories(sauve);
     amener_au_style(STYLE_COPACABANA);
-    encadrer_case(12, clRed);
+    encadrer_case(12, clRed, false);
     const QImage attendue = image_3d().convertToFormat(QImage::Format_RGB32);
     const struct {
         const char* tape;

@@ -3,6 +3,9 @@
 #include <QWidget>
 
 #include "engine/recherche.h"
+#include "game/boucle_jeu.h"
+#include "game/fin_partie.h"
+#include "game/saisie_coup.h"
 #include "tests/display/essai.h"
 
 namespace {

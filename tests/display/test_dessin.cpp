@@ -81,7 +81,7 @@ TEST_F(Dessin, HorsDesCasesEtDesCodesRienNeSeDessine) {
     numeros_visibles = 1;
     for (const auto& c : cas) dessiner_case(static_cast<uint8_t>(c.s), static_cast<uint8_t>(c.code));
     numeros_visibles = 0;
-    for (int s : {0, 73, 200}) encadrer_case(static_cast<uint8_t>(s), clRed);
+    for (int s : {0, 73, 200}) encadrer_case(static_cast<uint8_t>(s), clRed, false);
     EXPECT_TRUE(fenetre() == avant_2d);
     EXPECT_TRUE(image_3d() == avant_3d);
 }
@@ -93,7 +93,7 @@ TEST_F(Dessin, CadreDansLaCouleurDonneeEffaceParLaCaseRedessinee) {
         Form1->placer_pions(nullptr);
         const QImage avant = fenetre();
         const int s = 8;
-        encadrer_case(s, magenta);
+        encadrer_case(s, magenta, false);
         const Cellule c = cellule_de_place(inverse ? 73 - s : s);
         const TPoint o = coin(c.col, c.rangee);
         const int cadre[][2] = {{9, 9},   {49, 9},  {9, 50},  {50, 50}, {50, 10}, {10, 49}, {30, 9},
@@ -125,8 +125,7 @@ TEST_F(Dessin, MarqueSur3DSelonLOptionEtLeTourDeLOrdinateur) {
         Form1->placer_pions(nullptr);
         const TColor sous_marque = pixel_3d(x + 25, y + 25);
         Form1->Indicationdesmouvements1->Checked = c.indication;
-        tour_ordinateur = c.tour;
-        encadrer_case(s, clBlue);
+        encadrer_case(s, clBlue, c.tour);
         const Cellule cel = cellule_de_place(s);
         EXPECT_EQ(pixel_fenetre(coin(cel.col, cel.rangee).x + 9, coin(cel.col, cel.rangee).y + 9), clBlue);
         // The image canvas's own pen and brush: a black outline around a white centre.

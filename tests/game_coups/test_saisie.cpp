@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "display/etat_jeu.h"
+#include "display/affichage.h"
 #include "engine/damier.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "engine/host.h"
 #include "engine/partie.h"

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"

@@ -1,5 +1,4 @@
 // The move list's lines and the navigation through the record.
-#include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "engine/partie.h"
 #include "game/historique.h"

@@ -1,8 +1,9 @@
 #include <string>
 
-#include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "engine/partie.h"
+#include "game/boucle_jeu.h"
+#include "game/fin_partie.h"
 #include "game/horloges.h"
 #include "tests/game_horloges/fenetre.h"
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "display/etat_jeu.h"
 #include "engine/damier.h"
 #include "engine/evaluation.h"
 #include "engine/generation.h"
