@@ -768,6 +768,9 @@ void TForm1::creer_nouvelle_partie()
     ok_annuler(Humain, "BitBtn17", "BitBtn19", BitBtn17, BitBtn19);
 
     Nouvelle_partie->ActivePage = Match1;
+    // A name field of the game record holds 19 characters.
+    for (TEdit* e : {Joueur0, Joueur1, Joueur2, Joueur3})
+        e->MaxLength = 19;
 
     BitBtn15->OnClick = GEST(BitBtn15Click);
     BitBtn16->OnClick = GEST(BitBtn16Click);
@@ -822,6 +825,9 @@ void TForm1::creer_panneaux_joueurs()
     OKjoueur->Kind = bkOK;
     Cancel_joueurs = bouton<TBitBtn>(this, Joueurs, "Cancel_joueurs", "Annuler", 180, 96, 110, 36);
     Cancel_joueurs->Kind = bkCancel;
+
+    for (TEdit* e : {Joueur, Edit2, Edit3})
+        e->MaxLength = 19;
 
     BitBtn22->OnClick = GEST(BitBtn7Click);
     BitBtn23->OnClick = GEST(OClick);

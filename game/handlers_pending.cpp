@@ -7,17 +7,12 @@
 #include "forms/unit5.h"
 #include "forms/unit6.h"
 #include "forms/unit7.h"
-#include "game/noms_joueurs.h"
 #include "game/session_apprentissage.h"
 
-void TForm1::Nouveau2Click(TObject*) {}
 void TForm1::Imprimer1Click(TObject*) {}
 void TForm1::Crerunfichiertexte1Click(TObject*) {}
 void TForm1::Ouvrirunfichiertexte1Click(TObject*) {}
 void TForm1::OuvrirunfichierVOG1Click(TObject*) {}
-void TForm1::Match21Click(TObject*) {}
-void TForm1::Effacerunjoueur1Click(TObject*) {}
-void TForm1::Changerlesnoms1Click(TObject*) {}
 void TForm1::Bibliothquesactives1Click(TObject*) {}
 void TForm1::Changerbibliothqueouvertures1Click(TObject*) {}
 void TForm1::Ouverturespourlesblancs1Click(TObject*) {}
@@ -36,24 +31,6 @@ void TForm1::Arrterlasession1Click(TObject*) {}
 void TForm1::Chargerdesleons1Click(TObject*) {}
 void TForm1::Apprendreposition1Click(TObject*) {}
 void TForm1::Learn_noClick(TObject*) {}
-void TForm1::BitBtn15Click(TObject*) {}
-void TForm1::BitBtn16Click(TObject*) {}
-void TForm1::BitBtn17Click(TObject*) {}
-void TForm1::ListBox8Click(TObject*) {}
-void TForm1::ListBox9Click(TObject*) {}
-void TForm1::ListBox10Click(TObject*) {}
-void TForm1::ListBox11Click(TObject*) {}
-void TForm1::Annule_nouveauClick(TObject*) {}
-void TForm1::BitBtn18Click(TObject*) {}
-void TForm1::BitBtn19Click(TObject*) {}
-void TForm1::RamenerDalClick(TObject*) {}
-void TForm1::BitBtn7Click(TObject*) {}
-void TForm1::OClick(TObject*) {}
-void TForm1::ListBox7Click(TObject*) {}
-void TForm1::BitBtn20Click(TObject*) {}
-void TForm1::BitBtn12Click(TObject*) {}
-void TForm1::OKjoueurClick(TObject*) {}
-void TForm1::Cancel_joueursClick(TObject*) {}
 void TForm1::ListBox16Click(TObject*) {}
 void TForm1::ListeCancelClick(TObject*) {}
 
@@ -81,6 +58,4 @@ void TForm6::parametrecancelClick(TObject*) {}
 void TForm7::parametreOKClick(TObject*) {}
 void TForm7::parametrecancelClick(TObject*) {}
 
-char nom_joueur_blancs[20] = "";
-char nom_joueur_noirs[20] = "";
 uint8_t session_apprentissage = 0;

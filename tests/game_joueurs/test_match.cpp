@@ -1,0 +1,130 @@
+// Rated matches played to their end through the game loop, the human's moves entered by clicks
+// on the board: the ratings file rewritten, and read back by the next match.
+#include "display/etat_jeu.h"
+#include "engine/host.h"
+#include "forms/unit1.h"
+#include "game/boucle_jeu.h"
+#include "game/coups_position.h"
+#include "game/horloges.h"
+#include "game/saisie_coup.h"
+#include "table.h"
+
+namespace {
+
+// A mouse press on the 2D board over square s, as the window receives it.
+void cliquer_case(int s) {
+    const int p = damier_inverse ? 73 - s : s;
+    const int v = (p - 1) / 6, u = 2 * ((p - 1) % 6) + (v % 2 == 0 ? 1 : 0);
+    Form1->clic(Form1, mbLeft, TShiftState(), 500 - (u * 41 + 20), v * 41 + 20);
+}
+
+// The human's side in the loop: plays `coups` moves (the first listed, from its square then to its
+// last), then runs `fin` once. avant_coup runs before each of his moves.
+struct Humain {
+    int camp;
+    int coups;
+    std::function<void()> avant_coup, fin;
+    int joues = 0;
+    int32_t depuis = -1; // the half-move at which his move began
+    bool fini = false;
+    TCoup choisi{};
+
+    void operator()(long) {
+        if (fini || tour_ordinateur || coup_en_affichage || clic_en_attente || trait != camp) return;
+        if (etat_partie != EN_COURS) return;
+        // A move whose only way is known completes on the piece's click already.
+        if (depuis >= 0 && demi_coup > depuis) {
+            ++joues;
+            depuis = -1;
+        }
+        if (joues == coups) {
+            fini = true;
+            fin();
+            return;
+        }
+        if (depuis < 0) {
+            if (avant_coup) avant_coup();
+            const TCoupsPosition c = coups_position(damier_affiche, camp);
+            if (c.nb == 0) return;
+            choisi = c.coups[0];
+            depuis = demi_coup;
+            cliquer_case(choisi.depart);
+        } else if (piece_choisie != 0) {
+            cliquer_case(choisi.arrivee);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Table, UnMatchJoueJusquAuBoutEtSesPointsServentAuSuivant) {
+    ecrire("joueurs.dat", "Dalvor\r\nAlice\r\n");
+    ecrire("points.dat", "1600\r\n1800\r\n");
+    Form1->Niveau05Click(Form1);
+    Form1->Commentaires1->Checked = false;
+
+    // Alice (1800) plays White and resigns after two moves; Dalvor (1600) wins with Black.
+    Form1->Nouveau2->Click();
+    Form1->Pradovel_noir1->Checked = true;
+    choisir(Form1->ListBox9, 1);
+    Form1->BitBtn16->Click();
+    ASSERT_EQ(mode_partie, MODE_MATCH);
+    Humain alice{BLANCS, 2, nullptr, [] {
+                     ASSERT_TRUE(Form1->Abandon1->Visible);
+                     Form1->Abandon1->Click();
+                 }};
+    courir(80, std::ref(alice));
+    ASSERT_TRUE(alice.fini);
+    EXPECT_GE(demi_coup, 4);
+    EXPECT_EQ(etat_partie, GAIN_NOIRS);
+    EXPECT_EQ(texte(Form1->qui_gagne->Caption), "Vous abandonnez, gain DALVOR");
+    EXPECT_EQ(texte(Form1->Resultat_blanc->Caption), "Alice passe de 1800 à 1781");
+    EXPECT_EQ(texte(Form1->Resultat_noir->Caption), "Dalvor passe de 1600 à 1619");
+    EXPECT_EQ(lire("points.dat"), "1619\r\n1781\r\n");
+    EXPECT_EQ(lire("joueurs.dat"), "Dalvor\r\nAlice\r\n");
+    EXPECT_EQ(mode_partie, MODE_ENTRAINEMENT);
+    Form1->BitBtn13->Click();
+
+    // The next match, Dalvor with White, no line chosen: Alice's line again, her new rating. She
+    // thinks a day over her first move and loses on time at the computer's next one.
+    Form1->Nouveau2->Click();
+    EXPECT_EQ(texte(Form1->ListBox12->Items->Text), "1619\r\n1781\r\n");
+    Form1->Pradovel_blanc1->Checked = true;
+    Form1->BitBtn16->Click();
+    EXPECT_EQ(rang_blancs, 0);
+    EXPECT_EQ(rang_noirs, 1);
+    EXPECT_EQ(points_blancs, 1619);
+    EXPECT_EQ(points_noirs, 1781);
+    EXPECT_EQ(damier_inverse, 1);
+    Humain lente{NOIRS, 1,
+                 [] {
+                     debut_tour_noirs = lire_heure() - 86400;
+                     Form1->Timer1->DoTimer();
+                 },
+                 [] {}};
+    courir(80, std::ref(lente));
+    EXPECT_EQ(etat_partie, GAIN_BLANCS);
+    EXPECT_EQ(texte(Form1->qui_gagne->Caption), "Temps dépassé, gain DALVOR");
+    // White won: 162 x 1781 / 1619 / 20 = 8, twice x 1781 / 1619 stays 8, + 5.
+    EXPECT_EQ(texte(Form1->Resultat_blanc->Caption), "Dalvor passe de 1619 à 1632");
+    EXPECT_EQ(texte(Form1->Resultat_noir->Caption), "Alice passe de 1781 à 1768");
+    EXPECT_EQ(lire("points.dat"), "1632\r\n1768\r\n");
+    EXPECT_EQ(mode_partie, MODE_MATCH_TERMINE);
+}
+
+TEST_F(Table, UnInconnuNeChangeQueLaLigneDeLOrdinateur) {
+    Form1->Niveau05Click(Form1);
+    Form1->Commentaires1->Checked = false;
+    Form1->Nouveau2->Click();
+    Form1->Pradovel_noir1->Checked = true;
+    choisir(Form1->ListBox9, 1);
+    Form1->Joueur1->Text = "Inconnu";
+    Form1->BitBtn16->Click();
+    Humain inconnu{BLANCS, 1, nullptr, [] { Form1->Abandon1->Click(); }};
+    courir(60, std::ref(inconnu));
+    ASSERT_TRUE(inconnu.fini);
+    // 1500 against 1600: Black's win moves (100 x 1500 / 1600 / 20 = 4, then x 1500 / 1600 three
+    // times: 3, 2, 1) + 5 = 6 points.
+    EXPECT_EQ(texte(Form1->Resultat_blanc->Caption), "Inconnu passe de 1500 à 1494");
+    EXPECT_EQ(lire("points.dat"), "1606\r\n1800\r\n1700\r\n");
+}
