@@ -1,6 +1,6 @@
 // Rated matches played to their end through the game loop, the human's moves entered by clicks
 // on the board: the ratings file rewritten, and read back by the next match.
-#include "display/etat_jeu.h"
+#include "display/affichage.h"
 #include "engine/host.h"
 #include "forms/unit1.h"
 #include "game/boucle_jeu.h"

@@ -2,7 +2,7 @@
 // names of the game on the board.
 #include <cstring>
 
-#include "display/etat_jeu.h"
+#include "display/affichage.h"
 #include "engine/damier.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
