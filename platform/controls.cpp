@@ -114,6 +114,9 @@ TControl::TControl(TComponent* AOwner)
               }),
       Caption([this] { return caption_; },
               [this](const AnsiString& v) {
+                  // The same text again changes nothing, as on the original platform: loops that
+                  // refresh their captions on every pass must not keep the screen busy.
+                  if (v == caption_) return;
                   caption_ = v;
                   ApplyCaption();
               }),
@@ -823,7 +826,9 @@ TEdit::TEdit(TComponent* AOwner)
     : TControl(AOwner),
       Text([this] { return widget_ ? FromQString(static_cast<QLineEdit*>(widget_)->text()) : AnsiString(); },
            [this](const AnsiString& v) {
-               if (widget_) static_cast<QLineEdit*>(widget_)->setText(ToQString(v));
+               auto* e = static_cast<QLineEdit*>(widget_);
+               // The same text again fires no OnChange and repaints nothing, as on the original.
+               if (e && e->text() != ToQString(v)) e->setText(ToQString(v));
            }),
       ReadOnly([this] { return widget_ && static_cast<QLineEdit*>(widget_)->isReadOnly(); },
                [this](const bool& v) {

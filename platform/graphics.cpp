@@ -150,7 +150,10 @@ void TBitmap::LoadFromFile(const AnsiString& name) {
     reader.setDecideFormatFromContent(true);
     QImage img = reader.read();
     if (img.isNull()) throw EInvalidGraphic("Image invalide : \"" + name + "\"");
-    *image_ = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    // Loading the picture already shown leaves it alone: nothing to repaint.
+    if (img == *image_) return;
+    *image_ = img;
     Changed();
 }
 
@@ -170,7 +173,12 @@ void TBitmap::SaveToFile(const AnsiString& name) const {
 }
 
 void TBitmap::Assign(const TBitmap* other) {
-    *image_ = other ? other->Image().copy() : QImage();
+    if (other == this) return;
+    const QImage& img = other ? other->Image() : QImage();
+    const bool same = img == *image_ && (!other || (Transparent == other->Transparent &&
+                                                    TransparentColor == other->TransparentColor));
+    if (same) return;  // the picture already shown: nothing to repaint
+    *image_ = img.copy();
     if (other) {
         Transparent = other->Transparent;
         TransparentColor = other->TransparentColor;

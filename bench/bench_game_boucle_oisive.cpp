@@ -1,0 +1,95 @@
+// What the game loop costs while it waits for the user: the real start-up on the program folder,
+// the user to move, no search, nothing happening. Reports the loop's passes per second and the
+// share of one core the process takes, for the 2D board and each 3D style, on whatever Qt
+// platform runs it (offscreen when none is set).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "forms/unit1.h"
+#include "forms/unit2.h"
+#include "forms/unit3.h"
+#include "forms/unit4.h"
+#include "forms/unit5.h"
+#include "forms/unit6.h"
+#include "forms/unit7.h"
+#include "game/boucle_jeu.h"
+
+namespace {
+
+constexpr int DUREE_MESURE_MS = 1000;
+
+// Runs the real game loop until the timer ends it.
+void laisser_attendre(int ms) {
+    TTimer fin(nullptr);
+    fin.Interval = static_cast<unsigned>(ms);
+    fin.OnTimer = [](TObject*) { Application->Terminate(); };
+    executer_boucle_jeu(Form1);
+    LoopDriver.Run();
+    Application->Terminated = false;
+}
+
+TMenuItem* style(int n) {
+    TMenuItem* styles[] = {Form1->Damier2D1, Form1->Damier3D1, Form1->Damier3D2, Form1->Damier3D3, Form1->Damier3D4,
+                           Form1->Damier3D5, Form1->Damier3D6, Form1->Damier3D7, Form1->Damier3D8};
+    return styles[n];
+}
+
+void BM_BoucleOisive(benchmark::State& state) {
+    style(static_cast<int>(state.range(0)))->Click();
+    // Thinking on the opponent's time is work, not waiting: it stays off here.
+    Form1->Rflexionsurtempsadverse1->Checked = false;
+    laisser_attendre(200);  // the new board's pictures reach the screen first
+    long passes = 0;
+    double cpu = 0, mur = 0;
+    for (auto _ : state) {
+        const long p0 = LoopDriver.Passes();
+        const std::clock_t c0 = std::clock();
+        const auto t0 = std::chrono::steady_clock::now();
+        laisser_attendre(DUREE_MESURE_MS);
+        const double d = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(d);
+        passes += LoopDriver.Passes() - p0;
+        cpu += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+        mur += d;
+    }
+    state.SetLabel(AnsiString(style(static_cast<int>(state.range(0)))->Caption).c_str());
+    state.counters["passes_par_s"] = passes / mur;
+    state.counters["coeur_pct"] = 100.0 * cpu / mur;
+}
+BENCHMARK(BM_BoucleOisive)->DenseRange(0, 8)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    static int qt_argc = 1;
+    static char nom[] = "bench_game_boucle_oisive";
+    static char* qt_argv[] = {nom, nullptr};
+    InitializeApplication(qt_argc, qt_argv);
+    // A box would wait for a click that never comes.
+    Services().MessageBox = [](const AnsiString& texte, const AnsiString& titre, int) {
+        std::fprintf(stderr, "%s: %s\n", titre.c_str(), texte.c_str());
+        return IDOK;
+    };
+    if (chdir(DALVOR_PROGRAM_DIR) != 0) return 1;
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form5);
+    Application->CreateForm(Form6);
+    Application->CreateForm(Form7);
+    Form1->Show();
+    Application->ProcessMessages();
+    Form1->SpeedButton7->DoClick();  // the Classique board: start-up and the last game resumed
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::fflush(nullptr);
+    std::_Exit(0);  // the windows live on to the end, as in the program
+}
