@@ -4,13 +4,8 @@
 
 #include <exception>
 
-#include "forms/unit1.h"
-#include "forms/unit2.h"
-#include "forms/unit3.h"
-#include "forms/unit4.h"
-#include "forms/unit5.h"
-#include "forms/unit6.h"
-#include "forms/unit7.h"
+#include "forms/fenetres.h"
+#include "platform/vcl.h"
 
 int WinMain()
 {
@@ -18,13 +13,7 @@ int WinMain()
         Application->Initialize();
         Application->Title = "Dalvor3D Analyse";
         Application->HelpFile = "Dalvor.hlp";
-        Application->CreateForm(Form1);
-        Application->CreateForm(Form2);
-        Application->CreateForm(Form3);
-        Application->CreateForm(Form4);
-        Application->CreateForm(Form5);
-        Application->CreateForm(Form6);
-        Application->CreateForm(Form7);
+        creer_fenetres();
         return Application->Run();
     } catch (const std::exception& e) {
         Application->ShowException(e);

@@ -11,12 +11,7 @@
 #include <ctime>
 
 #include "forms/unit1.h"
-#include "forms/unit2.h"
-#include "forms/unit3.h"
-#include "forms/unit4.h"
-#include "forms/unit5.h"
-#include "forms/unit6.h"
-#include "forms/unit7.h"
+#include "forms/fenetres.h"
 #include "game/boucle_jeu.h"
 
 namespace {
@@ -78,13 +73,7 @@ int main(int argc, char** argv) {
         return IDOK;
     };
     if (chdir(DALVOR_PROGRAM_DIR) != 0) return 1;
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
+    creer_fenetres();
     Form1->Show();
     Application->ProcessMessages();
     Form1->SpeedButton7->DoClick();  // the Classique board: start-up and the last game resumed

@@ -16,6 +16,7 @@
 #include "forms/unit5.h"
 #include "forms/unit6.h"
 #include "forms/unit7.h"
+#include "forms/fenetres.h"
 
 namespace {
 
@@ -52,13 +53,7 @@ int main(int argc, char** argv)
     QDir().mkpath(dossier);
     TTestServices services;
 
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
+    creer_fenetres();
     Form1->Show();
     sauver(Form1, dossier, "01-intro");
 

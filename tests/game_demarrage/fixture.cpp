@@ -7,12 +7,7 @@
 #include "engine/host.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
-#include "forms/unit2.h"
-#include "forms/unit3.h"
-#include "forms/unit4.h"
-#include "forms/unit5.h"
-#include "forms/unit6.h"
-#include "forms/unit7.h"
+#include "forms/fenetres.h"
 #include "game/historique.h"
 #include "game/saisie_coup.h"
 #include "game/noms_joueurs.h"
@@ -34,13 +29,7 @@ void Demarrage::ouvrir() {
     LoopDriver.Reset();
     // A failed start-up records its exit instead of ending the process.
     LoopDriver.SetTestMode(1000);
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
+    creer_fenetres();
     Form1->FormActivate(Form1);
 }
 

@@ -9,12 +9,7 @@
 #include "engine/host.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
-#include "forms/unit2.h"
-#include "forms/unit3.h"
-#include "forms/unit4.h"
-#include "forms/unit5.h"
-#include "forms/unit6.h"
-#include "forms/unit7.h"
+#include "forms/fenetres.h"
 #include "game/boucle_jeu.h"
 #include "game/historique.h"
 #include "game/installation.h"
@@ -24,13 +19,7 @@ namespace fs = std::filesystem;
 
 void Cadre::SetUp() {
     LoopDriver.Reset();
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
+    creer_fenetres();
     installer_hote_fenetre(Form1);
     Form1->Franais1->Checked = true;
     mode_installation = 0;
@@ -45,21 +34,6 @@ void Cadre::SetUp() {
     Form1->remplir(Form1);
     prise_multiple = 0;
     arret_recherche = recherche_annulee = 0;
-}
-
-void detruire_fenetres() {
-    for (TForm* f : {static_cast<TForm*>(Form7), static_cast<TForm*>(Form6), static_cast<TForm*>(Form5),
-                     static_cast<TForm*>(Form4), static_cast<TForm*>(Form3), static_cast<TForm*>(Form2),
-                     static_cast<TForm*>(Form1)})
-        delete f;
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
-    Form5 = nullptr;
-    Form6 = nullptr;
-    Form7 = nullptr;
-    Application->MainForm = nullptr;
 }
 
 void Cadre::TearDown() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "forms/fenetres.h"
 #include "forms/unit1.h"
 
 class Cadre : public ::testing::Test {
@@ -25,9 +26,6 @@ protected:
 
     TTestServices services;
 };
-
-// Deletes the seven windows, the last created first, and forgets them.
-void detruire_fenetres();
 
 // A copy of the program folder in a fresh temporary folder, made current; removed afterwards.
 class DossierProgramme {

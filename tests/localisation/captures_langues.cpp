@@ -15,12 +15,7 @@
 #include <vector>
 
 #include "forms/unit1.h"
-#include "forms/unit2.h"
-#include "forms/unit3.h"
-#include "forms/unit4.h"
-#include "forms/unit5.h"
-#include "forms/unit6.h"
-#include "forms/unit7.h"
+#include "forms/fenetres.h"
 #include "game/installation.h"
 #include "localisation/langues.h"
 
@@ -96,13 +91,7 @@ int main(int argc, char** argv) {
     const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("captures");
     QDir().mkpath(dossier);
     TTestServices services;
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
-    Application->CreateForm(Form4);
-    Application->CreateForm(Form5);
-    Application->CreateForm(Form6);
-    Application->CreateForm(Form7);
+    creer_fenetres();
     Form1->SetBounds(0, 0, 1100, 700);
     Form1->Show();
     TButton* boutons[] = {Form1->Button5, Form1->Button6, Form1->Button7,
