@@ -1,5 +1,8 @@
 // Rated matches played to their end through the game loop, the human's moves entered by clicks
 // on the board: the ratings file rewritten, and read back by the next match.
+#include <algorithm>
+#include <cstring>
+
 #include "display/affichage.h"
 #include "engine/host.h"
 #include "forms/unit1.h"
@@ -127,4 +130,63 @@ TEST_F(Table, UnInconnuNeChangeQueLaLigneDeLOrdinateur) {
     // times: 3, 2, 1) + 5 = 6 points.
     EXPECT_EQ(texte(Form1->Resultat_blanc->Caption), "Inconnu passe de 1500 à 1494");
     EXPECT_EQ(lire("points.dat"), "1606\r\n1800\r\n1700\r\n");
+}
+
+// A new game started from the dialog, left open, while the computer plays itself: during its
+// search the new game takes over; while a move is on show the OK waits for it to be recorded.
+TEST_F(Table, UnePartieCommenceeDuDialoguePendantLeCoupDeLOrdinateur) {
+    Form1->Niveau05Click(Form1);
+    const struct {
+        const char* quoi;
+        bool affichage;
+        bool ordinateur_blanc;
+    } cas[] = {
+        {"training during the search", false, false},
+        {"match with the computer White during the search", false, true},
+        {"training while a move is shown", true, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Form1->remplir(Form1);
+        mode_partie = MODE_ENTRAINEMENT;
+        rang_blancs = rang_noirs = 0;
+        Form1->Fichier1->Enabled = true;
+        Form1->Nouveau2->Click();
+        ASSERT_TRUE(Form1->Nouvelle_partie->Visible);
+        (c.ordinateur_blanc ? Form1->Pradovel_blanc1 : Form1->Pradovel_noir)->Checked = true;
+        choisir(Form1->ListBox9, 1);
+        Form1->Ordinateurcontreordinateur1->Checked = true;
+        bool fait = false;
+        courir(12, [&](long) {
+            if (fait || demi_coup < 2) return;
+            const bool ici = c.affichage ? coup_en_affichage == 1 : Form1->Cursor.get() == crHourGlass;
+            if (!ici) return;
+            fait = true;
+            (c.ordinateur_blanc ? Form1->BitBtn16 : Form1->BitBtn15)->Click();
+        });
+        ASSERT_TRUE(fait);
+        if (c.affichage) {
+            EXPECT_TRUE(Form1->Nouvelle_partie->Visible);
+            EXPECT_GE(demi_coup, 3);
+            Form1->Nouvelle_partie->Visible = false;
+            Form1->Ordinateurcontreordinateur1->Checked = false;
+            continue;
+        }
+        EXPECT_FALSE(Form1->Nouvelle_partie->Visible);
+        EXPECT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
+        // The new game's first move at most: the computer's, when it plays White.
+        EXPECT_EQ(demi_coup, c.ordinateur_blanc ? 1 : 0);
+        EXPECT_EQ(mode_partie, c.ordinateur_blanc ? MODE_MATCH : MODE_ENTRAINEMENT);
+        EXPECT_EQ(trait, NOIRS * c.ordinateur_blanc);
+        // The record starts from the initial position, its one move a legal one of White's.
+        Form1->remplir(Form1);
+        const TDamier depart = damier_affiche;
+        EXPECT_EQ(std::memcmp(historique[0].cases + 1, depart.cases + 1, NB_CASES), 0);
+        if (c.ordinateur_blanc) {
+            const TCoupsPosition p = coups_position(depart, BLANCS);
+            EXPECT_TRUE(std::any_of(p.coups, p.coups + p.nb, [](const TCoup& m) {
+                return m.depart == historique[1].depart && m.arrivee == historique[1].arrivee;
+            }));
+        }
+    }
 }
