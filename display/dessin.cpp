@@ -62,8 +62,23 @@ void dessiner_case_vues(TForm1* f, int s, int code, bool en_3d) {
     const int t = place(s);
     const int x = coord_cases_3d.x[t], y = coord_cases_3d.y[t];
     // The perspective picture belongs to the place where it is drawn.
-    f->Image5->Canvas->Draw(x, y, f->images_3d[code][t]);
-    if (numeros_visibles) f->Image5->Canvas->TextOut(x, y, noms_cases[s]);
+    TBitmap* image = f->images_3d[code][t];
+    f->Image5->Canvas->Draw(x, y, image);
+    if (!numeros_visibles) return;
+    TCanvas* canvas = f->Image5->Canvas;
+    canvas->TextOut(x, y, noms_cases[s]);
+    // A picture reaches a little into the row nearer the viewer, where the names of that row
+    // stand: they are written again so that no order of drawing cuts them.
+    if (!image || image->GetEmpty() || t > NB_CASES - 6) return;
+    const TRect dessin = Rect(x, y, x + image->Width, y + image->Height);
+    for (int n = (t - 1) / 6 * 6 + 7; n <= (t - 1) / 6 * 6 + 12; ++n) {
+        const char* nom = noms_cases[place(n)];
+        const int xn = coord_cases_3d.x[n], yn = coord_cases_3d.y[n];
+        const TRect etiquette = Rect(xn, yn, xn + canvas->TextWidth(nom), yn + canvas->TextHeight(nom));
+        if (etiquette.Left < dessin.Right && dessin.Left < etiquette.Right && etiquette.Top < dessin.Bottom &&
+            dessin.Top < etiquette.Bottom)
+            canvas->TextOut(xn, yn, nom);
+    }
 }
 
 void redessiner_cases(TForm1* f) {

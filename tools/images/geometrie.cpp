@@ -13,7 +13,8 @@ namespace images {
 
 namespace {
 
-// Least-squares projective fit of (column, row) of each position to its picture position.
+// Least-squares projective fit of (column, row) of each position to its picture position: the
+// camera's view of the board, which sets the columns' slant and the rows' widths.
 QTransform ajuster() {
     double n[8][9] = {};
     for (int p = 1; p <= 72; ++p) {
@@ -40,11 +41,87 @@ QTransform ajuster() {
     }
     double h[8];
     for (int i = 0; i < 8; ++i) h[i] = n[i][8] / n[i][i];
-    const QTransform ajuste(h[0], h[3], h[6], h[1], h[4], h[7], h[2], h[5], 1);
-    // The picture's corner lies a little left of the cell and well above it, leaving room for
-    // a king's height inside the picture.
-    constexpr double DECALAGE_U = -0.02, DECALAGE_V = -0.44;
-    return QTransform::fromTranslate(-DECALAGE_U, -DECALAGE_V) * ajuste;
+    return QTransform(h[0], h[3], h[6], h[1], h[4], h[7], h[2], h[5], 1);
+}
+
+const QTransform& vue() {
+    static const QTransform t = ajuster();
+    return t;
+}
+
+double x_vue(double u, double v) {
+    return vue().map(QPointF(u, v)).x();
+}
+
+// The row lines. A click box is open: row r's boxes take the pixel rows y + 1 to y + 39, and the
+// next row's boxes take over from its own y + 1. So row r's squares cover exactly the pixel rows
+// y[r] + 1 to y[r + 1]: the hand-placed rows are followed as they are, a pixel or two off the
+// camera's even spacing. The last row follows the widening trend, inside its boxes.
+struct Lignes {
+    std::array<double, 13> y;
+    Lignes() {
+        for (int j = 0; j < 12; ++j) y[j] = COORD_CASES_3D.y[6 * j + 1] + 1;
+        const double dernier = 2 * (y[11] - y[10]) - (y[10] - y[9]);
+        y[12] = std::min(y[11] + dernier, y[11] + HAUTEUR_BOITE_3D - 2.0);
+    }
+};
+const Lignes& lignes() {
+    static const Lignes l;
+    return l;
+}
+
+// Row lines are horizontal: y depends on v alone, linearly within each row and beyond the board.
+double y_de(double v) {
+    const auto& y = lignes().y;
+    const int j = std::clamp(static_cast<int>(std::floor(v)), 0, 11);
+    return y[j] + (v - j) * (y[j + 1] - y[j]);
+}
+
+double v_de(double py) {
+    const auto& y = lignes().y;
+    int j = 0;
+    while (j < 11 && py >= y[j + 1]) ++j;
+    return j + (py - y[j]) / (y[j + 1] - y[j]);
+}
+
+// A horizontal shift, bilinear over the board, that puts each square's left edge just right of
+// its box's left side (where the square names are written) and keeps its right edge inside:
+// left of the board the columns lean outward toward the viewer, so the shift is larger there.
+struct Decalage {
+    double k[4] = {};
+    double operator()(double u, double v) const { return k[0] + k[1] * u + k[2] * v + k[3] * u * v; }
+    Decalage() {
+        constexpr double MARGE = 2.0;
+        double n[4][5] = {};
+        for (int p = 1; p <= 72; ++p) {
+            const double c = colonne(p), r = rangee(p), x = COORD_CASES_3D.x[p];
+            const double bas = std::min(x_vue(c, r), x_vue(c, r + 1));
+            const double haut = std::max(x_vue(c + 1, r), x_vue(c + 1, r + 1));
+            const double mini = x + 1 - bas, maxi = x + LARGEUR_BOITE_3D - haut;
+            const double cible = std::min(mini + MARGE, (mini + maxi) / 2);
+            const double u = c + 0.5, v = r + 0.5;
+            const double a[4] = {1, u, v, u * v};
+            for (int i = 0; i < 4; ++i) {
+                for (int j = 0; j < 4; ++j) n[i][j] += a[i] * a[j];
+                n[i][4] += a[i] * cible;
+            }
+        }
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                if (j != i) {
+                    const double f = n[j][i] / n[i][i];
+                    for (int c = 0; c < 5; ++c) n[j][c] -= f * n[i][c];
+                }
+        for (int i = 0; i < 4; ++i) k[i] = n[i][4] / n[i][i];
+    }
+};
+const Decalage& decalage() {
+    static const Decalage d;
+    return d;
+}
+
+double x_de(double u, double v) {
+    return x_vue(u, v) + decalage()(u, v);
 }
 
 QRect calculer_rectangle(int p, QPointF decalage) {
@@ -126,13 +203,34 @@ int rangee(int p) {
     return (p - 1) / 6;
 }
 
-const QTransform& plan_3d() {
-    static const QTransform t = ajuster();
-    return t;
+QPointF projeter(double u, double v) {
+    return QPointF(x_de(u, v), y_de(v));
 }
 
-QPointF projeter(double u, double v) {
-    return plan_3d().map(QPointF(u, v));
+bool retroprojeter(QPointF pixel, double& u, double& v) {
+    v = v_de(pixel.y());
+    // x grows with u along a row: a few Newton steps from the middle of the board.
+    u = 6;
+    for (int i = 0; i < 8; ++i) {
+        const double e = 1e-3;
+        const double f = x_de(u, v) - pixel.x();
+        const double d = (x_de(u + e, v) - x_de(u - e, v)) / (2 * e);
+        if (d <= 0) return false;
+        u -= f / d;
+        if (std::abs(f) < 1e-4) break;
+    }
+    return std::isfinite(u);
+}
+
+QTransform plan_local(double u, double v) {
+    QPolygonF carre, vu;
+    for (QPointF c : {QPointF(-0.5, -0.5), QPointF(0.5, -0.5), QPointF(0.5, 0.5), QPointF(-0.5, 0.5)}) {
+        carre << QPointF(u, v) + c;
+        vu << projeter(u + c.x(), v + c.y());
+    }
+    QTransform t;
+    QTransform::quadToQuad(carre, vu, t);
+    return t;
 }
 
 double echelle_hauteur(double u, double v) {
@@ -141,6 +239,29 @@ double echelle_hauteur(double u, double v) {
     const QPointF dv = (projeter(u, v + e) - projeter(u, v - e)) / (2 * e);
     const double a = du.x() * du.x() + du.y() * du.y(), b = dv.x() * dv.x() + dv.y() * dv.y();
     return std::sqrt(std::max(0.0, a - b));
+}
+
+QPolygonF contour_case(int p) {
+    const double c = colonne(p), r = rangee(p);
+    constexpr int N = 8;
+    QPolygonF poly;
+    for (int i = 0; i < N; ++i) poly << projeter(c + double(i) / N, r);
+    for (int i = 0; i < N; ++i) poly << projeter(c + 1, r + double(i) / N);
+    for (int i = 0; i < N; ++i) poly << projeter(c + 1 - double(i) / N, r + 1);
+    for (int i = 0; i < N; ++i) poly << projeter(c, r + 1 - double(i) / N);
+    return poly;
+}
+
+QPointF centre_piece(int p) {
+    return QPointF(colonne(p) + 0.5, rangee(p) + 0.5 + AVANCE_PIECE);
+}
+
+double hauteur_pion(int p) {
+    // A king's top stays below its picture's top edge, a pixel of it kept for the rim's line.
+    const QPointF c = centre_piece(p);
+    const double loin = projeter(c.x(), c.y() - RAYON_PIECE).y();
+    const double place = loin - COORD_CASES_3D.y[p] - 1.0;
+    return std::min(0.2 * echelle_hauteur(c.x(), c.y()), place / 2);
 }
 
 QPolygonF disque(double u, double v, double r, double h, int points) {
@@ -153,8 +274,9 @@ QPolygonF disque(double u, double v, double r, double h, int points) {
 }
 
 QPolygonF silhouette(int p, QPointF decalage) {
-    const double u = colonne(p) + 0.5, v = rangee(p) + 0.5;
-    const double haut = 2 * HAUTEUR_PION * echelle_hauteur(u, v) + 1.5;
+    const QPointF c = centre_piece(p);
+    const double u = c.x(), v = c.y();
+    const double haut = 2 * hauteur_pion(p) + 0.5;
     const QPolygonF ombre = disque(u + 0.02, v + 0.03, RAYON_PIECE + 0.03, 0);
     const QPolygonF base = disque(u, v, RAYON_PIECE, 0), dessus = disque(u, v, RAYON_PIECE, haut);
     const QRectF b = base.boundingRect();

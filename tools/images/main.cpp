@@ -165,7 +165,21 @@ std::vector<QImage> charger_jeu(const QDir& dossier, int jeu) {
     return images;
 }
 
-// Empty board, start position, a position with kings, and that position enlarged.
+// The click boxes over the board: the pixels each box takes, framed, one colour for even rows and
+// another for odd ones, so that where two rows' boxes overlap both show.
+QImage avec_boites(const QImage& image) {
+    QImage sortie = image.convertToFormat(QImage::Format_RGB32);
+    QPainter p(&sortie);
+    for (int s = 1; s <= 72; ++s) {
+        const int x = COORD_CASES_3D.x[s], y = COORD_CASES_3D.y[s];
+        p.setPen(rangee(s) % 2 ? QColor(255, 60, 220) : QColor(40, 230, 255));
+        p.drawRect(x + 1, y + 1, LARGEUR_BOITE_3D - 2, HAUTEUR_BOITE_3D - 2);
+    }
+    return sortie;
+}
+
+// The empty board with the click boxes, the start position, a position with kings, and that
+// position enlarged with the click boxes.
 bool planche(const QDir& dossier, const QDir& sortie, int n) {
     QImage fond(dossier.filePath(QString("damier%1s.bmp").arg(n)));
     {
@@ -179,11 +193,11 @@ bool planche(const QDir& dossier, const QDir& sortie, int n) {
     QPainter p(&feuille);
     p.setPen(Qt::white);
     p.drawText(10, 20, QString("%1 - %2").arg(n).arg(style(n).nom));
-    p.drawImage(0, 30, fond);
+    p.drawImage(0, 30, avec_boites(fond));
     p.drawImage(LARGEUR_IMAGE_3D, 30, composer(fond, jeu, depart()));
     p.drawImage(0, 30 + HAUTEUR_IMAGE_3D, dames);
     p.drawImage(QRect(LARGEUR_IMAGE_3D, 30 + HAUTEUR_IMAGE_3D, LARGEUR_IMAGE_3D, HAUTEUR_IMAGE_3D),
-                dames.copy(QRect(150, 250, LARGEUR_IMAGE_3D / 2, HAUTEUR_IMAGE_3D / 2)));
+                avec_boites(dames).copy(QRect(150, 250, LARGEUR_IMAGE_3D / 2, HAUTEUR_IMAGE_3D / 2)));
     return feuille.save(sortie.filePath(QString("planche_%1.png").arg(n)));
 }
 

@@ -51,6 +51,52 @@ double epaisseur_plateau() {
     return 0.32 * echelle_hauteur(6, 12 + CADRE);
 }
 
+QRgb texel(const QImage& tex, double x, double y) {
+    const int n = tex.width();
+    x = std::clamp(x - 0.5, 0.0, n - 1.001);
+    y = std::clamp(y - 0.5, 0.0, n - 1.001);
+    const int i = static_cast<int>(x), j = static_cast<int>(y);
+    const double fx = x - i, fy = y - j;
+    const QRgb a = tex.pixel(i, j), b = tex.pixel(i + 1, j), c = tex.pixel(i, j + 1),
+               d = tex.pixel(i + 1, j + 1);
+    auto mix = [&](int decalage) {
+        auto k = [decalage](QRgb q) { return static_cast<double>((q >> decalage) & 0xff); };
+        return static_cast<int>(
+            std::lround((k(a) * (1 - fx) + k(b) * fx) * (1 - fy) + (k(c) * (1 - fx) + k(d) * fx) * fy));
+    };
+    return qRgb(mix(16), mix(8), mix(0));
+}
+
+QImage surface_en_perspective(const QImage& tex) {
+    QImage image(LARGEUR_IMAGE_3D, HAUTEUR_IMAGE_3D, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QRect zone =
+        contour_plateau().boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1).intersected(image.rect());
+    constexpr int S = 3;
+    for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = zone.left(); x <= zone.right(); ++x) {
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int sy = 0; sy < S; ++sy)
+                for (int sx = 0; sx < S; ++sx) {
+                    double u, v;
+                    if (!retroprojeter(QPointF(x + (sx + 0.5) / S, y + (sy + 0.5) / S), u, v)) continue;
+                    if (u < -CADRE || v < -CADRE || u >= 12 + CADRE || v >= 12 + CADRE) continue;
+                    const QRgb c = texel(tex, (u + CADRE) * TEXELS_PAR_CASE, (v + CADRE) * TEXELS_PAR_CASE);
+                    r += qRed(c);
+                    g += qGreen(c);
+                    b += qBlue(c);
+                    ++n;
+                }
+            if (n == 0) continue;
+            // Premultiplied: the colour sums over all samples, the coverage is n of them.
+            constexpr int T = S * S;
+            ligne[x] = qRgba(r / T, g / T, b / T, 255 * n / T);
+        }
+    }
+    return image;
+}
+
 void dessiner_plateau(QPainter& p, const Style& style) {
     const double a = -CADRE, b = 12 + CADRE;
     const double e = epaisseur_plateau();
@@ -65,14 +111,9 @@ void dessiner_plateau(QPainter& p, const Style& style) {
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawPolygon(face);
-    // Top surface in perspective.
-    const QImage tex = texture_surface(style);
-    p.save();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setTransform(QTransform::fromScale(1.0 / TEXELS_PAR_CASE, 1.0 / TEXELS_PAR_CASE) *
-                   QTransform::fromTranslate(-CADRE, -CADRE) * plan_3d());
-    p.drawImage(0, 0, tex);
-    p.restore();
+    // Top surface in perspective, sampled pixel by pixel through the board's map (three by three
+    // samples a pixel, for smooth outer edges).
+    p.drawImage(0, 0, surface_en_perspective(texture_surface(style)));
     // Light from the upper left: a broad sheen, and the far side a little darker.
     const QPolygonF dessus = contour_plateau();
     QPainterPath chemin;
@@ -227,9 +268,9 @@ void dessiner_tranche(QPainter& p, double u, double v, double z0, double z1, con
 
 void dessiner_couronne(QPainter& p, double u, double v, double z, const QColor& or_) {
     p.save();
-    p.setTransform(plan_3d() * QTransform::fromTranslate(0, -z), true);
+    p.setTransform(plan_local(u, v) * QTransform::fromTranslate(0, -z), true);
     QPainterPath c;
-    const double w = 0.2, h = 0.15;
+    const double w = 0.16, h = 0.13; // clear of the square name written at the picture's corner
     // Seen from the viewer: the crown's points toward the far side of the top face.
     c.moveTo(u - w, v + h * 0.6);
     c.lineTo(u - w * 1.1, v - h);
@@ -271,8 +312,9 @@ QImage rendre_fond(const Style& decor, const Style& plateau) {
 }
 
 void dessiner_piece(QPainter& p, int pos, int code, const Style& style, bool rogner) {
-    const double u = colonne(pos) + 0.5, v = rangee(pos) + 0.5;
-    const double hm = HAUTEUR_PION * echelle_hauteur(u, v);
+    const QPointF centre = centre_piece(pos);
+    const double u = centre.x(), v = centre.y();
+    const double hm = hauteur_pion(pos);
     const Teintes& t = code <= 2 ? style.blanc : style.noir;
     p.save();
     if (rogner) p.setClipRegion(region_propre(pos));
