@@ -3,7 +3,6 @@
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "forms/unit3.h"
-#include "forms/unit4.h"
 #include "forms/unit5.h"
 #include "forms/unit6.h"
 #include "forms/unit7.h"
@@ -20,12 +19,6 @@ void TForm1::Ouverturespourlesnoirs1Click(TObject*) {}
 void TForm1::Changer1Click(TObject*) {}
 void TForm1::Sauverlesparamtres1Click(TObject*) {}
 void TForm1::Chargerdesparamtres1Click(TObject*) {}
-void TForm1::Analyser(TObject*) {}
-void TForm1::Button4Click(TObject*) {}
-void TForm1::fin_analyse(TObject*) {}
-void TForm1::Button3Click(TObject*) {}
-void TForm1::ListBox4Click(TObject*) {}
-void TForm1::Best1Click(TObject*) {}
 void TForm1::Lancerunesession1Click(TObject*) {}
 void TForm1::Arrterlasession1Click(TObject*) {}
 void TForm1::Chargerdesleons1Click(TObject*) {}
@@ -45,11 +38,6 @@ void TForm3::EffacerClick(TObject*) {}
 void TForm3::Liste_OuverturesClick(TObject*) {}
 void TForm3::BitBtn1Click(TObject*) {}
 void TForm3::BitBtn2Click(TObject*) {}
-
-void TForm4::BitBtn1Click(TObject*) {}
-void TForm4::BitBtn2Click(TObject*) {}
-void TForm4::BitBtn3Click(TObject*) {}
-void TForm4::BitBtn4Click(TObject*) {}
 
 void TForm5::parametreOKClick(TObject*) {}
 void TForm5::parametrecancelClick(TObject*) {}

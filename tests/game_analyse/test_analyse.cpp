@@ -1,0 +1,652 @@
+// Game analysis: the report's lines, languages and marking; whole analyses of real games through
+// the loop with "Suivant", "Fin analyse" and other commands pressed mid-search; the save, the
+// print and "Editer coups".
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/damier.h"
+#include "engine/host.h"
+#include "engine/partie.h"
+#include "engine/recherche.h"
+#include "forms/unit4.h"
+#include "game/analyse.h"
+#include "game/boucle_jeu.h"
+#include "game/fichiers_partie.h"
+#include "game/noms_joueurs.h"
+#include "game/historique.h"
+#include "game/horloges.h"
+#include "game/installation.h"
+#include "game/ordinateur.h"
+#include "game/saisie_coup.h"
+#include "tests/game_frame/cadre.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Square shown in cell (u, v): u counted from the board's right edge, v from the top.
+uint8_t sq(int u, int v) {
+    return static_cast<uint8_t>(u / 2 + 6 * v + 1);
+}
+
+struct Piece {
+    int u, v;
+    uint8_t code;
+};
+
+// Root searches started (the engine clears its root-move lines at each).
+int recherches = 0;
+void (*effacer_fenetre)() = nullptr;
+void compter_recherche() {
+    ++recherches;
+    effacer_fenetre();
+}
+
+std::string lire(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> lignes(TStrings* t) {
+    std::vector<std::string> v;
+    for (int i = 0; i < t->Count; ++i) v.push_back(t->Strings[i].str());
+    return v;
+}
+
+class Analyse : public Cadre {
+protected:
+    void SetUp() override {
+        Cadre::SetUp();
+        for (TMenuItem* m : {Form1->Dbutant1, Form1->Dcomposerlesprises1, Form1->Bipchaquecoup2,
+                             Form1->Ordinateurcontreordinateur1, Form1->Rflexionsurtempsadverse1})
+            m->Checked = false;
+        Form1->Damier2D1->Checked = true;
+        // The menus as the start-up shows them.
+        for (TMenuItem* m :
+             {Form1->Fichier1, Form1->Edition1, Form1->Affichage1, Form1->Joueurs1, Form1->Niveau1,
+              Form1->Ouvertures1, Form1->Analyse2, Form1->Apprentissage1, Form1->Options1})
+            m->Visible = true;
+        cadence_temps = 2;
+        cadence_limite = 1000000;
+        session_apprentissage = 0;
+        THoteMoteur h = hote_moteur;
+        effacer_fenetre = h.effacer_coups_racine;
+        h.effacer_coups_racine = compter_recherche;
+        installer_hote(h);
+        recherches = 0;
+        char modele[] = "/tmp/dalvor_analyse_XXXXXX";
+        dossier = mkdtemp(modele);
+    }
+    void TearDown() override {
+        std::error_code e;
+        fs::remove_all(dossier, e);
+        Cadre::TearDown();
+    }
+    // A position with camp to move, recorded as the game's start.
+    void poser(std::initializer_list<Piece> pieces, uint8_t camp) {
+        std::memset(&damier, VIDE, sizeof damier);
+        damier[0] = CASE_BORD;
+        for (const Piece& p : pieces) damier[sq(p.u, p.v)] = p.code;
+        damier_affiche = damier;
+        trait = camp;
+        demi_coup = nb_demi_coups = 0;
+        dernier_coup = {0, 0};
+        nb_prises_max = 0;
+        stocker_instantane();
+        Form1->ListBox1->Clear();
+    }
+    // n half-moves of the computer against itself, as the loop plays them.
+    static void jouer(int n) {
+        for (int k = 0; k < n; ++k) {
+            damier = damier_affiche;
+            jouer_ordinateur(Form1);
+        }
+    }
+    // Starts the analysis from the menu at the loop's first dispatch, then lets the loop run;
+    // `pendant` sees every later dispatch.
+    void analyser(std::function<void(long)> pendant = nullptr, long passes = 3) {
+        bool lance = false;
+        courir(passes, [&](long n) {
+            if (!lance) {
+                lance = true;
+                Form1->Dbuteruneanalyse1->Click();
+                return;
+            }
+            if (pendant) pendant(n);
+        });
+    }
+    std::string sauver() {
+        const std::string f = dossier + "/rapport.txt";
+        services.file_answers.push_back(f);
+        Form4->BitBtn2->Click();
+        return lire(f);
+    }
+    std::string dossier;
+};
+
+// The played move's squares and score as a line shows them.
+std::string joue(const std::string& ligne) {
+    std::smatch m;
+    std::regex_search(ligne, m, std::regex(R"(: (\d\d)-(\d\d); [^:]+: +(-?\d+);)"));
+    return m.size() > 3 ? m[1].str() + "-" + m[2].str() + " " + m[3].str() : "";
+}
+std::string meilleur(const std::string& ligne) {
+    std::smatch m;
+    std::regex_search(ligne, m, std::regex(R"((?:meilleur|best|melhor) ?: (\d\d)-(\d\d); [^:]+: +(-?\d+))"));
+    return m.size() > 3 ? m[1].str() + "-" + m[2].str() + " " + m[3].str() : "";
+}
+std::string carre(uint8_t de, uint8_t a) {
+    return std::string(noms_cases[de]) + "-" + noms_cases[a];
+}
+
+} // namespace
+
+TEST(LignesAnalyse, FormatsMarksAndContinuation) {
+    // Internal squares 43, 37, 44, 38, 1, 7, 2, 8 show as 48, 42, 47, 41, 06, 12, 05, 11.
+    struct Cas {
+        TLangueAnalyse langue;
+        int32_t demi_coup, a, score;
+        const char *longue, *courte;
+    };
+    const Cas cas[] = {
+        // Best -20 against played -130: marked, with the continuation.
+        {ANALYSE_FR, 0, 130, -20,
+         "* 1 Blanc: joué : 48-42; score : -65; meilleur : 47-41; score : -10 ->( 06-12 05-11 ....)",
+         "* 1 Blancs: 48-42; score: -65 ; meilleur: 47-41; score: -10"},
+        // Best -130 against played -20: marked the other way too.
+        {ANALYSE_EN, 1, 20, -130,
+         "* 1 Black : played : 48-42; score : -10; best : 47-41; score : -65 ->( 06-12 05-11 ....)",
+         "* 1 Black : 48-42; score : -10 ; best : 47-41; score : -65"},
+        // Both moves win by force: not marked.
+        {ANALYSE_PT, 2, -29500, 31000,
+         " 2 Brancas: jogou : 48-42; valor : 14750; melhor : 47-41; valor : 15500",
+         " 2 Brancas: 48-42; valor : 14750; melhor : 47-41; valor : 15500"},
+        // Halves drop toward zero; a difference of 100 is not marked.
+        {ANALYSE_ES, 3, 53, 47, " 2 Negras : jogou : 48-42; Puntuación : -26; melhor : 47-41; valor : 23",
+         " 2 Negras : 48-42; Puntuación : -26; melhor : 47-41; valor : 23"},
+        {ANALYSE_FR, 5, -3, -3, " 3 Noir : joué : 48-42; score :  1; meilleur : 47-41; score : -1",
+         " 3 Noirs : 48-42; score:  1 ; meilleur: 47-41; score: -1"},
+    };
+    for (const Cas& c : cas) {
+        const TValeursLigne v{c.demi_coup, 43, 37, c.a, 44, 38, c.score, {1, 7, 2, 8}};
+        EXPECT_EQ(ligne_analyse(c.langue, v), c.longue);
+        EXPECT_EQ(ligne_analyse_courte(c.langue, v), c.courte);
+    }
+    // The rule's edges: a difference of 101 marks, sums of 60,000 or more never do.
+    EXPECT_TRUE(ligne_marquee(0, 101));
+    EXPECT_FALSE(ligne_marquee(0, 100));
+    EXPECT_FALSE(ligne_marquee(30000, -30000));
+    EXPECT_TRUE(ligne_marquee(30000, -29899));
+}
+
+TEST_F(Analyse, LanguageOfTheLinesAndOfTheHeader) {
+    struct Cas {
+        TMenuItem* TForm1::*item;
+        TLangueAnalyse lignes, entete;
+    };
+    const Cas cas[] = {
+        {&TForm1::Franais1, ANALYSE_FR, ANALYSE_FR},    {&TForm1::English1, ANALYSE_EN, ANALYSE_EN},
+        {&TForm1::Nederlands1, ANALYSE_EN, ANALYSE_EN}, {&TForm1::Portugues1, ANALYSE_PT, ANALYSE_PT},
+        {&TForm1::Espanol1, ANALYSE_ES, ANALYSE_EN},    {&TForm1::Italiano1, ANALYSE_EN, ANALYSE_EN},
+    };
+    TMenuItem* tous[] = {Form1->Franais1,   Form1->English1, Form1->Nederlands1,
+                         Form1->Portugues1, Form1->Espanol1, Form1->Italiano1};
+    for (const Cas& c : cas) {
+        for (TMenuItem* m : tous) m->Checked = false;
+        (Form1->*c.item)->Checked = true;
+        EXPECT_EQ(langue_analyse(Form1), c.lignes) << (Form1->*c.item)->Name.get().str();
+        EXPECT_EQ(langue_entete_analyse(Form1), c.entete) << (Form1->*c.item)->Name.get().str();
+    }
+    // The Spanish lines stand under the English header.
+    for (TMenuItem* m : tous) m->Checked = false;
+    Form1->Espanol1->Checked = true;
+    ajouter_entete_analyse();
+    EXPECT_EQ(lignes(Form4->ListBox1->Items),
+              (std::vector<std::string>{ligne_legende(ANALYSE_EN), ligne_attente(ANALYSE_EN)}));
+}
+
+TEST_F(Analyse, TheNextMoveIsNeverReadPastTheRecordOrItsEnd) {
+    jouer_record(5);
+    nb_demi_coups = 3; // records 4 and 5 were dropped by a move played after going back
+    historique[2].depart = 0;
+    struct Cas {
+        int32_t n, nb;
+        bool trouve;
+    };
+    const Cas cas[] = {{0, 3, true},   {2, 3, true},     {3, 3, false},     {4, 3, false},    {1, 3, false},
+                       {-1, 3, false}, {508, 509, true}, {509, 509, false}, {509, 600, false}};
+    for (const Cas& c : cas) {
+        nb_demi_coups = c.nb;
+        if (c.n == 508) historique[509].depart = 1;
+        const TInstantane* r = coup_suivant(c.n);
+        EXPECT_EQ(r != nullptr, c.trouve) << c.n;
+        if (r) {
+            EXPECT_EQ(r, &historique[c.n + 1]);
+        }
+    }
+}
+
+// A real game of the computer against itself, analysed from its end at a tiny allotment with
+// nothing pressed: one line per half-move in game order, then the legend and the wait line.
+TEST_F(Analyse, AWholeGameFromItsEnd) {
+    jouer(10);
+    const int n = demi_coup;
+    ASSERT_EQ(n, 10);
+    Form1->Rflexionsurtempsadverse1->Checked = true;
+    bool vu_en_cours = false;
+    // No thinking on the opponent's time after the analysis: that would keep the loop searching.
+    analyser([&](long) {
+        if (!analyse_partie || vu_en_cours) return;
+        vu_en_cours = true;
+        EXPECT_TRUE(Form4->Visible);
+        EXPECT_FALSE(Form1->Dbuteruneanalyse1->Enabled);
+        EXPECT_TRUE(Form1->Arrtercettephase1->Enabled);
+        EXPECT_TRUE(Form1->Terminerlanalyse1->Enabled);
+        EXPECT_FALSE(Form1->Rflexionsurtempsadverse1->Checked);
+    });
+    EXPECT_TRUE(vu_en_cours);
+    const std::vector<std::string> rapport = lignes(Form4->ListBox1->Items);
+    ASSERT_EQ(rapport.size(), static_cast<size_t>(n + 2));
+    EXPECT_EQ(rapport[n], ligne_legende(ANALYSE_FR));
+    EXPECT_EQ(rapport[n + 1], ligne_attente(ANALYSE_FR));
+    EXPECT_EQ(Form1->ListBox6->Items->Count.get(), n);
+    for (int k = 0; k < n; ++k) {
+        const std::string& l = rapport[k];
+        char debut[32];
+        std::snprintf(debut, sizeof debut, "%2d %s", k / 2 + 1, k % 2 ? "Noir" : "Blanc");
+        const size_t d = l[0] == '*' ? 1 : 0;
+        EXPECT_EQ(l.substr(d, std::strlen(debut)), debut) << l;
+        EXPECT_EQ(joue(l).substr(0, 5), carre(historique[k + 1].depart, historique[k + 1].arrivee)) << l;
+        if (d == 1) {
+            EXPECT_NE(l.find(" ->( "), std::string::npos) << l;
+        }
+        // A line whose best move is the one played scores both alike and is never marked.
+        if (joue(l).substr(0, 5) == meilleur(l).substr(0, 5)) {
+            EXPECT_EQ(joue(l), meilleur(l)) << l;
+            EXPECT_EQ(d, 0u) << l;
+        }
+        EXPECT_EQ(std::to_string(scores_analyse[k] / 2), meilleur(l).substr(6)) << l;
+    }
+    // The board is back at the start; the analysis waits for "Fin analyse" to give the menus back.
+    EXPECT_EQ(demi_coup, 0);
+    EXPECT_EQ(demi_coup_analyse_haut, 0);
+    EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, historique[0].cases + 1, NB_CASES), 0);
+    EXPECT_EQ(trait, BLANCS);
+    EXPECT_EQ(analyse_partie, 0);
+    EXPECT_EQ(nb_demi_coups, n);
+    EXPECT_FALSE(Form1->Dbuteruneanalyse1->Enabled);
+    EXPECT_FALSE(Form1->Rflexionsurtempsadverse1->Checked);
+
+    // The save writes the move lines only; after going forward again it writes nothing.
+    std::string attendu;
+    for (int k = 0; k < n; ++k) attendu += Utf8ToCp1252(rapport[k]) + "\r\n";
+    EXPECT_EQ(sauver(), attendu);
+    Form1->Allerlafin1->Click();
+    EXPECT_EQ(sauver(), "");
+
+    Form1->Terminerlanalyse1->Click();
+    EXPECT_TRUE(Form1->Dbuteruneanalyse1->Enabled);
+    EXPECT_FALSE(Form1->Terminerlanalyse1->Enabled);
+    EXPECT_TRUE(Form1->Rflexionsurtempsadverse1->Checked);
+    EXPECT_FALSE(Form4->Visible);
+    EXPECT_TRUE(Form1->Learn->Visible);
+    // The user plays on from the end, against the computer.
+    EXPECT_EQ(trait, BLANCS);
+    EXPECT_EQ(couleur_ordinateur, 1);
+}
+
+// "Suivant" ends the search of a position and the analysis goes on; "Fin analyse" ends it after
+// the pass under way. The searches have all the time in the world: only the buttons end them.
+TEST_F(Analyse, SuivantAndFinAnalyseMidSearch) {
+    jouer(8);
+    cadence_temps = 32000;
+    profondeur_limite = 30;
+    int presses = 0, a_la_fin = -1;
+    analyser([&](long) {
+        if (!analyse_partie || recherches <= presses) return;
+        ++presses;
+        if (presses < 4) {
+            Form4->BitBtn1->Click();
+        } else {
+            a_la_fin = demi_coup;
+            Form4->BitBtn4->Click();
+            EXPECT_FALSE(Form4->Visible);
+        }
+    });
+    ASSERT_EQ(presses, 4);
+    // The first search scores the start, the second is its pass (no move after the end), then
+    // one line per pass: the pass that "Fin analyse" came in still writes its own.
+    EXPECT_EQ(a_la_fin, 6);
+    EXPECT_EQ(nb_lignes_analyse, 2);
+    EXPECT_EQ(Form4->ListBox1->Items->Count.get(), 4);
+    EXPECT_EQ(joue(Form4->ListBox1->Items->Strings[0].str()).substr(0, 5),
+              carre(historique[7].depart, historique[7].arrivee));
+    EXPECT_EQ(demi_coup, 5);
+    EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, historique[5].cases + 1, NB_CASES), 0);
+    EXPECT_EQ(trait, NOIRS);
+    EXPECT_EQ(couleur_ordinateur, 0);
+    EXPECT_EQ(analyse_partie, 0);
+    EXPECT_TRUE(Form1->Dbuteruneanalyse1->Enabled);
+    EXPECT_TRUE(Form1->Learn->Visible);
+    // The save never writes the legend in place of a missing move line.
+    const std::string f = sauver();
+    EXPECT_EQ(std::count(f.begin(), f.end(), '\n'), 2);
+}
+
+// A single legal move below the start shows the played move as the best, both scores minus the
+// next position's; the first pass from a position with a recorded move gets p = 0.
+TEST_F(Analyse, SingleLegalMoveAndTheFirstPass) {
+    poser({{4, 7, PION_BLANC}, {10, 11, PION_BLANC}, {5, 6, PION_NOIR}, {1, 0, PION_NOIR}}, BLANCS);
+    jouer(2);
+    ASSERT_EQ(historique[1].nb_prises, 1);
+    Form1->Reprendrecoups1->Click();
+    ASSERT_EQ(demi_coup, 1);
+    analyser();
+    ASSERT_EQ(nb_lignes_analyse, 2);
+    const std::string unique = Form4->ListBox1->Items->Strings[0].str();
+    const std::string premier = Form4->ListBox1->Items->Strings[1].str();
+    EXPECT_EQ(meilleur(unique), joue(unique)) << unique;
+    EXPECT_EQ(meilleur(unique).substr(6), std::to_string(-scores_analyse[1] / 2)) << unique;
+    EXPECT_EQ(unique[0], ' ');
+    EXPECT_EQ(scores_analyse[0], -scores_analyse[1]);
+    if (meilleur(premier).substr(0, 5) != joue(premier).substr(0, 5)) {
+        EXPECT_EQ(joue(premier).substr(6), "0") << premier;
+    } else {
+        EXPECT_EQ(meilleur(premier), joue(premier)) << premier;
+    }
+}
+
+TEST_F(Analyse, AGameWonByTakingEveryPieceStartsBeforeTheCapture) {
+    poser({{4, 7, PION_BLANC}, {10, 11, PION_BLANC}, {5, 6, PION_NOIR}}, BLANCS);
+    jouer(1);
+    ASSERT_EQ(demi_coup, 1);
+    ASSERT_EQ(trait, NOIRS);
+    analyser();
+    ASSERT_EQ(nb_lignes_analyse, 1);
+    const std::string l = Form4->ListBox1->Items->Strings[0].str();
+    EXPECT_EQ(l.substr(0, 8), " 1 Blanc") << l;
+    EXPECT_EQ(joue(l).substr(0, 5), carre(historique[1].depart, historique[1].arrivee));
+    EXPECT_EQ(dernier_demi_coup_analyse, 0);
+    EXPECT_EQ(trait, BLANCS);
+}
+
+// The analysis asked for while the computer thinks on the user's time starts once that search
+// has returned, never inside it.
+TEST_F(Analyse, AskedWhileTheComputerThinksOnTheUsersTime) {
+    jouer(5);
+    profondeur_limite = 30;
+    couleur_ordinateur = trait == NOIRS ? 0 : 1;
+    tour_ordinateur = 0;
+    Form1->Rflexionsurtempsadverse1->Checked = true;
+    bool demande = false, commence = false;
+    courir(4, [&](long) {
+        if (!demande && reflexion_adverse) {
+            demande = true;
+            Form1->Dbuteruneanalyse1->Click();
+            EXPECT_EQ(analyse_partie, 0);
+            EXPECT_FALSE(Form4->Visible);
+            return;
+        }
+        if (demande && analyse_partie) {
+            commence = true;
+            EXPECT_EQ(reflexion_adverse, 0);
+            profondeur_limite = 2;
+        }
+    });
+    EXPECT_TRUE(commence);
+    EXPECT_EQ(nb_lignes_analyse, 5);
+    EXPECT_EQ(demi_coup, 0);
+}
+
+// Commands that put another position on the board end the analysis there: no line after them,
+// the record as it was, the command's position in force and the loop running again.
+TEST_F(Analyse, CommandsThatChangeThePositionEndTheAnalysis) {
+    jouer(8);
+    const std::string fichier = dossier + "/partie.dam";
+    ASSERT_TRUE(ecrire_partie(fichier.c_str()));
+    struct Commande {
+        const char* nom;
+        std::function<void()> faire;
+        bool garde_record;
+    };
+    const Commande commandes[] = {
+        {"take back", [] { Form1->Reprendrecoups1->Click(); }, true},
+        {"go to the end", [] { Form1->Allerlafin1->Click(); }, true},
+        {"line of the move list",
+         [] {
+             Form1->ListBox1->ItemIndex = 1;
+             Form1->revenir_n(Form1);
+         },
+         true},
+        {"open a game",
+         [this, &fichier] {
+             services.file_answers.push_back(fichier);
+             Form1->ouvre(Form1);
+         },
+         true},
+        {"set-up", [] { Form1->Entrerpositionclick(Form1); }, true},
+        {"initial position", [] { Form1->remplir(Form1); }, false},
+        {"swap sides", [] { Form1->inverser_joueurs(Form1); }, false},
+    };
+    TInstantane avant[9];
+    std::memcpy(avant, historique, sizeof avant);
+    for (const Commande& c : commandes) {
+        std::memcpy(historique, avant, sizeof avant);
+        demi_coup = nb_demi_coups = 8;
+        restaurer_instantane();
+        damier_affiche = damier;
+        trait = BLANCS;
+        mode_installation = 0;
+        Form1->Ordinateurcontreordinateur1->Checked = false;
+        couleur_ordinateur = 1;
+        tour_ordinateur = 0;
+        profondeur_limite = 30;
+        cadence_temps = 32000;
+        int lignes_avant = -1, passes_apres = 0, presses = 0;
+        recherches = 0;
+        bool fait = false;
+        analyser(
+            [&](long) {
+                if (!fait && analyse_partie && recherches > presses) {
+                    ++presses;
+                    if (nb_lignes_analyse < 2) {
+                        Form4->BitBtn1->Click();
+                        return;
+                    }
+                    fait = true;
+                    lignes_avant = nb_lignes_analyse;
+                    c.faire();
+                    profondeur_limite = 2;
+                    cadence_temps = 2;
+                } else if (fait && !analyse_partie) {
+                    ++passes_apres;
+                }
+            },
+            6);
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(fait);
+        EXPECT_EQ(nb_lignes_analyse, lignes_avant);
+        EXPECT_EQ(analyse_partie, 0);
+        EXPECT_TRUE(Form1->Dbuteruneanalyse1->Enabled);
+        EXPECT_FALSE(Form1->Terminerlanalyse1->Enabled);
+        EXPECT_GT(passes_apres, 0);
+        if (c.garde_record) {
+            EXPECT_EQ(nb_demi_coups, 8);
+            // The positions and moves (a loaded file brings its own wall byte).
+            for (int k = 0; k <= 8; ++k) {
+                EXPECT_EQ(std::memcmp(avant[k].cases + 1, historique[k].cases + 1, NB_CASES + 3), 0) << k;
+            }
+        }
+        if (!mode_installation && demi_coup <= nb_demi_coups) {
+            EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, historique[demi_coup].cases + 1, NB_CASES), 0);
+        }
+        EXPECT_EQ(std::memcmp(damier.cases + 1, damier_affiche.cases + 1, NB_CASES), 0);
+        if (mode_installation) Form1->Entrerpositionclick(Form1);
+    }
+}
+
+// A line of the short report leads to the position its move was played in, also past half-move
+// 255; the legend and the wait line lead nowhere.
+TEST_F(Analyse, ALineLeadsToItsPosition) {
+    jouer_record(270);
+    trait = BLANCS;
+    bool fini = false;
+    analyser([&](long) {
+        if (!fini && analyse_partie && demi_coup == 255) {
+            fini = true;
+            Form1->Button11->Click();
+        }
+    });
+    ASSERT_TRUE(fini);
+    ASSERT_EQ(demi_coup_analyse_haut, 255);
+    ASSERT_EQ(nb_lignes_analyse, 15);
+    struct Cas {
+        int ligne, demi_coup;
+    };
+    for (const Cas& c : {Cas{0, 255}, Cas{5, 260}, Cas{14, 269}, Cas{15, -1}, Cas{16, -1}}) {
+        demi_coup = 100;
+        Form1->ListBox6->ItemIndex = c.ligne;
+        Form1->ListBox6->OnClick(Form1->ListBox6);
+        const int attendu = c.demi_coup < 0 ? 100 : c.demi_coup;
+        EXPECT_EQ(demi_coup, attendu) << c.ligne;
+        if (c.demi_coup >= 0) {
+            EXPECT_EQ(horloge_blancs.total, 10 * c.demi_coup);
+            EXPECT_EQ(Form1->secblanc->Caption.get().str(), texte_secondes(10 * c.demi_coup));
+            // The side to move follows the record: White at even half-moves here.
+            EXPECT_EQ(trait, c.demi_coup % 2 ? NOIRS : BLANCS);
+        }
+    }
+}
+
+TEST_F(Analyse, AtTheStartNothingHappens) {
+    analyser();
+    EXPECT_FALSE(Form4->Visible);
+    EXPECT_EQ(Form4->ListBox1->Items->Count.get(), 0);
+    EXPECT_TRUE(Form1->Dbuteruneanalyse1->Enabled);
+}
+
+TEST_F(Analyse, AReportThatCannotBeWrittenIsReportedAndTheOldFileKept) {
+    Form4->ListBox1->Items->Add("a");
+    nb_lignes_analyse = 1;
+    dernier_demi_coup_analyse = 1;
+    demi_coup = 0;
+    const std::string f = dossier + "/rapport.txt";
+    { std::ofstream(f) << "ancien"; }
+    chmod(dossier.c_str(), 0500);
+    services.file_answers.push_back(f);
+    Form4->BitBtn2->Click();
+    chmod(dossier.c_str(), 0700);
+    if (::geteuid() != 0) {
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+        EXPECT_EQ(lire(f), "ancien");
+    }
+    // A folder that does not exist fails the same way, for every user.
+    services.boxes.clear();
+    services.file_answers.push_back(dossier + "/nulle/part.txt");
+    Form4->BitBtn2->Click();
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].caption, "Erreur");
+    // A cancelled dialog writes nothing.
+    services.boxes.clear();
+    services.file_answers.push_back(std::nullopt);
+    Form4->BitBtn2->Click();
+    EXPECT_TRUE(services.boxes.empty());
+}
+
+TEST_F(Analyse, EditerCoupsSavesTheCalculationPage) {
+    DossierProgramme programme;
+    Form1->ListBox2->Items->Add("Profondeur :     3");
+    Form1->ListBox2->Items->Add("Score : -12 é");
+    Form1->Button9->Click();
+    EXPECT_EQ(lire(programme.fichier("Bestmove.txt")), "Profondeur :     3\r\nScore : -12 \xe9\r\n");
+    Form1->ListBox2->Clear();
+    Form1->Button9->Click();
+    EXPECT_EQ(lire(programme.fichier("Bestmove.txt")), "");
+}
+
+// The printed report: the names on page one only, as many lines a page as fit whole, none below
+// a page's end.
+TEST_F(Analyse, PrintedReport) {
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
+    std::strcpy(nom_joueur_blancs, "Alice");
+    std::strcpy(nom_joueur_noirs, "Bruno");
+    const int n = 500;
+    for (int i = 0; i < n; ++i) Form4->ListBox1->Items->Add(AnsiString::Format("L%03d Blanc", i));
+    nb_lignes_analyse = n;
+    dernier_demi_coup_analyse = n;
+    demi_coup = 0;
+    services.print_file = dossier + "/rapport.pdf";
+    Form4->BitBtn3->Click();
+    const std::string boites = dossier + "/boites.html";
+    ASSERT_EQ(std::system(("pdftotext -bbox " + services.print_file + " " + boites).c_str()), 0);
+    const std::string html = lire(boites);
+
+    struct Page {
+        double hauteur;
+        std::vector<double> bas, haut;
+        std::vector<int> numeros;
+        bool noms = false;
+        double haut_noms = 0;
+    };
+    std::vector<Page> pages;
+    const std::regex page(R"rx(<page width="[\d.]+" height="([\d.]+)">)rx");
+    const std::regex mot(
+        R"rx(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)rx");
+    std::istringstream in(html);
+    for (std::string l; std::getline(in, l);) {
+        std::smatch m;
+        if (std::regex_search(l, m, page)) {
+            pages.push_back({std::stod(m[1])});
+        } else if (std::regex_search(l, m, mot) && !pages.empty()) {
+            Page& p = pages.back();
+            const std::string w = m[3];
+            if (w == "Alice-Bruno") {
+                p.noms = true;
+                p.haut_noms = std::stod(m[1]);
+            }
+            if (w.size() == 4 && w[0] == 'L') {
+                p.numeros.push_back(std::stoi(w.substr(1)));
+                p.haut.push_back(std::stod(m[1]));
+                p.bas.push_back(std::stod(m[2]));
+            }
+        }
+    }
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_TRUE(pages[0].noms);
+    const size_t par_page = pages[0].numeros.size();
+    int suivant = 0;
+    for (size_t k = 0; k < pages.size(); ++k) {
+        const Page& p = pages[k];
+        if (k > 0) {
+            EXPECT_FALSE(p.noms);
+        }
+        if (k + 1 < pages.size()) {
+            EXPECT_EQ(p.numeros.size(), par_page);
+        }
+        for (size_t i = 0; i < p.numeros.size(); ++i) {
+            EXPECT_EQ(p.numeros[i], suivant++);
+            EXPECT_LE(p.bas[i], p.hauteur);
+        }
+    }
+    EXPECT_EQ(suivant, n);
+    // The lines fill the printable height, whose top margin the names line (printed near the
+    // top) shows; the margins are even. One more line would have crossed its bottom.
+    const Page& p = pages[0];
+    const double pas = p.haut[1] - p.haut[0];
+    const double bas_imprimable = p.hauteur - p.haut_noms;
+    EXPECT_LE(p.bas.back(), bas_imprimable + 0.5);
+    EXPECT_GT(p.haut.back() + 2 * pas, bas_imprimable - 0.5);
+}
