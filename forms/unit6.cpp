@@ -7,9 +7,7 @@
 
 TForm6* Form6 = nullptr;
 
-namespace {
-
-// Number of the edit that shows square s of table k (k = 0 to 7).
+// Two runs of tables 4 and 5 leave room for numbers that the single values took.
 int numero_edit_table(int k, int s)
 {
     switch (k) {
@@ -22,13 +20,18 @@ int numero_edit_table(int k, int s)
     }
 }
 
-void texte(TForm6* f, TWinControl* parent, int& n, const char* titre, int gauche, int haut)
+namespace {
+
+// A label that ends before the control at fin (0: no limit): the layout's widths were made for a
+// narrower font than the ones here, so a label that would run under its edit takes a smaller font.
+void texte(TForm6* f, TWinControl* parent, int& n, const char* titre, int gauche, int haut, int fin = 0)
 {
     const std::string nom = "Label" + std::to_string(++n);
     auto* l = creer<TLabel>(f, parent, nom.c_str(), gauche, haut + 3, 0, 16);
     l->AutoSize = true;
     l->Font->Height = -10;
     l->Caption = titre;
+    for (int h = -9; fin > 0 && h <= -7 && l->Left + l->Width > fin - 1; ++h) l->Font->Height = h;
 }
 
 } // namespace
@@ -56,13 +59,13 @@ TForm6::TForm6(TComponent* Owner) : TForm(Owner)
         e->Text = "0";
     };
 
-    texte(this, p0, labels, "Début de partie : + de", 16, 8);
+    texte(this, p0, labels, "Début de partie : + de", 16, 8, 120);
     valeur(phase0_bas, "phase0_bas", 120, 8);
-    texte(this, p0, labels, "pièces", 152, 8);
-    texte(this, p0, labels, "Milieu de parties : + de ", 192, 8);
+    texte(this, p0, labels, "pièces", 152, 8, 192);
+    texte(this, p0, labels, "Milieu de parties : + de ", 192, 8, 304);
     valeur(phase1_bas, "phase1_bas", 304, 8);
     texte(this, p0, labels, "pièces", 336, 8);
-    texte(this, p0, labels, "Préfinale : + de ", 440, 8);
+    texte(this, p0, labels, "Préfinale : + de ", 440, 8, 520);
     valeur(phase2_bas, "phase2_bas", 520, 8);
     texte(this, p0, labels, "pièces", 552, 8);
     texte(this, p0, labels, "Finale : (le reste)", 648, 8);
@@ -77,7 +80,7 @@ TForm6::TForm6(TComponent* Owner) : TForm(Owner)
     } tempos[2] = {{32, {320, 321, 322, 323}, {96, 248, 496, 672}, {128, 272, 520, 696}},
                    {256, {324, 325, 438, 439}, {96, 256, 472, 648}, {120, 280, 496, 680}}};
     for (const auto& t : tempos) {
-        texte(this, p0, labels, "Temps d'avance =", 8, t.haut);
+        texte(this, p0, labels, "Temps d'avance =", 8, t.haut, 96);
         for (int i = 0; i < 4; ++i) {
             numerote(t.numeros[i], t.edits[i], t.haut);
             texte(this, p0, labels, "/200 de pion", t.textes[i], t.haut);
@@ -113,8 +116,8 @@ TForm6::TForm6(TComponent* Owner) : TForm(Owner)
 
     // Variant squares: seven white and seven black squares for each variant type.
     texte(this, p0, labels, "Variante type 1 si 8 des 14 conditions  ci après sont vérifiées :", 8, 480);
-    texte(this, p0, labels, "cases possiblement blanches", 8, 496);
-    texte(this, p0, labels, "cases possiblement noires", 8, 520);
+    texte(this, p0, labels, "cases possiblement blanches", 8, 496, 152);
+    texte(this, p0, labels, "cases possiblement noires", 8, 520, 152);
     texte(this, p0, labels, "Variante type 2 si 8 des 14 conditions  ci après sont vérifiées :", 432, 480);
     const int blanches_2[7] = {318, 319, 426, 427, 428, 429, 430};
     for (int i = 0; i < 7; ++i) {

@@ -16,6 +16,7 @@
 #include "game/fichier_partie.h"
 #include "game/fin_partie.h"
 #include "game/reglages.h"
+#include "game/sous_dossier.h"
 #include "localisation/langues.h"
 #include "platform/vcl.h"
 #include "game/saisie_coup.h"
@@ -41,26 +42,6 @@ constexpr int32_t NB_DEMI_COUPS_PROBLEME_MAX = 250;
 // The values of "5 : Excellence", for a file that carries no settings.
 constexpr int32_t CADENCE_TEMPS_DEFAUT = 160, CADENCE_LIMITE_DEFAUT = 178, NB_MINUTES_DEFAUT = 3;
 constexpr uint8_t NIVEAU_DEFAUT = 5;
-
-// Works in a sub-folder of the program folder and returns to the program folder when the scope
-// ends, whatever a dialog did to the current folder meanwhile. A missing sub-folder is not entered.
-class TDansSousDossier {
-public:
-    explicit TDansSousDossier(const char* sous_dossier)
-        : programme_(GetCurrentDir()), sous_dossier_(programme_ + "/" + sous_dossier) {
-        lire_dossier_courant(dossier_programme);
-        if (DirectoryExists(sous_dossier_)) SetCurrentDir(sous_dossier_);
-    }
-    ~TDansSousDossier() { SetCurrentDir(programme_); }
-    TDansSousDossier(const TDansSousDossier&) = delete;
-    TDansSousDossier& operator=(const TDansSousDossier&) = delete;
-    const AnsiString& programme() const { return programme_; }
-    const AnsiString& sous_dossier() const { return sous_dossier_; }
-
-private:
-    AnsiString programme_;
-    AnsiString sous_dossier_;
-};
 
 void preparer_dialogue(TOpenDialog* d, const TDansSousDossier& ou) {
     d->InitialDir = ou.sous_dossier();

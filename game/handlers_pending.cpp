@@ -3,9 +3,6 @@
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "forms/unit3.h"
-#include "forms/unit5.h"
-#include "forms/unit6.h"
-#include "forms/unit7.h"
 #include "game/session_apprentissage.h"
 
 void TForm1::Imprimer1Click(TObject*) {}
@@ -16,9 +13,6 @@ void TForm1::Bibliothquesactives1Click(TObject*) {}
 void TForm1::Changerbibliothqueouvertures1Click(TObject*) {}
 void TForm1::Ouverturespourlesblancs1Click(TObject*) {}
 void TForm1::Ouverturespourlesnoirs1Click(TObject*) {}
-void TForm1::Changer1Click(TObject*) {}
-void TForm1::Sauverlesparamtres1Click(TObject*) {}
-void TForm1::Chargerdesparamtres1Click(TObject*) {}
 void TForm1::Lancerunesession1Click(TObject*) {}
 void TForm1::Arrterlasession1Click(TObject*) {}
 void TForm1::Chargerdesleons1Click(TObject*) {}
@@ -38,12 +32,5 @@ void TForm3::EffacerClick(TObject*) {}
 void TForm3::Liste_OuverturesClick(TObject*) {}
 void TForm3::BitBtn1Click(TObject*) {}
 void TForm3::BitBtn2Click(TObject*) {}
-
-void TForm5::parametreOKClick(TObject*) {}
-void TForm5::parametrecancelClick(TObject*) {}
-void TForm6::parametreOKClick(TObject*) {}
-void TForm6::parametrecancelClick(TObject*) {}
-void TForm7::parametreOKClick(TObject*) {}
-void TForm7::parametrecancelClick(TObject*) {}
 
 uint8_t session_apprentissage = 0;
