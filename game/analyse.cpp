@@ -6,6 +6,7 @@
 
 #include "engine/damier.h"
 #include "engine/generation.h"
+#include "engine/host.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
 #include "forms/unit4.h"
@@ -132,8 +133,17 @@ bool recherche_abandonnee() {
     return recherche_annulee || LoopDriver.UnwindRequested();
 }
 
+// The user's clock counts from now on.
+void reprendre_horloges() {
+    debut_tour_blancs = debut_tour_noirs = lire_heure();
+    aligner_temps_en_cours();
+}
+
 void abandonner(TForm1* f) {
     analyse_en_cours = false;
+    // A command that entered the game loop itself (swapping sides) says who moves next.
+    if (!LoopDriver.UnwindRequested()) tour_ordinateur = 0;
+    reprendre_horloges();
     quitter_analyse(f);
     damier = damier_affiche;
     damier[0] = CASE_BORD;
@@ -181,6 +191,8 @@ void analyser_partie(TForm1* f) {
     nb_lignes_analyse = 0;
     fin_demandee = false;
     analyse_en_cours = true;
+    // The computer thinks: the clock tick leaves the clocks alone.
+    tour_ordinateur = 1;
 
     // A game won by taking every piece: the analysis starts before that capture.
     if (sans_pieces(BLANCS) || sans_pieces(NOIRS)) {
@@ -230,6 +242,8 @@ void analyser_partie(TForm1* f) {
 
     analyse_partie = 0;
     analyse_en_cours = false;
+    tour_ordinateur = 0;
+    reprendre_horloges();
     restaurer_instantane();
     recompter_pieces();
     montrer_position(f);

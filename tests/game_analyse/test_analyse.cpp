@@ -255,6 +255,8 @@ TEST_F(Analyse, AWholeGameFromItsEnd) {
         EXPECT_TRUE(Form1->Arrtercettephase1->Enabled);
         EXPECT_TRUE(Form1->Terminerlanalyse1->Enabled);
         EXPECT_FALSE(Form1->Rflexionsurtempsadverse1->Checked);
+        // The computer thinks: the user's clock does not run.
+        EXPECT_EQ(tour_ordinateur, 1);
     });
     EXPECT_TRUE(vu_en_cours);
     const std::vector<std::string> rapport = lignes(Form4->ListBox1->Items);
@@ -284,6 +286,7 @@ TEST_F(Analyse, AWholeGameFromItsEnd) {
     EXPECT_EQ(demi_coup_analyse_haut, 0);
     EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, historique[0].cases + 1, NB_CASES), 0);
     EXPECT_EQ(trait, BLANCS);
+    EXPECT_EQ(tour_ordinateur, 0);
     EXPECT_EQ(analyse_partie, 0);
     EXPECT_EQ(nb_demi_coups, n);
     EXPECT_FALSE(Form1->Dbuteruneanalyse1->Enabled);
