@@ -27,11 +27,10 @@ extern int8_t style_damier;
 // 1 = the square names are drawn on the squares; owned by numerotation.
 extern uint8_t numeros_visibles;
 // The background whose two files were last drawn whole on Image5 (1 to 8); 0 when Image5 holds
-// something else (nothing yet, the 2D switch's bare "damier2s.bmp", or a load that failed).
+// something else (nothing yet, or the 2D switch's bare "damier2s.bmp").
 extern int8_t fond_image5;
-// The picture set last loaded whole into images_3d (1, 3 to 8); 0 before the first load and
-// after a load that failed midway. The style handlers load their set when it is not this one,
-// even where style_damier says it is in place (after a failed style change).
+// The picture set in images_3d (1, 3 to 8); 0 before the first load. A load replaces the set only
+// once all its pictures are read, so a failed one leaves the set before in place.
 extern int8_t jeu_images_3d;
 
 // Tests learn here which loader runs ("charge3d", "charge_damier2", ...); the game leaves it empty.

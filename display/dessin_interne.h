@@ -15,9 +15,26 @@ void redessiner_cases(TForm1* f);
 // Puts the bare background back on Image5: from memory when a whole background was the last
 // thing loaded there, else from the checked style's files.
 void montrer_fond_nu(TForm1* f);
-// The 2D switch's load: "damier2ws.bmp" into fond_damier and "damier2s.bmp" as Image5's picture,
-// the one not drawn over the other.
-void charger_fond_2d(TForm1* f);
+
+// Loads in two steps, so that a change of style shows nothing until all its files are read: the
+// reading throws the file error and changes nothing; the installing cannot fail.
+struct TJeuLu {
+    int jeu = 0;
+    std::unique_ptr<TBitmap> images[5][73];
+};
+struct TFondLu {
+    int n = 0; // 0: the 2D switch's "damier2s.bmp", with no work picture drawn over it
+    std::unique_ptr<TPicture> travail, image;
+};
+// Picture set `jeu` (1, 3 to 8), read from its folder under the program folder.
+std::unique_ptr<TJeuLu> lire_jeu(int jeu);
+void installer_jeu(TForm1* f, TJeuLu& lu);
+// Background n: "damierNws.bmp" for fond_damier, "damierNs.bmp" for Image5 with the first drawn
+// over it once installed.
+std::unique_ptr<TFondLu> lire_fond(int n);
+// The 2D switch's: "damier2ws.bmp" for fond_damier and "damier2s.bmp" for Image5, undrawn.
+std::unique_ptr<TFondLu> lire_fond_2d();
+void installer_fond(TForm1* f, TFondLu& lu);
 
 // Whatever happens in between, the current folder is the program folder again at the end of the
 // scope (the folder current at its start while the program folder is not known yet).

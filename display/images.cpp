@@ -39,66 +39,56 @@ void noter_dossier_programme() {
     std::snprintf(dossier_programme, sizeof dossier_programme, "%s", GetCurrentDir().c_str());
 }
 
-// Loads picture set `jeu` into images_3d, position by position, codes in the order pv pb db pn dn.
-// A missing file raises the class library's error; the slots before it keep the new pictures and
-// the failing slot holds an empty one.
-void charger_jeu(TForm1* f, int jeu) {
+} // namespace
+
+// Every picture of the set is read before any slot changes: a missing file leaves the set shown
+// before whole.
+std::unique_ptr<TJeuLu> lire_jeu(int jeu) {
+    static constexpr const char* CHARGEURS[9] = {
+        "", "charge3d", "", "charge3dm", "charge3da", "charge3dc", "charge3df", "charge3d7", "charge3d8"};
+    signaler(CHARGEURS[jeu]);
+    if (jeu == 1 || jeu == 3) noter_dossier_programme();
     TRetourDossierProgramme retour;
     entrer_dans("Images" + AnsiString(jeu) + "s");
     static constexpr const char* PREFIXES[5] = {"pv", "pb", "db", "pn", "dn"};
-    jeu_images_3d = 0;
+    auto lu = std::make_unique<TJeuLu>();
+    lu->jeu = jeu;
     char nom[32];
     for (int q = 1; q <= NB_CASES; ++q) {
         for (int code = VIDE; code <= DAME_NOIRE; ++code) {
-            delete f->images_3d[code][q];
-            f->images_3d[code][q] = new TBitmap;
+            lu->images[code][q] = std::make_unique<TBitmap>();
             std::snprintf(nom, sizeof nom, "%s%d_%d.bmp", PREFIXES[code], jeu, q);
-            f->images_3d[code][q]->LoadFromFile(nom);
+            lu->images[code][q]->LoadFromFile(nom);
         }
     }
-    jeu_images_3d = static_cast<int8_t>(jeu);
+    return lu;
+}
+
+void installer_jeu(TForm1* f, TJeuLu& lu) {
+    for (int q = 1; q <= NB_CASES; ++q)
+        for (int code = VIDE; code <= DAME_NOIRE; ++code) {
+            delete f->images_3d[code][q];
+            f->images_3d[code][q] = lu.images[code][q].release();
+        }
+    jeu_images_3d = static_cast<int8_t>(lu.jeu);
+}
+
+namespace {
+
+std::unique_ptr<TFondLu> lire_fichiers_fond(const char* travail, const char* image, int n) {
+    TRetourDossierProgramme retour;
+    auto lu = std::make_unique<TFondLu>();
+    lu->n = n;
+    lu->travail = std::make_unique<TPicture>();
+    lu->travail->LoadFromFile(dans_programme(travail));
+    lu->image = std::make_unique<TPicture>();
+    lu->image->LoadFromFile(dans_programme(image));
+    return lu;
 }
 
 } // namespace
 
-void TForm1::charge3d(TObject*) {
-    signaler("charge3d");
-    noter_dossier_programme();
-    charger_jeu(this, 1);
-}
-
-void TForm1::charge3dm(TObject*) {
-    signaler("charge3dm");
-    noter_dossier_programme();
-    charger_jeu(this, 3);
-}
-
-void TForm1::charge3da(TObject*) {
-    signaler("charge3da");
-    charger_jeu(this, 4);
-}
-
-void TForm1::charge3dc(TObject*) {
-    signaler("charge3dc");
-    charger_jeu(this, 5);
-}
-
-void TForm1::charge3df(TObject*) {
-    signaler("charge3df");
-    charger_jeu(this, 6);
-}
-
-void TForm1::charge3d7(TObject*) {
-    signaler("charge3d7");
-    charger_jeu(this, 7);
-}
-
-void TForm1::charge3d8(TObject*) {
-    signaler("charge3d8");
-    charger_jeu(this, 8);
-}
-
-void charge_damier(TForm1* f, int n) {
+std::unique_ptr<TFondLu> lire_fond(int n) {
     static constexpr const char* NOMS[9] = {"",
                                             "charge_damier1",
                                             "charge_damier2",
@@ -108,20 +98,64 @@ void charge_damier(TForm1* f, int n) {
                                             "charge_damier6",
                                             "charge_damier7",
                                             "charge_damier8"};
-    if (n < 1 || n > 8) return;
     signaler(NOMS[n]);
-    TRetourDossierProgramme retour;
-    char nom[24];
+    char travail[24], image[24];
+    std::snprintf(travail, sizeof travail, "damier%dws.bmp", n);
+    std::snprintf(image, sizeof image, "damier%ds.bmp", n);
+    return lire_fichiers_fond(travail, image, n);
+}
+
+void installer_fond(TForm1* f, TFondLu& lu) {
     delete f->fond_damier;
-    f->fond_damier = new TPicture;
-    std::snprintf(nom, sizeof nom, "damier%dws.bmp", n);
-    f->fond_damier->LoadFromFile(dans_programme(nom));
-    std::snprintf(nom, sizeof nom, "damier%ds.bmp", n);
-    f->Image5->Picture->LoadFromFile(dans_programme(nom));
+    f->fond_damier = lu.travail.release();
+    f->Image5->Picture->Assign(lu.image.get());
+    if (lu.n == 0) {
+        // The 2D switch's picture: the work picture is not drawn over it.
+        fond_image5 = 0;
+        return;
+    }
     f->Image5->Canvas->Draw(0, 0, f->fond_damier->Graphic);
-    fond_image5 = static_cast<int8_t>(n);
+    fond_image5 = static_cast<int8_t>(lu.n);
     if (!fond_nu) fond_nu = std::make_unique<TBitmap>();
     fond_nu->Assign(f->Image5->Picture->Bitmap);
+}
+
+std::unique_ptr<TFondLu> lire_fond_2d() {
+    signaler("damier2s");
+    return lire_fichiers_fond("damier2ws.bmp", "damier2s.bmp", 0);
+}
+
+void TForm1::charge3d(TObject*) {
+    installer_jeu(this, *lire_jeu(1));
+}
+
+void TForm1::charge3dm(TObject*) {
+    installer_jeu(this, *lire_jeu(3));
+}
+
+void TForm1::charge3da(TObject*) {
+    installer_jeu(this, *lire_jeu(4));
+}
+
+void TForm1::charge3dc(TObject*) {
+    installer_jeu(this, *lire_jeu(5));
+}
+
+void TForm1::charge3df(TObject*) {
+    installer_jeu(this, *lire_jeu(6));
+}
+
+void TForm1::charge3d7(TObject*) {
+    installer_jeu(this, *lire_jeu(7));
+}
+
+void TForm1::charge3d8(TObject*) {
+    installer_jeu(this, *lire_jeu(8));
+}
+
+void charge_damier(TForm1* f, int n) {
+    if (n < 1 || n > 8) return;
+    installer_fond(f, *lire_fond(n));
 }
 
 void charge_damier1(TForm1* f) {
@@ -163,16 +197,6 @@ void montrer_fond_nu(TForm1* f) {
         f->Image5->Canvas->Draw(0, 0, fond_nu.get());
     else if (const int n = style_coche(f))
         charge_damier(f, n);
-}
-
-void charger_fond_2d(TForm1* f) {
-    signaler("damier2s");
-    TRetourDossierProgramme retour;
-    delete f->fond_damier;
-    f->fond_damier = new TPicture;
-    f->fond_damier->LoadFromFile(dans_programme("damier2ws.bmp"));
-    f->Image5->Picture->LoadFromFile(dans_programme("damier2s.bmp"));
-    fond_image5 = 0;
 }
 
 void charger_images_2d(TForm1* f) {

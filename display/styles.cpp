@@ -14,30 +14,13 @@ TMenuItem* article_style(TForm1* f, int n) {
     return styles[n - 1];
 }
 
-void charger_jeu_du_style(TForm1* f, int n) {
-    switch (n) {
-    case STYLE_CLASSIQUE:
-    case STYLE_NUIT: f->charge3d(f); break;
-    case STYLE_LUXE: f->charge3dm(f); break;
-    case STYLE_COPACABANA: f->charge3da(f); break;
-    case STYLE_IPANEMA: f->charge3dc(f); break;
-    case STYLE_INFERNO: f->charge3df(f); break;
-    case STYLE_GRAND_LUXE: f->charge3d7(f); break;
-    case STYLE_SALVADOR: f->charge3d8(f); break;
-    }
-}
-
 // Classique and Nuit share set 1 and reload it only when coming from another set; Classique, Nuit
 // and Luxe keep what is loaded when they are the current style already. Styles 4 to 8 always load.
-// Besides the style number, what Image5 really holds is checked, so that a background left by the
-// 2D switch or by a failed load is replaced, and so is a set that a failed change left behind.
+// Besides the style number, what Image5 really holds is checked, so that the plain picture the 2D
+// switch leaves is replaced.
+// Every file is read before anything shows the change: a file that cannot be read leaves the
+// style shown before whole, its pictures, its background and its check mark.
 void choisir_style(TForm1* f, int n) {
-    f->Panel10->Visible = true;
-    decocher_damiers();
-    article_style(f, n)->Checked = true;
-    f->Jeuenaveugle1->Enabled = true;
-    f->Ouvertures1->Enabled = true;
-
     bool jeu, fond;
     switch (n) {
     case STYLE_CLASSIQUE:
@@ -51,9 +34,16 @@ void choisir_style(TForm1* f, int n) {
         break;
     default: jeu = fond = true;
     }
-    if (jeu) charger_jeu_du_style(f, n);
-    if (fond) charge_damier(f, n);
+    const std::unique_ptr<TJeuLu> jeu_lu = jeu ? lire_jeu(n <= STYLE_NUIT ? 1 : n) : nullptr;
+    const std::unique_ptr<TFondLu> fond_lu = fond ? lire_fond(n) : nullptr;
 
+    f->Panel10->Visible = true;
+    decocher_damiers();
+    article_style(f, n)->Checked = true;
+    f->Jeuenaveugle1->Enabled = true;
+    f->Ouvertures1->Enabled = true;
+    if (jeu_lu) installer_jeu(f, *jeu_lu);
+    if (fond_lu) installer_fond(f, *fond_lu);
     f->placer_pions(f);
     style_damier = static_cast<int8_t>(n);
 }
@@ -99,11 +89,19 @@ void TForm1::Damier3D8Click(TObject*) {
 }
 
 void TForm1::Damier2D1Click(TObject* Sender) {
-    // The hidden 3D board gets Nuit's plain picture; the work picture is not drawn over it.
-    charger_fond_2d(this);
+    // The hidden 3D board gets Nuit's plain picture; the work picture is not drawn over it. From
+    // styles 3 to 8 it goes back to Classique; all is read before anything changes.
+    const std::unique_ptr<TFondLu> fond_2d = lire_fond_2d();
+    std::unique_ptr<TJeuLu> jeu_1;
+    std::unique_ptr<TFondLu> fond_1;
     if (style_damier > STYLE_NUIT) {
-        charge3d(Sender);
-        charge_damier1(this);
+        jeu_1 = lire_jeu(1);
+        fond_1 = lire_fond(1);
+    }
+    installer_fond(this, *fond_2d);
+    if (jeu_1) {
+        installer_jeu(this, *jeu_1);
+        installer_fond(this, *fond_1);
         placer_pions(Sender);
         style_damier = STYLE_CLASSIQUE;
     }

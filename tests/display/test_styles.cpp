@@ -133,47 +133,44 @@ private:
     std::string chemin_, cache_;
 };
 
-TEST_F(Styles, JeuIncompletLaisseLeStyleEtLeDossierEtSeRechargePlusTard) {
-    TTestServices services;
-    {
-        Fichier_ote ote("Images8s/dn8_72.bmp");
-        Form1->Damier3D8->Click();
-    }
-    ASSERT_EQ(services.boxes.size(), 1u);
-    EXPECT_EQ(GetCurrentDir(), AnsiString(dossier()));
-    EXPECT_EQ(style_damier, STYLE_CLASSIQUE);
-    EXPECT_EQ(pixel_3d(5, 5), couleur_travail(1));
-    EXPECT_TRUE(Form1->Damier3D8->Checked);
-    EXPECT_TRUE(Form1->images_3d[DAME_NOIRE][72]->GetEmpty());
-    EXPECT_EQ(Form1->images_3d[PION_NOIR][72]->Canvas->Pixels[0][0], couleur_3d(8, PION_NOIR, 72));
-    EXPECT_EQ(Form1->images_3d[VIDE][1]->Canvas->Pixels[0][0], couleur_3d(8, VIDE, 1));
-
-    // Classique is still style_damier, but its pictures are no longer all in place.
-    Espion espion;
-    Form1->Damier3D1->Click();
-    EXPECT_EQ(espion.appels, Appels{"charge3d"});
-    EXPECT_EQ(Form1->images_3d[DAME_NOIRE][72]->Canvas->Pixels[0][0], couleur_3d(1, DAME_NOIRE, 72));
-}
-
-TEST_F(Styles, FondManquantLaisseLImageEtLeDossier) {
-    TTestServices services;
-    for (const char* manquant : {"damier5s.bmp", "damier5ws.bmp"}) {
-        amener_au_style(STYLE_CLASSIQUE);
+TEST_F(Styles, UnChangementQuiEchoueLaisseLeStyleDAvantEntier) {
+    const struct {
+        int depuis, choix;
+        const char* manquant;
+    } cas[] = {
+        {STYLE_CLASSIQUE, 8, "Images8s/dn8_72.bmp"}, // the last picture of the set
+        {STYLE_NUIT, 5, "damier5s.bmp"},             // the set read, its background not
+        {STYLE_COPACABANA, 5, "damier5ws.bmp"},
+        {STYLE_LUXE, 1, "Images1s/pv1_40.bmp"},
+        {STYLE_INFERNO, 0, "damier1ws.bmp"}, // the 2D switch's way back to Classique
+    };
+    for (const auto& c : cas) {
+        const std::string quoi = std::to_string(c.depuis) + " -> " + std::to_string(c.choix) + " without " + c.manquant;
+        amener_au_style(c.depuis);
+        const QImage avant = image_3d();
+        TTestServices services;
         {
-            Fichier_ote ote(manquant);
-            Form1->Damier3D5->Click();
+            Fichier_ote ote(c.manquant);
+            article(c.choix)->Click();
         }
-        EXPECT_EQ(GetCurrentDir(), AnsiString(dossier())) << manquant;
-        EXPECT_EQ(style_damier, STYLE_CLASSIQUE) << manquant;
-        EXPECT_EQ(pixel_3d(700, 500), couleur_fond(1)) << manquant;
-        // Set 5 did load: going back to Classique brings set 1 back; its background is still there.
+        EXPECT_EQ(services.boxes.size(), 1u) << quoi;
+        EXPECT_EQ(GetCurrentDir(), AnsiString(dossier())) << quoi;
+        EXPECT_EQ(style_damier, c.depuis) << quoi;
+        EXPECT_TRUE(image_3d() == avant) << quoi;
+        EXPECT_TRUE(Form1->Panel10->Visible) << quoi;
+        for (int i = 0; i <= 8; ++i) EXPECT_EQ(bool(article(i)->Checked), i == c.depuis) << quoi << " item " << i;
+
+        // The next move draws the squares of the style still shown.
+        dessiner_case(72, DAME_NOIRE);
+        dessiner_case(1, VIDE);
+        EXPECT_EQ(pixel_3d(coord_cases_3d.x[72], coord_cases_3d.y[72]), couleur_3d(jeu_du_style(c.depuis), DAME_NOIRE, 72))
+            << quoi;
+        EXPECT_EQ(pixel_3d(coord_cases_3d.x[1], coord_cases_3d.y[1]), couleur_3d(jeu_du_style(c.depuis), VIDE, 1)) << quoi;
+        // Nothing of it is missing: choosing it again reads only what it always reads.
         Espion espion;
-        Form1->Damier3D1->Click();
-        EXPECT_EQ(espion.appels, Appels{"charge3d"}) << manquant;
-        EXPECT_EQ(pixel_3d(coord_cases_3d.x[1], coord_cases_3d.y[1]), couleur_3d(1, PION_NOIR, 1))
-            << manquant;
+        article(c.depuis)->Click();
+        EXPECT_EQ(espion.appels, attendus(c.depuis, c.depuis)) << quoi;
     }
-    EXPECT_EQ(services.boxes.size(), 2u);
 }
 
 TEST_F(Styles, JeuxEtFondsLusDansLeDossierDuProgrammeDepuisUnAutreDossier) {
