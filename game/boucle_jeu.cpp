@@ -107,6 +107,10 @@ bool passe(TForm1* f, bool& oisive) {
     oisive = true;
     if (!mode_installation) {
         const bool humains = f->Humaincontrehumain1->Checked;
+        // The computer to move at the end of the record plays unasked (a game loaded, a command
+        // that left it the move). In the middle of the record it waits for the user, so that
+        // going through the game never plays over the moves after it.
+        if (!tour_ordinateur && demi_coup >= nb_demi_coups && ordinateur_doit_jouer(f)) tour_ordinateur = 1;
         if ((tour_ordinateur && !humains) || demarrer_ordinateur) {
             oisive = false;
             damier = damier_affiche;

@@ -150,6 +150,8 @@ void TForm1::FormActivate(TObject*) {
 void TForm1::Introduction(TObject*) {
     installer_hote_fenetre(this);
     Tag = 1;
+    // The clocks show zero from here on, even when a missing file stops the start-up.
+    remettre_horloges(this);
     Alphabeticalnumber1->Visible = false;
     Label5->Caption = "DALVOR 3D";
     Label6->Caption = "Version 7.00";

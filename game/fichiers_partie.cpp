@@ -15,6 +15,7 @@
 #include "game/demarrage.h"
 #include "game/fichier_partie.h"
 #include "game/fin_partie.h"
+#include "game/horloges.h"
 #include "game/reglages.h"
 #include "game/sous_dossier.h"
 #include "localisation/langues.h"
@@ -113,6 +114,10 @@ void apres_lecture(TForm1* f, uint8_t langue_avant, TCompte compte) {
     trait_dernier = ((nb_demi_coups - demi_coup) & 1) ? static_cast<uint8_t>(1 - trait) : trait;
     compter_pions(f);
     prise_multiple = 1;
+    // The game's clocks are shown, and the side to move starts its turn now; a game loaded
+    // after an end is a game in progress.
+    reprendre_horloges(f);
+    etat_partie = EN_COURS;
 }
 
 bool nom_de_partie(const std::string& nom) {

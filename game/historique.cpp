@@ -67,8 +67,11 @@ void ecrire_horloges(TForm1* f) {
     f->minblanc3d->Caption = IntToStr(horloge_blancs.minutes);
 }
 
+// Another half-move of the same game: the computer keeps the colour it plays now.
 void montrer_position(TForm1* f) {
+    const uint8_t couleur = couleur_ordinateur;
     restaurer_instantane();
+    couleur_ordinateur = couleur;
     damier_affiche = damier;
     f->placer_pions(f);
 }
@@ -112,12 +115,9 @@ void naviguer(TForm1* f, TCible genre) {
         if ((cible - depart) & 1) trait = trait == BLANCS ? NOIRS : BLANCS;
         piece_choisie = 0;
         saisie_coup.nb_etapes = 0;
-        if (genre == TCible::Debut) {
-            horloge_blancs.minutes = horloge_blancs.secondes = 0;
-            horloge_noirs.minutes = horloge_noirs.secondes = 0;
-        } else {
-            ecrire_horloges(f);
-        }
+        // Every target shows its own clocks, the start's too: no label keeps the time of the
+        // half-move left.
+        ecrire_horloges(f);
         debut_tour_noirs = debut_tour_blancs = lire_heure();
     }
     if (possible || genre == TCible::Reprise || genre == TCible::Avancer) {
@@ -215,4 +215,6 @@ void TForm1::revenir_n(TObject*) {
     piece_choisie = 0;
     saisie_coup.nb_etapes = 0;
     ecrire_horloges(this);
+    // The side to move starts its turn now, not at a stamp of the position left.
+    debut_tour_noirs = debut_tour_blancs = lire_heure();
 }

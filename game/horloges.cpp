@@ -3,6 +3,7 @@
 #include "engine/damier.h"
 #include "engine/host.h"
 #include "engine/partie.h"
+#include "engine/recherche.h"
 #include "forms/unit1.h"
 #include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
@@ -63,7 +64,8 @@ void montrer_horloge(TForm1* form, int camp, int32_t v) {
 }
 
 void TForm1::ajouter_temps(TObject*) {
-    if (tour_ordinateur) return;
+    // No clock runs on the intro screen nor once the game has ended.
+    if (tour_ordinateur || Tag == 0 || etat_partie != EN_COURS) return;
     const int camp = trait == NOIRS ? NOIRS : BLANCS;
     const int32_t debut = camp == NOIRS ? debut_tour_noirs : debut_tour_blancs;
     temps_en_cours = lire_heure() - debut + horloge(camp).total;
@@ -72,7 +74,9 @@ void TForm1::ajouter_temps(TObject*) {
 }
 
 void afficher_temps(TForm1* form, int32_t secondes) {
-    if (reflexion_adverse) return;
+    // A search given up by a command belongs to a position no longer on the board: its time
+    // is nobody's.
+    if (reflexion_adverse || recherche_annulee) return;
     const int camp = trait == NOIRS ? NOIRS : BLANCS;
     horloge(camp).total = secondes;
     montrer_horloge(form, camp, secondes);
@@ -107,15 +111,27 @@ void controler_temps(TForm1* form) {
     }
 }
 
-void TForm1::Horlogeszro1Click(TObject*) {
+void remettre_horloges(TForm1* f) {
     horloge_blancs = {0, 0, 0};
     horloge_noirs = {0, 0, 0};
     aligner_temps_en_cours();
-    mode_partie = MODE_ENTRAINEMENT;
     debut_tour_blancs = lire_heure();
     debut_tour_noirs = lire_heure();
-    for (TLabel* l : {secnoir, minnoir, secblanc, minblanc, secnoir3d, minnoir3d, secblanc3d, minblanc3d})
+    for (TLabel* l : {f->secnoir, f->minnoir, f->secblanc, f->minblanc, f->secnoir3d, f->minnoir3d,
+                      f->secblanc3d, f->minblanc3d})
         l->Caption = "0";
+}
+
+void reprendre_horloges(TForm1* f) {
+    aligner_temps_en_cours();
+    debut_tour_blancs = debut_tour_noirs = lire_heure();
+    montrer_horloge(f, NOIRS, horloge_noirs.total);
+    montrer_horloge(f, BLANCS, horloge_blancs.total);
+}
+
+void TForm1::Horlogeszro1Click(TObject*) {
+    remettre_horloges(this);
+    mode_partie = MODE_ENTRAINEMENT;
 }
 
 void TForm1::Pause2Click(TObject*) {

@@ -26,6 +26,11 @@ std::string texte_secondes(int32_t v);
 // Sets the side's minutes and seconds from v and shows them on its 2D and 3D labels.
 void montrer_horloge(TForm1* form, int camp, int32_t v);
 
+// Both clocks at zero, shown as plain zeros, each side's turn starting now.
+void remettre_horloges(TForm1* form);
+// Both clocks show their totals, each side's turn starting now: a game put on the board.
+void reprendre_horloges(TForm1* form);
+
 // The engine's display of the computer's total while it searches (not while it thinks on the
 // opponent's time).
 void afficher_temps(TForm1* form, int32_t secondes);

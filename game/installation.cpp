@@ -196,9 +196,9 @@ void TForm1::remplir(TObject*) {
     oublier_pieces_demi_coup();
     const int l = premiere_langue_cochee(this);
     if (l >= 0) Bas_Haut->Caption = legende_sens(l, false);
-    for (THorloge* h : {&horloge_blancs, &horloge_noirs}) h->total = h->secondes = h->minutes = 0;
-    aligner_temps_en_cours();
-    debut_tour_blancs = debut_tour_noirs = lire_heure();
+    // Both clocks are shown at zero: neither shows the last game's time.
+    remettre_horloges(this);
+    etat_partie = EN_COURS;
     bases_chargees = 0;
     arreter_recherche();
     trait = BLANCS;
@@ -230,14 +230,17 @@ void TForm1::Couleur_joue(TObject*) {
     Couleurjoue->Caption = legende_qui_joue(langue_francais_d_abord(this), ordinateur);
     tour_ordinateur = ordinateur ? 1 : 0;
     trait = 1 - trait;
+    // The side now to move starts its turn now.
+    debut_tour_blancs = debut_tour_noirs = lire_heure();
 }
 
 void TForm1::Change_couleur(TObject*) {
     const bool noir = est_une_des(Couleurordi->Caption, PANNEAU_COULEUR_ORDI, 0);
     Couleurordi->Caption = legende_couleur_ordinateur(langue_francais_d_abord(this), noir);
-    couleur_ordinateur = noir ? 1 : 0;
-    // The human's side gets the move.
+    prendre_couleur_ordinateur(this, noir ? 1 : 0);
+    // The human's side gets the move, and starts its turn now.
     trait = noir ? BLANCS : NOIRS;
+    debut_tour_blancs = debut_tour_noirs = lire_heure();
 }
 
 void TForm1::Change_dir(TObject*) {

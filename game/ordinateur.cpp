@@ -17,6 +17,7 @@
 #include "game/historique.h"
 #include "game/horloges.h"
 #include "game/installation.h"
+#include "game/noms_joueurs.h"
 #include "game/saisie_coup.h"
 #include "platform/vcl.h"
 
@@ -129,11 +130,11 @@ bool attendre_depuis(unsigned t0, unsigned ms, const TDebutCoup& d) {
     return true;
 }
 
-// The board goes back to the position on show. A command that cancelled the search gives the
-// human the move, as after a cancelled search; otherwise the next pass searches again.
+// The board goes back to the position on show, which the computer searches again on the next
+// pass when it still has the move there.
 void renoncer_coup(TForm1* f) {
     coup_en_affichage = 0;
-    if (recherche_annulee) tour_ordinateur = 0;
+    tour_ordinateur = ordinateur_doit_jouer(f) ? 1 : 0;
     damier = damier_affiche;
     damier[0] = CASE_BORD;
     recompter_pieces();
@@ -169,7 +170,37 @@ bool montrer_coup(const TCoup& coup, uint8_t piece, bool decomposer, const TDebu
     return true;
 }
 
+void echanger_noms(TForm1* f) {
+    char nom[sizeof nom_joueur_blancs];
+    std::memcpy(nom, nom_joueur_blancs, sizeof nom);
+    std::memcpy(nom_joueur_blancs, nom_joueur_noirs, sizeof nom);
+    std::memcpy(nom_joueur_noirs, nom, sizeof nom);
+    const AnsiString blanc = f->Nom_blanc->Caption, blanc_3d = f->B3D->Caption;
+    f->Nom_blanc->Caption = f->Nom_noir->Caption;
+    f->B3D->Caption = f->N3D->Caption;
+    f->Nom_noir->Caption = blanc;
+    f->N3D->Caption = blanc_3d;
+}
+
 } // namespace
+
+bool ordinateur_au_trait(TForm1* f) {
+    if (f->Ordinateurcontreordinateur1->Checked) return true;
+    if (f->Humaincontrehumain1->Checked || !contre_ordinateur) return false;
+    return trait == (couleur_ordinateur == 1 ? NOIRS : BLANCS);
+}
+
+bool ordinateur_doit_jouer(TForm1* f) {
+    return !mode_installation && etat_partie == EN_COURS && ordinateur_au_trait(f);
+}
+
+void prendre_couleur_ordinateur(TForm1* f, uint8_t couleur) {
+    couleur = couleur ? 1 : 0;
+    if (couleur != couleur_ordinateur && !f->Ordinateurcontreordinateur1->Checked &&
+        !f->Humaincontrehumain1->Checked)
+        echanger_noms(f);
+    couleur_ordinateur = couleur;
+}
 
 bool ordinateur_propose_nulle() {
     if (total_pieces() > PIECES_NULLE_MAX) return false;
@@ -191,6 +222,8 @@ bool partie_longue_nulle() {
 
 void jouer_ordinateur(TForm1* f) {
     recherche_annulee = 0;
+    // Asked to play after the end, the computer takes the game up again.
+    etat_partie = EN_COURS;
     if (coup_surligne.depart && coup_surligne.arrivee &&
         (!f->Jeuenaveugle1->Checked || f->Damier2D1->Checked)) {
         dessiner_case(coup_surligne.depart, damier[coup_surligne.depart]);
@@ -207,7 +240,7 @@ void jouer_ordinateur(TForm1* f) {
     curseur(f, crHourGlass);
     const uint8_t camp = trait == NOIRS ? NOIRS : BLANCS;
     legende_couleur(f, camp == NOIRS);
-    couleur_ordinateur = camp == NOIRS ? 1 : 0;
+    prendre_couleur_ordinateur(f, camp == NOIRS ? 1 : 0);
 
     const TDebutCoup debut{camp, demi_coup, damier_affiche};
     const int32_t resultat = chercher_coup(camp);
@@ -215,10 +248,11 @@ void jouer_ordinateur(TForm1* f) {
     deverrouiller_menus(f);
     curseur(f, crArrow);
     if (LoopDriver.UnwindRequested()) return;
-    // A command put another position on the board: it stays in force, the human has the move,
-    // and the loop takes damier back from the shown board.
+    // A command put another position on the board: it stays in force (the loop takes damier back
+    // from the shown board), and the computer keeps its colour: where that position has it to
+    // move, it searches it on the next pass.
     if (recherche_annulee) {
-        tour_ordinateur = 0;
+        tour_ordinateur = ordinateur_doit_jouer(f) ? 1 : 0;
         return;
     }
     const bool coup_unique = resultat == RESULTAT_COUP_UNIQUE;
@@ -241,6 +275,7 @@ void jouer_ordinateur(TForm1* f) {
             damier = damier_affiche;
             damier[0] = CASE_BORD;
             recompter_pieces();
+            tour_ordinateur = ordinateur_doit_jouer(f) ? 1 : 0;
             return;
         }
     }
@@ -312,7 +347,7 @@ void jouer_ordinateur(TForm1* f) {
 }
 
 void TForm1::inverser_joueurs1(TObject*) {
-    couleur_ordinateur = static_cast<uint8_t>(1 - couleur_ordinateur);
+    prendre_couleur_ordinateur(this, static_cast<uint8_t>(1 - couleur_ordinateur));
     legende_couleur(this, couleur_ordinateur == 1);
     damier = damier_affiche;
     damier[0] = CASE_BORD;

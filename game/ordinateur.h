@@ -25,6 +25,16 @@ void oublier_pieces_demi_coup();
 // Called by the game loop with damier equal to the shown board and trait the computer's side.
 void jouer_ordinateur(TForm1* form);
 
+// Whether the kind of game has the computer play the side to move on the board: both sides when
+// it plays itself, its own colour against a human, neither between two humans.
+bool ordinateur_au_trait(TForm1* form);
+// Whether the computer is to search the position on the board now: it plays the side to move,
+// the game goes on and no position is being set up.
+bool ordinateur_doit_jouer(TForm1* form);
+// The computer plays colour `couleur` (1 Black, 0 White). Against a human the two names change
+// sides with it, so that each name stays over the clock of the side it plays.
+void prendre_couleur_ordinateur(TForm1* form, uint8_t couleur);
+
 // The computer offers a draw: at most 4 pieces, one king or more, past half-move 20, no capture
 // in the last 20 half-moves (all of them in the record) and no forced result found.
 bool ordinateur_propose_nulle();

@@ -17,6 +17,7 @@
 #include "game/horloges.h"
 #include "game/installation.h"
 #include "game/historique.h"
+#include "game/ordinateur.h"
 
 TSaisieCoup saisie_coup;
 int32_t clic_en_attente = 0;
@@ -126,9 +127,12 @@ void terminer_coup(TForm1* form, uint8_t s) {
     dernier_coup.arrivee = s;
     stocker_instantane();
     noter_coup(s);
-    if (contre_ordinateur) {
+    // A move played after the end takes the game up again.
+    etat_partie = EN_COURS;
+    // The computer answers for its own colour only: a move the user made for it (in the middle
+    // of the record, where it waits) leaves the user's side to move.
+    if (ordinateur_doit_jouer(form)) {
         tour_ordinateur = 1;
-        damier_affiche = damier;
         return;
     }
     (trait == BLANCS ? debut_tour_blancs : debut_tour_noirs) = lire_heure();

@@ -6,6 +6,7 @@
 #include "engine/hachage.h"
 #include "engine/host.h"
 #include "engine/partie.h"
+#include "game/installation.h"
 #include "engine/recherche.h"
 #include "forms/fenetres.h"
 #include "game/historique.h"
@@ -53,6 +54,8 @@ TPartieJouee Demarrage::jouer(int n) {
     for (int s = 1; s <= NB_CASES; ++s) damier[s] = s <= 30 ? PION_NOIR : s >= 43 ? PION_BLANC : VIDE;
     std::strcpy(nom_joueur_blancs, "Alice");
     std::strcpy(nom_joueur_noirs, "Bernard");
+    // The computer's colour is the last mover's: a resumed game has the user to move.
+    couleur_ordinateur = n % 2 ? 0 : 1;
     horloge_blancs.total = horloge_noirs.total = 0;
     trait = BLANCS;
     demi_coup = nb_demi_coups = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/host.h"
 #include "forms/unit1.h"
+#include "game/fin_partie.h"
 #include "platform/vcl.h"
 
 namespace essai {
@@ -23,6 +24,9 @@ protected:
         for (TMenuItem* m : {f->Fichier1, f->Edition1, f->Affichage1, f->Joueurs1, f->Niveau1, f->Ouvertures1,
                              f->Analyse2, f->Apprentissage1, f->Options1})
             m->Visible = true;
+        // After the start-up, in a game in progress: the clocks run.
+        f->Tag = 1;
+        etat_partie = EN_COURS;
         THoteMoteur h;
         h.lire_heure = essai::lire_heure_essai;
         installer_hote(h);

@@ -1,0 +1,313 @@
+// The computer's turn and the clocks around commands: navigation run from inside its search
+// leaves it its colour and, where the position shown has it to move, it searches that position;
+// no clock is charged for time in which its side was not to move.
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/damier.h"
+#include "engine/generation.h"
+#include "engine/host.h"
+#include "engine/partie.h"
+#include "engine/recherche.h"
+#include "game/boucle_jeu.h"
+#include "game/fichiers_partie.h"
+#include "game/fin_partie.h"
+#include "game/historique.h"
+#include "game/horloges.h"
+#include "game/installation.h"
+#include "game/noms_joueurs.h"
+#include "game/ordinateur.h"
+#include "game/saisie_coup.h"
+#include "tests/game_frame/cadre.h"
+
+namespace {
+
+// The time of the test: a minute passes at every message dispatch.
+int32_t heure = 100000;
+int32_t lire_heure_essai() {
+    return heure;
+}
+
+// The seconds a clock's 2D labels show.
+int32_t affiche(TLabel* min, TLabel* sec) {
+    return 60 * std::atoi(min->Caption.get().c_str()) + std::atoi(sec->Caption.get().c_str());
+}
+int32_t affiche_blanc() {
+    return affiche(Form1->minblanc, Form1->secblanc);
+}
+int32_t affiche_noir() {
+    return affiche(Form1->minnoir, Form1->secnoir);
+}
+
+class Tour : public Cadre {
+protected:
+    void SetUp() override {
+        Cadre::SetUp();
+        THoteMoteur h = hote_moteur;
+        h.lire_heure = lire_heure_essai;
+        installer_hote(h);
+        heure = 100000;
+        Form1->Tag = 1;
+        for (TMenuItem* m : {Form1->Dbutant1, Form1->Dcomposerlesprises1, Form1->Bipchaquecoup2,
+                             Form1->Ordinateurcontreordinateur1, Form1->Rflexionsurtempsadverse1,
+                             Form1->Humaincontrehumain1})
+            m->Checked = false;
+        // The computer plays Black under its name; the user White.
+        couleur_ordinateur = 1;
+        std::strcpy(nom_joueur_noirs, "Dalvor");
+        std::strcpy(nom_joueur_blancs, "Inconnu");
+        Form1->Nom_noir->Caption = "Dalvor";
+        Form1->Nom_blanc->Caption = "Inconnu";
+        Form1->remplir(Form1);
+        Form1->ListBox1->Clear();
+        etat_partie = EN_COURS;
+        profondeur_limite = 4;
+    }
+
+    // The user plays the side to move's first legal move by clicks, a minute after its turn began.
+    static void jouer_humain() {
+        heure += 60;
+        Form1->ajouter_temps(Form1);
+        lister_coups_legaux(trait);
+        const TCoup c = listes_coups[1][0];
+        cliquer(c.depart);
+        if (piece_choisie) cliquer(c.arrivee);
+    }
+    static void cliquer(uint8_t s) {
+        const int v = (s - 1) / 6, u = 2 * ((s - 1) % 6) + (v + 1) % 2;
+        Form1->clic1(41 * u + 20, 41 * v + 20);
+    }
+    // n half-moves: the user's by clicks, the computer's answers through the loop.
+    void partie(int n) {
+        while (demi_coup < n) {
+            if (trait == BLANCS)
+                jouer_humain();
+            else
+                courir(2);
+        }
+    }
+    // The game loop with the search's k-th dispatch running `commande`; every dispatch is a
+    // minute and a clock tick. Returns the time of the command.
+    int32_t commande_pendant_recherche(int k, const std::function<void()>& commande, long passes = 8) {
+        int vues = 0;
+        int32_t quand = -1;
+        courir(passes, [&](long) {
+            heure += 60;
+            Form1->ajouter_temps(Form1);
+            if (quand >= 0 || Form1->Cursor.get() != crHourGlass || ++vues < k) return;
+            quand = heure;
+            commande();
+        });
+        EXPECT_GE(quand, 0) << "no search dispatch " << k;
+        return quand;
+    }
+};
+
+// Every recorded half-move a legal move of its side, White first, and the board the record's.
+void verifier_record() {
+    uint8_t camp = BLANCS;
+    for (int k = 1; k <= nb_demi_coups; ++k) {
+        damier = TDamier{};
+        std::memcpy(damier.cases + 1, historique[k - 1].cases + 1, NB_CASES);
+        damier[0] = CASE_BORD;
+        const uint16_t n = lister_coups_legaux(camp);
+        bool trouve = false;
+        for (uint16_t i = 0; i < n && !trouve; ++i)
+            trouve = listes_coups[1][i].depart == historique[k].depart &&
+                     listes_coups[1][i].arrivee == historique[k].arrivee;
+        EXPECT_TRUE(trouve) << "half-move " << k;
+        camp = camp == BLANCS ? NOIRS : BLANCS;
+    }
+    damier = damier_affiche;
+    EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, historique[demi_coup].cases + 1, NB_CASES), 0);
+}
+
+// The user has moved at half-move 5; Black, the computer, searches half-move 5 when the command
+// comes. Whatever it is, the computer keeps Black and its name, and moves wherever the board has
+// Black to move; the user's clock runs only from the moment White is to move.
+TEST_F(Tour, NavigationDuringTheSearchLeavesTheComputerItsColourAndItsTurn) {
+    struct Cas {
+        const char* quoi;
+        std::function<void()> commande;
+        int32_t position;     // the half-move the command shows
+        bool ordinateur_joue; // Black is to move there
+    };
+    const Cas cas[] = {
+        {"go to the end", [] { Form1->SpeedButton5->Click(); }, 5, true},
+        {"take back", [] { Form1->SpeedButton1->Click(); }, 4, false},
+        {"go to line 2",
+         [] {
+             Form1->ListBox1->ItemIndex = 1;
+             Form1->revenir_n(Form1);
+         },
+         3, true},
+        {"go to the start", [] { Form1->SpeedButton4->Click(); }, 0, false},
+    };
+    bool premier = true;
+    for (const Cas& c : cas)
+        for (int k : {1, 3}) {
+            const std::string quoi = std::string(c.quoi) + " at search dispatch " + std::to_string(k);
+            if (!premier) {
+                TearDown();
+                SetUp();
+            }
+            premier = false;
+            partie(4);
+            jouer_humain();
+            ASSERT_EQ(demi_coup, 5);
+            ASSERT_EQ(tour_ordinateur, 1);
+            const TInstantane avant = historique[c.position];
+            const int32_t quand = commande_pendant_recherche(k, c.commande);
+
+            EXPECT_EQ(couleur_ordinateur, 1) << quoi;
+            EXPECT_EQ(Form1->Couleurordi->Caption.get(), "Ordinateur noir") << quoi;
+            EXPECT_EQ(Form1->Nom_noir->Caption.get(), "Dalvor") << quoi;
+            EXPECT_EQ(Form1->Nom_blanc->Caption.get(), "Inconnu") << quoi;
+            // The user is to move in the end, after the computer's answer where it had the move.
+            EXPECT_EQ(trait, BLANCS) << quoi;
+            EXPECT_EQ(tour_ordinateur, 0) << quoi;
+            EXPECT_EQ(demi_coup, c.position + (c.ordinateur_joue ? 1 : 0)) << quoi;
+            EXPECT_EQ(nb_demi_coups, c.ordinateur_joue ? demi_coup : 5) << quoi;
+            verifier_record();
+
+            // Black's clock: its total at the position shown, plus its new search, which began
+            // with the command.
+            const int32_t noir = horloge_noirs.total;
+            EXPECT_GE(noir, avant.temps_noirs) << quoi;
+            EXPECT_LE(noir - avant.temps_noirs, c.ordinateur_joue ? heure - quand : 0) << quoi;
+            EXPECT_EQ(affiche_noir(), noir) << quoi;
+            // White's clock: its total there, plus time since the command at most.
+            Form1->ajouter_temps(Form1);
+            EXPECT_GE(affiche_blanc(), avant.temps_blancs) << quoi;
+            EXPECT_LE(affiche_blanc() - avant.temps_blancs, heure - quand) << quoi;
+            if (!c.ordinateur_joue) {
+                EXPECT_EQ(affiche_blanc() - avant.temps_blancs, heure - quand) << quoi;
+            }
+            if (HasFailure()) return;
+        }
+}
+
+// Outside its search, navigation keeps the computer's colour too; a double click starts the turn
+// of the side to move then, and the computer waits in the middle of the record.
+TEST_F(Tour, NavigationOnTheUsersTurn) {
+    partie(6);
+    heure += 300; // the user thinks five minutes, then looks back
+    Form1->ListBox1->ItemIndex = 1;
+    Form1->revenir_n(Form1);
+    ASSERT_EQ(demi_coup, 2);
+    heure += 5;
+    Form1->ajouter_temps(Form1);
+    EXPECT_EQ(affiche_blanc(), historique[2].temps_blancs + 5);
+    EXPECT_EQ(affiche_noir(), historique[2].temps_noirs);
+
+    // One half-move back: Black to move in the middle of the record, where the computer waits.
+    Form1->reprise(Form1);
+    courir(3);
+    EXPECT_EQ(demi_coup, 1);
+    EXPECT_EQ(nb_demi_coups, 6);
+    EXPECT_EQ(couleur_ordinateur, 1);
+    Form1->Aller_fin(Form1);
+    courir(3);
+    EXPECT_EQ(demi_coup, 6);
+    EXPECT_EQ(trait, BLANCS);
+    verifier_record();
+}
+
+// A move the user makes for the computer's side where it waits leaves the user's side to move:
+// the computer does not take the user's colour.
+TEST_F(Tour, AMoveMadeForTheComputerLeavesItItsColour) {
+    partie(4);
+    Form1->reprise(Form1);
+    ASSERT_EQ(trait, NOIRS);
+    ASSERT_EQ(tour_ordinateur, 0);
+    jouer_humain();
+    EXPECT_EQ(demi_coup, 4);
+    EXPECT_EQ(trait, BLANCS);
+    EXPECT_EQ(tour_ordinateur, 0);
+    courir(3);
+    EXPECT_EQ(demi_coup, 4);
+    EXPECT_EQ(couleur_ordinateur, 1);
+    jouer_humain();
+    courir(2);
+    EXPECT_EQ(demi_coup, 6);
+    EXPECT_EQ(couleur_ordinateur, 1);
+    EXPECT_EQ(Form1->Nom_noir->Caption.get(), "Dalvor");
+    verifier_record();
+}
+
+// Swapping sides takes the names along: each stays over the clock of the side it plays.
+TEST_F(Tour, SwappingSidesMovesTheNamesWithTheComputer) {
+    Form1->inverser_joueurs(Form1);
+    LoopDriver.SetTestMode(2);
+    LoopDriver.Run();
+    EXPECT_EQ(demi_coup, 1);
+    EXPECT_EQ(couleur_ordinateur, 0);
+    EXPECT_EQ(Form1->Nom_blanc->Caption.get(), "Dalvor");
+    EXPECT_EQ(Form1->Nom_noir->Caption.get(), "Inconnu");
+    EXPECT_STREQ(nom_joueur_blancs, "Dalvor");
+    EXPECT_STREQ(historique[1].nom_joueur_blancs, "Dalvor");
+}
+
+// A loaded game whose end has the computer to move: it plays at once; the clocks show the game's
+// totals and the turn starts with the load.
+TEST_F(Tour, ALoadedGameStartsTheTurnOfItsSideToMove) {
+    char modele[] = "/tmp/dalvor_tour_XXXXXX";
+    const std::string dossier = mkdtemp(modele);
+    const std::string fichier = dossier + "/partie.dam";
+    partie(4);
+    jouer_humain();
+    ASSERT_EQ(trait, NOIRS);
+    ASSERT_TRUE(ecrire_partie(fichier.c_str()));
+    const int32_t blancs = horloge_blancs.total, noirs = horloge_noirs.total;
+    Form1->remplir(Form1);
+    tour_ordinateur = 0;
+    heure += 3600;
+    services.file_answers.push_back(fichier);
+    Form1->ouvre(Form1);
+    EXPECT_EQ(affiche_blanc(), blancs);
+    EXPECT_EQ(affiche_noir(), noirs);
+    EXPECT_EQ(Form1->minblanc3d->Caption.get(), Form1->minblanc->Caption.get());
+    EXPECT_EQ(Form1->secnoir3d->Caption.get(), Form1->secnoir->Caption.get());
+    const int32_t charge = heure;
+    courir(3, [](long) { heure += 1; });
+    EXPECT_EQ(demi_coup, 6);
+    EXPECT_LE(horloge_noirs.total - noirs, heure - charge);
+    std::filesystem::remove_all(dossier);
+}
+
+// Once the game has ended no clock runs, until a move takes it up again.
+TEST_F(Tour, NoClockRunsAfterTheEnd) {
+    partie(2);
+    Form1->AbandonClick(Form1);
+    ASSERT_NE(etat_partie, EN_COURS);
+    const int32_t blanc = affiche_blanc();
+    heure += 600;
+    Form1->ajouter_temps(Form1);
+    courir(3, [](long) {
+        heure += 60;
+        Form1->ajouter_temps(Form1);
+    });
+    EXPECT_EQ(affiche_blanc(), blanc);
+    EXPECT_EQ(horloge_blancs.total, historique[2].temps_blancs);
+    EXPECT_EQ(demi_coup, 2);
+    // Going through the record does not start them either.
+    Form1->reprise(Form1);
+    Form1->ajouter_temps(Form1);
+    heure += 60;
+    Form1->ajouter_temps(Form1);
+    EXPECT_EQ(affiche_noir(), historique[1].temps_noirs);
+    // The user plays on: the game goes on, and so do the clocks.
+    Form1->Aller_fin(Form1);
+    jouer_humain();
+    EXPECT_EQ(etat_partie, EN_COURS);
+    courir(2);
+    EXPECT_EQ(demi_coup, 4);
+    heure += 7;
+    Form1->ajouter_temps(Form1);
+    EXPECT_EQ(affiche_blanc(), horloge_blancs.total + 7);
+}
+
+} // namespace
