@@ -25,6 +25,7 @@
 #include "game/ordinateur.h"
 #include "game/boucle_jeu.h"
 #include "game/historique.h"
+#include "game/installation.h"
 #include "display/dossier_programme.h"
 
 char dossier_problemes[260] = "";
@@ -101,6 +102,8 @@ void apres_lecture(TForm1* f, uint8_t langue_avant, TCompte compte) {
     arret_recherche = 1;
     recherche_annulee = 1;
     restaurer_instantane();
+    if (demi_coup >= 0 && demi_coup <= DERNIER_INSTANTANE)
+        couleur_ordinateur = historique[demi_coup].couleur_ordinateur ? 1 : 0;
     damier_affiche = damier;
     piece_choisie = 0;
     f->placer_pions(f);

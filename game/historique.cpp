@@ -67,11 +67,8 @@ void ecrire_horloges(TForm1* f) {
     f->minblanc3d->Caption = IntToStr(horloge_blancs.minutes);
 }
 
-// Another half-move of the same game: the computer keeps the colour it plays now.
 void montrer_position(TForm1* f) {
-    const uint8_t couleur = couleur_ordinateur;
     restaurer_instantane();
-    couleur_ordinateur = couleur;
     damier_affiche = damier;
     f->placer_pions(f);
 }
@@ -154,7 +151,6 @@ void restaurer_instantane() {
         h->secondes = h->total % 60;
     }
     aligner_temps_en_cours();
-    couleur_ordinateur = r.couleur_ordinateur;
     copier_nom(nom_joueur_noirs, r.nom_joueur_noirs);
     copier_nom(nom_joueur_blancs, r.nom_joueur_blancs);
 }

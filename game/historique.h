@@ -15,8 +15,9 @@ constexpr int32_t DERNIER_INSTANTANE = NB_INSTANTANES - 1;
 
 // historique[demi_coup] := the position, last move, clocks, names and computer colour.
 void stocker_instantane();
-// The position, clocks, names and computer colour := historique[demi_coup]; the caller sets
-// demi_coup first.
+// The position, clocks and names := historique[demi_coup]; the caller sets demi_coup first.
+// The computer keeps the colour it plays: going through the game, or analysing it, never hands
+// it another; only a loaded game brings its own (the record's at the loaded half-move).
 void restaurer_instantane();
 // Writes the move-list line of the half-move just recorded (demi_coup and nb_demi_coups advanced,
 // dernier_coup.depart its from square); afterwards ListBox1 holds exactly the lines of half-moves

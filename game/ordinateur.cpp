@@ -170,6 +170,12 @@ bool montrer_coup(const TCoup& coup, uint8_t piece, bool decomposer, const TDebu
     return true;
 }
 
+// Against a human the computer's name stands on its side; between two humans, or when it plays
+// itself, the names stay.
+bool noms_suivent_ordinateur(TForm1* f) {
+    return !f->Ordinateurcontreordinateur1->Checked && !f->Humaincontrehumain1->Checked;
+}
+
 void echanger_noms(TForm1* f) {
     char nom[sizeof nom_joueur_blancs];
     std::memcpy(nom, nom_joueur_blancs, sizeof nom);
@@ -196,9 +202,7 @@ bool ordinateur_doit_jouer(TForm1* f) {
 
 void prendre_couleur_ordinateur(TForm1* f, uint8_t couleur) {
     couleur = couleur ? 1 : 0;
-    if (couleur != couleur_ordinateur && !f->Ordinateurcontreordinateur1->Checked &&
-        !f->Humaincontrehumain1->Checked)
-        echanger_noms(f);
+    if (couleur != couleur_ordinateur && noms_suivent_ordinateur(f)) echanger_noms(f);
     couleur_ordinateur = couleur;
 }
 
@@ -347,7 +351,7 @@ void jouer_ordinateur(TForm1* f) {
 }
 
 void TForm1::inverser_joueurs1(TObject*) {
-    prendre_couleur_ordinateur(this, static_cast<uint8_t>(1 - couleur_ordinateur));
+    couleur_ordinateur = static_cast<uint8_t>(1 - couleur_ordinateur);
     legende_couleur(this, couleur_ordinateur == 1);
     damier = damier_affiche;
     damier[0] = CASE_BORD;
@@ -359,5 +363,8 @@ void TForm1::inverser_joueurs(TObject*) {
     // Not while a move is shown: the position it would hand over is not recorded yet.
     if (coup_en_affichage) return;
     mode_partie = MODE_ENTRAINEMENT;
+    // The names change sides with the computer; a new game's buttons set their own before they
+    // hand over.
+    if (noms_suivent_ordinateur(this)) echanger_noms(this);
     inverser_joueurs1(this);
 }

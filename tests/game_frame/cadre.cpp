@@ -21,6 +21,8 @@ void Cadre::SetUp() {
     LoopDriver.Reset();
     creer_fenetres();
     installer_hote_fenetre(Form1);
+    // Past the start-up: the clocks tick.
+    Form1->Tag = 1;
     Form1->Franais1->Checked = true;
     mode_installation = 0;
     analyse_partie = 0;

@@ -50,7 +50,6 @@ protected:
         h.lire_heure = lire_heure_essai;
         installer_hote(h);
         heure = 100000;
-        Form1->Tag = 1;
         for (TMenuItem* m : {Form1->Dbutant1, Form1->Dcomposerlesprises1, Form1->Bipchaquecoup2,
                              Form1->Ordinateurcontreordinateur1, Form1->Rflexionsurtempsadverse1,
                              Form1->Humaincontrehumain1})
