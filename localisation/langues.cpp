@@ -2,6 +2,8 @@
 // handler that sets the check mark, every other text and `langue` together.
 #include "localisation/langues.h"
 
+#include <algorithm>
+
 #include "forms/unit1.h"
 
 uint8_t langue = LANGUE_FRANCAIS;
@@ -133,6 +135,10 @@ void choisir_langue(int code, TObject* Sender) {
             f->Label10->Caption = t.images;
             f->Label11->Caption = t.traduction;
             f->Label11->Font->Size = code == LANGUE_ESPAGNOL ? 10 : 12;
+            // The form's 16 pixels hold a 12-point line only without its descenders and cedillas.
+            TBitmap mesure;
+            mesure.Canvas->Font->Assign(*f->Label11->Font);
+            f->Label11->Height = std::max(16, mesure.Canvas->TextHeight(t.traduction));
             f->Label11->Alignment = taCenter;
             f->Label36->Caption = t.style1;
             f->Label37->Caption = t.style2;

@@ -98,6 +98,10 @@ TEST_F(Langues, IntroButtonsAndMenuItemsChooseTheirLanguage) {
         EXPECT_EQ(Form1->Damier2d->Caption, c.damier_2d);
         EXPECT_EQ(Form1->Label76->Caption.IsEmpty(), c.code != LANGUE_FRANCAIS);
         EXPECT_EQ(Form1->Label11->Font->Size, c.code == LANGUE_ESPAGNOL ? 10 : 12);
+        // The credit line keeps its descenders and cedillas.
+        TBitmap mesure;
+        mesure.Canvas->Font->Assign(*Form1->Label11->Font);
+        EXPECT_GE(Form1->Label11->Height, mesure.Canvas->TextHeight(Form1->Label11->Caption));
         EXPECT_EQ(Form1->Damier2D1->Caption, c.damier_2d);
     }
     for (const Choix& avant : choix)

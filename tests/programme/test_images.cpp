@@ -52,6 +52,33 @@ TEST(Images, FixedSizePicturesExistUnderTheirExactNames) {
     }
 }
 
+TEST(Images, IntroPreviewsKeepTheirTransparentColourToTheCorner) {
+    // The button leaves out every pixel of the bottom-left pixel's colour.
+    for (const char* mini : {"miniclassics.bmp", "mininuits.bmp", "minimarbres.bmp", "minicopas.bmp",
+                             "miniverres.bmp", "minifeus.bmp", "miniluxes.bmp", "minigaletss.bmp", "mini2ds.bmp"}) {
+        const QImage image = charger(mini);
+        const QRgb cle = image.pixel(0, image.height() - 1);
+        int pareils = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) pareils += image.pixel(x, y) == cle;
+        EXPECT_EQ(pareils, 1) << mini;
+    }
+}
+
+TEST(Images, NightMoonStandsClearOfTheNamePanels) {
+    // The players' name panels lie over the 3D view's right edge, at the top and at the bottom.
+    const QRect panneaux[2] = {QRect(599, 8, 176, 36), QRect(599, 477, 176, 36)};
+    const QImage nuit = charger("damier2s.bmp");
+    int lune = 0;
+    for (int y = 0; y < nuit.height(); ++y)
+        for (int x = 690; x < nuit.width(); ++x) // right of the board
+            if (qGray(nuit.pixel(x, y)) > 180) {
+                ++lune;
+                for (const QRect& r : panneaux) EXPECT_FALSE(r.contains(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(lune, 200);
+}
+
 // The pictures of one board: background (the second file drawn over the first) and 5 x 73 squares.
 struct Plateau {
     QImage fond;

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <set>
 #include <vector>
 
 using namespace images;
@@ -94,6 +95,30 @@ QImage apercu(const QImage& image, QRect zone) {
 
 const QRect ZONE_APERCU(110, 16, 640, 484);
 
+// An intro button shows its picture with every pixel of the bottom-left pixel's colour left out.
+// That corner gets a colour of its own, the nearest to its own that no other pixel has.
+QImage avec_coin_transparent(const QImage& apercu) {
+    QImage image = apercu.convertToFormat(QImage::Format_RGB32);
+    const QPoint coin(0, image.height() - 1);
+    std::set<QRgb> prises;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QPoint(x, y) != coin) prises.insert(image.pixel(x, y) | 0xff000000);
+    const QRgb c = image.pixel(coin);
+    for (int d = 0; d < 256; ++d)
+        for (int dr = -d; dr <= d; ++dr)
+            for (int dg = -d; dg <= d; ++dg)
+                for (int db : {-d, d}) {
+                    const int r = qRed(c) + dr, g = qGreen(c) + dg, b = qBlue(c) + db;
+                    if (r < 0 || g < 0 || b < 0 || r > 255 || g > 255 || b > 255) continue;
+                    if (!prises.count(qRgb(r, g, b))) {
+                        image.setPixel(coin, qRgb(r, g, b));
+                        return image;
+                    }
+                }
+    return image;
+}
+
 // Renders one style: its backgrounds, its picture set (not for style 2, which uses set 1) and
 // its intro preview.
 bool generer_style(const QDir& dossier, int n, int& rognes) {
@@ -139,7 +164,8 @@ bool generer_style(const QDir& dossier, int n, int& rognes) {
         }
     }
     const Position d = depart();
-    ok = ok && sauver(apercu(composer(fond, images, d), ZONE_APERCU), dossier.filePath(APERCUS[n]));
+    ok = ok && sauver(avec_coin_transparent(apercu(composer(fond, images, d), ZONE_APERCU)),
+                      dossier.filePath(APERCUS[n]));
     return ok;
 }
 
@@ -153,7 +179,8 @@ bool generer_2d(const QDir& dossier) {
              sauver(palette_2d(code), dossier.filePath(QString("Images1s/") + palette[code]));
     const Position d = depart();
     const QImage plateau = damier_2d(d.codes);
-    return ok && sauver(apercu(plateau, QRect(0, 0, 510, 510)), dossier.filePath(APERCUS[9]));
+    return ok && sauver(avec_coin_transparent(apercu(plateau, QRect(0, 0, 510, 510))),
+                        dossier.filePath(APERCUS[9]));
 }
 
 std::vector<QImage> charger_jeu(const QDir& dossier, int jeu) {

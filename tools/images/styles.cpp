@@ -103,7 +103,10 @@ void decor_classique(QPainter& p) {
 // ---- Nuit: the same board in a night scene.
 void decor_nuit(QPainter& p) {
     degrade_vertical(p, QColor(14, 22, 54), QColor(3, 5, 14));
-    halo(p, QPointF(735, 52), 210, QColor(150, 170, 255, 60));
+    // The moon stands right of the board, between the two name panels at the view's right edge
+    // (x from 599, y 8 to 44 and 477 to 513), which would hide it.
+    const QPointF centre(736, 100);
+    halo(p, centre + QPointF(-3, 2), 210, QColor(150, 170, 255, 60));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 70; ++i) {
         const double x = 190 + hachage(i, 1, 7) * 595, y = hachage(i, 2, 7) * 521;
@@ -114,15 +117,16 @@ void decor_nuit(QPainter& p) {
         const double r = 0.5 + hachage(i, 4, 7) * 0.9;
         p.drawEllipse(QPointF(x, y), r, r);
     }
-    // The moon.
-    QRadialGradient lune(QPointF(738, 50), 20);
+    // The moon: a crescent, the disc less a disc moved toward the upper right.
+    QRadialGradient lune(centre, 20);
     lune.setColorAt(0, QColor(255, 252, 235));
     lune.setColorAt(0.85, QColor(235, 232, 210));
     lune.setColorAt(1, QColor(200, 200, 190));
+    QPainterPath disque, ombre;
+    disque.addEllipse(centre, 19, 19);
+    ombre.addEllipse(centre + QPointF(9, -6), 17, 17);
     p.setBrush(lune);
-    p.drawEllipse(QPointF(738, 50), 19, 19);
-    p.setBrush(QColor(14, 22, 54));
-    p.drawEllipse(QPointF(747, 44), 17, 17);
+    p.drawPath(disque.subtracted(ombre));
     halo(p, QPointF(440, 480), 360, QColor(60, 90, 200, 40));
     vignette(p, 140);
 }
