@@ -159,7 +159,14 @@ bool sans_pieces(int camp) {
 // The whole analysis, run by the loop driver; it ends by entering the game loop.
 void analyser_partie(TForm1* f) {
     const int32_t cadence_sauvee = cadence_temps;
-    damier = damier_affiche;
+    // The record holds the position: the game end runs before the computer's last move reaches
+    // the shown board.
+    if (const TInstantane* r = demi_coup <= nb_demi_coups ? instantane(demi_coup) : nullptr) {
+        std::memcpy(damier.cases + 1, r->cases + 1, NB_CASES);
+        damier_affiche = damier;
+    } else {
+        damier = damier_affiche;
+    }
     damier[0] = CASE_BORD;
     recompter_pieces();
     if (demi_coup <= 0) {
@@ -201,6 +208,9 @@ void analyser_partie(TForm1* f) {
         f->placer_pions(f);
         compter_pions(f);
         score_racine = static_cast<int16_t>(perdant ? -SCORE_INFINI : SCORE_INFINI);
+        // No pass scores the final position: the lesson takes this decided score, from the view
+        // of the side to move there.
+        if (demi_coup < NB_INSTANTANES) scores_analyse[demi_coup] = score_racine;
         --demi_coup;
         restaurer_instantane();
         recompter_pieces();
@@ -254,8 +264,11 @@ void analyser_partie(TForm1* f) {
         cadence_temps = cadence_sauvee;
         f->Apprendreposition1Click(f);
         Form4->Hide();
-        partie_suivante(f);
-        return;
+        // The session may have been stopped while the lesson's dialog was open.
+        if (session_apprentissage) {
+            partie_suivante(f);
+            return;
+        }
     }
     executer_boucle_jeu(f);
 }

@@ -3,7 +3,6 @@
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "forms/unit3.h"
-#include "game/session_apprentissage.h"
 
 void TForm1::Imprimer1Click(TObject*) {}
 void TForm1::Crerunfichiertexte1Click(TObject*) {}
@@ -13,11 +12,6 @@ void TForm1::Bibliothquesactives1Click(TObject*) {}
 void TForm1::Changerbibliothqueouvertures1Click(TObject*) {}
 void TForm1::Ouverturespourlesblancs1Click(TObject*) {}
 void TForm1::Ouverturespourlesnoirs1Click(TObject*) {}
-void TForm1::Lancerunesession1Click(TObject*) {}
-void TForm1::Arrterlasession1Click(TObject*) {}
-void TForm1::Chargerdesleons1Click(TObject*) {}
-void TForm1::Apprendreposition1Click(TObject*) {}
-void TForm1::Learn_noClick(TObject*) {}
 void TForm1::ListBox16Click(TObject*) {}
 void TForm1::ListeCancelClick(TObject*) {}
 
@@ -32,5 +26,3 @@ void TForm3::EffacerClick(TObject*) {}
 void TForm3::Liste_OuverturesClick(TObject*) {}
 void TForm3::BitBtn1Click(TObject*) {}
 void TForm3::BitBtn2Click(TObject*) {}
-
-uint8_t session_apprentissage = 0;

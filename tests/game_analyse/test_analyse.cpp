@@ -1,140 +1,17 @@
 // Game analysis: the report's lines, languages and marking; whole analyses of real games through
 // the loop with "Suivant", "Fin analyse" and other commands pressed mid-search; the save, the
 // print and "Editer coups".
+#include "tests/game_analyse/analyse.h"
+
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <initializer_list>
 #include <regex>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "engine/damier.h"
-#include "engine/host.h"
-#include "engine/partie.h"
-#include "engine/recherche.h"
-#include "forms/unit4.h"
-#include "game/analyse.h"
-#include "game/boucle_jeu.h"
-#include "game/fichiers_partie.h"
-#include "game/noms_joueurs.h"
-#include "game/historique.h"
-#include "game/horloges.h"
-#include "game/installation.h"
-#include "game/ordinateur.h"
-#include "game/saisie_coup.h"
-#include "tests/game_frame/cadre.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Square shown in cell (u, v): u counted from the board's right edge, v from the top.
-uint8_t sq(int u, int v) {
-    return static_cast<uint8_t>(u / 2 + 6 * v + 1);
-}
-
-struct Piece {
-    int u, v;
-    uint8_t code;
-};
-
-// Root searches started (the engine clears its root-move lines at each).
-int recherches = 0;
-void (*effacer_fenetre)() = nullptr;
-void compter_recherche() {
-    ++recherches;
-    effacer_fenetre();
-}
-
-std::string lire(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> lignes(TStrings* t) {
-    std::vector<std::string> v;
-    for (int i = 0; i < t->Count; ++i) v.push_back(t->Strings[i].str());
-    return v;
-}
-
-class Analyse : public Cadre {
-protected:
-    void SetUp() override {
-        Cadre::SetUp();
-        for (TMenuItem* m : {Form1->Dbutant1, Form1->Dcomposerlesprises1, Form1->Bipchaquecoup2,
-                             Form1->Ordinateurcontreordinateur1, Form1->Rflexionsurtempsadverse1})
-            m->Checked = false;
-        Form1->Damier2D1->Checked = true;
-        // The menus as the start-up shows them.
-        for (TMenuItem* m :
-             {Form1->Fichier1, Form1->Edition1, Form1->Affichage1, Form1->Joueurs1, Form1->Niveau1,
-              Form1->Ouvertures1, Form1->Analyse2, Form1->Apprentissage1, Form1->Options1})
-            m->Visible = true;
-        cadence_temps = 2;
-        cadence_limite = 1000000;
-        session_apprentissage = 0;
-        THoteMoteur h = hote_moteur;
-        effacer_fenetre = h.effacer_coups_racine;
-        h.effacer_coups_racine = compter_recherche;
-        installer_hote(h);
-        recherches = 0;
-        char modele[] = "/tmp/dalvor_analyse_XXXXXX";
-        dossier = mkdtemp(modele);
-    }
-    void TearDown() override {
-        std::error_code e;
-        fs::remove_all(dossier, e);
-        Cadre::TearDown();
-    }
-    // A position with camp to move, recorded as the game's start.
-    void poser(std::initializer_list<Piece> pieces, uint8_t camp) {
-        std::memset(&damier, VIDE, sizeof damier);
-        damier[0] = CASE_BORD;
-        for (const Piece& p : pieces) damier[sq(p.u, p.v)] = p.code;
-        damier_affiche = damier;
-        trait = camp;
-        demi_coup = nb_demi_coups = 0;
-        dernier_coup = {0, 0};
-        nb_prises_max = 0;
-        stocker_instantane();
-        Form1->ListBox1->Clear();
-    }
-    // n half-moves of the computer against itself, as the loop plays them.
-    static void jouer(int n) {
-        for (int k = 0; k < n; ++k) {
-            damier = damier_affiche;
-            jouer_ordinateur(Form1);
-        }
-    }
-    // Starts the analysis from the menu at the loop's first dispatch, then lets the loop run;
-    // `pendant` sees every later dispatch.
-    void analyser(std::function<void(long)> pendant = nullptr, long passes = 3) {
-        bool lance = false;
-        courir(passes, [&](long n) {
-            if (!lance) {
-                lance = true;
-                Form1->Dbuteruneanalyse1->Click();
-                return;
-            }
-            if (pendant) pendant(n);
-        });
-    }
-    std::string sauver() {
-        const std::string f = dossier + "/rapport.txt";
-        services.file_answers.push_back(f);
-        Form4->BitBtn2->Click();
-        return lire(f);
-    }
-    std::string dossier;
-};
 
 // The played move's squares and score as a line shows them.
 std::string joue(const std::string& ligne) {

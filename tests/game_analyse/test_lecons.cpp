@@ -1,0 +1,295 @@
+// Lessons and learning sessions: when a final position is offered, the keys it is stored under,
+// "Apprendre ?", a session of several games through the loop, lesson files saved and loaded.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "display/dossier_programme.h"
+#include "engine/apprentissage.h"
+#include "engine/cles.h"
+#include "engine/generation.h"
+#include "engine/hachage.h"
+#include "game/fin_partie.h"
+#include "game/session_apprentissage.h"
+#include "tests/game_analyse/analyse.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Lecons : public Analyse {
+protected:
+    void SetUp() override {
+        Analyse::SetUp();
+        avant = std::make_unique<TPositionApprise[]>(NB_POSITIONS_APPRISES);
+        std::fill(positions_apprises, positions_apprises + NB_POSITIONS_APPRISES, TPositionApprise{});
+        lire_fichier_cles(DALVOR_PROGRAM_DIR "/hashkey73.dat");
+        mkdir((dossier + "/Parametres").c_str(), 0700);
+        std::snprintf(dossier_programme, sizeof dossier_programme, "%s", dossier.c_str());
+        chdir(dossier.c_str());
+    }
+    void TearDown() override {
+        chdir("/");
+        session_apprentissage = 0;
+        Analyse::TearDown();
+    }
+    void garder_table() {
+        std::copy(positions_apprises, positions_apprises + NB_POSITIONS_APPRISES, avant.get());
+    }
+    bool table_inchangee() const {
+        return std::memcmp(avant.get(), positions_apprises, TAILLE_FICHIER_APPRIS) == 0;
+    }
+    // The learned entry of the position on damier for the side to move, as the search reads it.
+    static const TPositionApprise* trouver(uint8_t camp) {
+        calculer_cles();
+        if (camp == BLANCS) ++cle_index;
+        const TPositionApprise* e = consulter_positions_apprises();
+        if (camp == BLANCS) --cle_index;
+        return e && e->score != 0 ? e : nullptr;
+    }
+    std::unique_ptr<TPositionApprise[]> avant;
+};
+
+// Men and kings on squares from 1 on, Black's after White's.
+void poser_materiel(int pions_blancs, int dames_blanches, int pions_noirs, int dames_noires) {
+    damier = TDamier{};
+    damier[0] = CASE_BORD;
+    int s = 1;
+    for (int i = 0; i < pions_blancs; ++i) damier[s++] = PION_BLANC;
+    for (int i = 0; i < dames_blanches; ++i) damier[s++] = DAME_BLANCHE;
+    for (int i = 0; i < pions_noirs; ++i) damier[s++] = PION_NOIR;
+    for (int i = 0; i < dames_noires; ++i) damier[s++] = DAME_NOIRE;
+}
+
+} // namespace
+
+TEST_F(Lecons, WhenTheFinalPositionIsOffered) {
+    struct Cas {
+        int32_t demi_coups;
+        int pb, db, pn, dn;
+        bool offerte;
+    };
+    const Cas cas[] = {
+        {20, 3, 0, 3, 0, false}, {21, 3, 0, 3, 0, true},  {21, 2, 1, 1, 2, true},
+        {21, 1, 2, 2, 1, true},  {21, 3, 0, 2, 0, false}, {21, 2, 0, 3, 0, false},
+        {21, 0, 1, 0, 0, true},  {21, 0, 3, 0, 0, false}, {300, 0, 0, 0, 2, true},
+    };
+    for (const Cas& c : cas) {
+        poser_materiel(c.pb, c.db, c.pn, c.dn);
+        demi_coup = c.demi_coups;
+        EXPECT_EQ(materiel_lecon(BLANCS), 3 * c.pb + c.db);
+        EXPECT_EQ(materiel_lecon(NOIRS), 3 * c.pn + c.dn);
+        EXPECT_EQ(lecon_offerte(), c.offerte) << c.demi_coups << " " << c.pb << c.db << c.pn << c.dn;
+    }
+}
+
+// The lesson is stored where the search looks the final position up, for the side to move that
+// the last recorded move leaves: a search from the position before finds it and plays into it.
+TEST_F(Lecons, TheSearchFindsTheLessonForEitherSide) {
+    for (const uint8_t camp : {BLANCS, NOIRS}) {
+        std::fill(positions_apprises, positions_apprises + NB_POSITIONS_APPRISES, TPositionApprise{});
+        Form1->remplir(Form1);
+        const TDamier depart = damier;
+        lister_coups_legaux(camp);
+        const TCoup coup = listes_coups[1][nb_coups[1] - 1];
+        damier[coup.arrivee] = damier[coup.depart];
+        damier[coup.depart] = VIDE;
+        demi_coup = nb_demi_coups = 1;
+        dernier_coup = {coup.depart, coup.arrivee};
+        stocker_instantane();
+        cles_lecon();
+        ASSERT_TRUE(sauver_lecon((dossier + "/l.dal").c_str(), -20000));
+        const uint8_t suivant = camp == BLANCS ? NOIRS : BLANCS;
+        const TPositionApprise* e = trouver(suivant);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->score, -20000);
+
+        damier = depart;
+        demi_coup = 0;
+        vider_hachage();
+        profondeur_limite = 2;
+        cadence_temps = 32000;
+        const int32_t r = chercher_coup(camp);
+        ASSERT_TRUE(est_indice_coup(r));
+        EXPECT_EQ(listes_coups[1][r].depart, coup.depart);
+        EXPECT_EQ(listes_coups[1][r].arrivee, coup.arrivee);
+        EXPECT_EQ(score_racine, 20000);
+    }
+}
+
+// "Apprendre ?" after an analysis stopped half-way walks to the end and judges the final position;
+// a cancelled dialog stores nothing; a file that cannot be written leaves the table and the old
+// file as they were.
+TEST_F(Lecons, ApprendreAfterAnAnalysis) {
+    jouer(22);
+    ASSERT_EQ(demi_coup, 22);
+    ASSERT_TRUE(lecon_offerte());
+    analyser([](long) {
+        if (analyse_partie && demi_coup == 15) Form4->BitBtn4->Click();
+    });
+    ASSERT_TRUE(Form1->Learn->Visible);
+    ASSERT_LT(demi_coup, 22);
+    const int16_t score = scores_analyse[22];
+
+    services.file_answers.push_back(std::nullopt);
+    Form1->Learn_yes->Click();
+    EXPECT_FALSE(Form1->Learn->Visible);
+    EXPECT_EQ(demi_coup, 22);
+    EXPECT_EQ(trouver(trait), nullptr);
+    EXPECT_EQ(fs::current_path(), fs::path(dossier));
+
+    const std::string fichier = dossier + "/Parametres/lecon.dal";
+    services.file_answers.push_back(fichier);
+    Form1->Learn_yes->Click();
+    ASSERT_NE(trouver(trait), nullptr);
+    EXPECT_EQ(trouver(trait)->score, score);
+    EXPECT_EQ(lire(fichier).size(), TAILLE_FICHIER_APPRIS);
+    EXPECT_EQ(std::memcmp(lire(fichier).data(), positions_apprises, TAILLE_FICHIER_APPRIS), 0);
+    EXPECT_EQ(fs::current_path(), fs::path(dossier));
+    EXPECT_EQ(AnsiString(Form1->SaveDialog1->InitialDir).str(), dossier);
+
+    // A folder that refuses the file: the box, the table and the old file unchanged.
+    std::fill(positions_apprises, positions_apprises + NB_POSITIONS_APPRISES, TPositionApprise{});
+    garder_table();
+    chmod((dossier + "/Parametres").c_str(), 0500);
+    services.file_answers.push_back(fichier);
+    Form1->Learn_yes->Click();
+    chmod((dossier + "/Parametres").c_str(), 0700);
+    if (::geteuid() != 0) {
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+        EXPECT_TRUE(table_inchangee());
+        EXPECT_EQ(lire(fichier).size(), TAILLE_FICHIER_APPRIS);
+    }
+    // A folder that does not exist fails the same way, for every user.
+    garder_table();
+    services.boxes.clear();
+    services.file_answers.push_back(dossier + "/nulle/part.dal");
+    Form1->Learn_yes->Click();
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_TRUE(table_inchangee());
+
+    Form1->Learn->Visible = true;
+    Form1->Learn_no->Click();
+    EXPECT_FALSE(Form1->Learn->Visible);
+}
+
+TEST_F(Lecons, ADamagedLessonFileIsRefused) {
+    const std::string bon = dossier + "/Parametres/bon.dal";
+    positions_apprises[7] = {0x12345678, 250, {0, 0}};
+    {
+        std::ofstream(bon, std::ios::binary)
+            .write(reinterpret_cast<const char*>(positions_apprises), TAILLE_FICHIER_APPRIS);
+    }
+    const std::string image = lire(bon);
+    ASSERT_EQ(image.size(), TAILLE_FICHIER_APPRIS);
+    positions_apprises[7] = {0x01020304, -90, {0, 0}};
+    garder_table();
+    struct Cas {
+        const char* nom;
+        std::string contenu;
+    };
+    const Cas cas[] = {{"short", image.substr(0, TAILLE_FICHIER_APPRIS - 3)},
+                       {"empty", ""},
+                       {"garbage", "ceci n'est pas une leçon"},
+                       {"too long", image + "x"}};
+    for (const Cas& c : cas) {
+        const std::string f = dossier + "/Parametres/" + c.nom + ".dal";
+        { std::ofstream(f, std::ios::binary) << c.contenu; }
+        services.boxes.clear();
+        services.file_answers.push_back(f);
+        Form1->Chargerdesleons1->Click();
+        ASSERT_EQ(services.boxes.size(), 1u) << c.nom;
+        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+        EXPECT_TRUE(table_inchangee()) << c.nom;
+    }
+    services.boxes.clear();
+    services.file_answers.push_back(dossier + "/Parametres/absent.dal");
+    Form1->Chargerdesleons1->Click();
+    EXPECT_EQ(services.boxes.size(), 1u);
+    EXPECT_TRUE(table_inchangee());
+    // A whole file replaces the table.
+    services.file_answers.push_back(bon);
+    Form1->Chargerdesleons1->Click();
+    EXPECT_EQ(positions_apprises[7].verrou, 0x12345678u);
+    EXPECT_EQ(positions_apprises[7].score, 250);
+    EXPECT_EQ(fs::current_path(), fs::path(dossier));
+}
+
+// A session through the real loop: a first game that ends with the capture of the last black
+// piece (its lesson takes the decided score the analysis set for it), then games from the start
+// position, each analysed and followed by the next, until "Arrêter la session" mid-game. The loop
+// stands at the same stack depth in every game.
+TEST_F(Lecons, ASessionOfSeveralGames) {
+    jouer_record(30);
+    std::memset(&damier, VIDE, sizeof damier);
+    damier[0] = CASE_BORD;
+    damier[sq(4, 7)] = DAME_BLANCHE;
+    damier[sq(5, 6)] = PION_NOIR;
+    damier_affiche = damier;
+    stocker_instantane();
+    trait = BLANCS;
+    profondeur_limite = 1;
+    const std::string fichier = dossier + "/Parametres/session.dal";
+    services.file_answers.push_back(fichier);
+
+    Form1->Lancerunesession1->Click();
+    EXPECT_EQ(cadence_temps, CADENCE_APPRENTISSAGE);
+    EXPECT_FALSE(Form1->Lancerunesession1->Enabled);
+    EXPECT_TRUE(Form1->Arrterlasession1->Enabled);
+
+    int analyses = 0;
+    bool en_analyse = false, arretee = false;
+    TDamier fin_premiere{};
+    std::map<int, uintptr_t> pile; // per game: the shallowest dispatch
+    courir(20000, [&](long) {
+        char repere;
+        const uintptr_t a = reinterpret_cast<uintptr_t>(&repere);
+        if (analyse_partie) {
+            if (!en_analyse && analyses == 0)
+                std::memcpy(fin_premiere.cases, historique[31].cases, sizeof fin_premiere);
+            en_analyse = true;
+            return;
+        }
+        if (en_analyse) {
+            en_analyse = false;
+            ++analyses;
+        }
+        if (!arretee) pile[analyses] = std::max(pile[analyses], a);
+        if (!arretee && analyses == 3 && demi_coup == 4) {
+            arretee = true;
+            Form1->Arrterlasession1->Click();
+        } else if (arretee && !tour_ordinateur) {
+            LoopDriver.Exit(0);
+        }
+    });
+    ASSERT_TRUE(arretee);
+    ASSERT_EQ(analyses, 3);
+    ASSERT_EQ(pile.size(), 4u);
+    for (const auto& [partie, adresse] : pile) EXPECT_EQ(adresse, pile[0]) << "game " << partie;
+    // A normal game state: the computer plays one side, the user the other.
+    EXPECT_EQ(session_apprentissage, 0);
+    EXPECT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
+    EXPECT_TRUE(Form1->Lancerunesession1->Enabled);
+    EXPECT_FALSE(Form1->Arrterlasession1->Enabled);
+    EXPECT_EQ(cadence_temps, CADENCE_APPRENTISSAGE);
+    EXPECT_EQ(analyse_partie, 0);
+    EXPECT_FALSE(Form4->Visible);
+
+    // The first game's lesson: its final position, Black to move without pieces, at -32,000.
+    ASSERT_EQ(lire(fichier).size(), TAILLE_FICHIER_APPRIS);
+    std::fill(positions_apprises, positions_apprises + NB_POSITIONS_APPRISES, TPositionApprise{});
+    services.file_answers.push_back(fichier);
+    Form1->Chargerdesleons1->Click();
+    damier = fin_premiere;
+    damier[0] = CASE_BORD;
+    EXPECT_EQ(std::count(damier.cases + 1, damier.cases + 73, DAME_BLANCHE), 1);
+    EXPECT_EQ(std::count(damier.cases + 1, damier.cases + 73, VIDE), 71);
+    const TPositionApprise* e = trouver(NOIRS);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->score, -SCORE_INFINI);
+}
