@@ -51,6 +51,19 @@ protected:
         if (camp == BLANCS) --cle_index;
         return e && e->score != 0 ? e : nullptr;
     }
+    // Thirty recorded half-moves, then White's king about to take Black's last man: the game
+    // ends at the computer's first move, with a lesson to offer.
+    void poser_fin_rapide() {
+        jouer_record(30);
+        std::memset(&damier, VIDE, sizeof damier);
+        damier[0] = CASE_BORD;
+        damier[sq(4, 7)] = DAME_BLANCHE;
+        damier[sq(5, 6)] = PION_NOIR;
+        damier_affiche = damier;
+        stocker_instantane();
+        trait = BLANCS;
+        profondeur_limite = 1;
+    }
     std::unique_ptr<TPositionApprise[]> avant;
 };
 
@@ -225,15 +238,7 @@ TEST_F(Lecons, ADamagedLessonFileIsRefused) {
 // position, each analysed and followed by the next, until "Arrêter la session" mid-game. The loop
 // stands at the same stack depth in every game.
 TEST_F(Lecons, ASessionOfSeveralGames) {
-    jouer_record(30);
-    std::memset(&damier, VIDE, sizeof damier);
-    damier[0] = CASE_BORD;
-    damier[sq(4, 7)] = DAME_BLANCHE;
-    damier[sq(5, 6)] = PION_NOIR;
-    damier_affiche = damier;
-    stocker_instantane();
-    trait = BLANCS;
-    profondeur_limite = 1;
+    poser_fin_rapide();
     const std::string fichier = dossier + "/Parametres/session.dal";
     services.file_answers.push_back(fichier);
 
@@ -292,4 +297,29 @@ TEST_F(Lecons, ASessionOfSeveralGames) {
     const TPositionApprise* e = trouver(NOIRS);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->score, -SCORE_INFINI);
+}
+
+// "Arrêter la session" during a session's analysis: the analysis ends as any other, with its
+// report and no lesson, and no next game starts.
+TEST_F(Lecons, StoppingTheSessionDuringItsAnalysis) {
+    poser_fin_rapide();
+    Form1->Lancerunesession1->Click();
+    bool arretee = false;
+    courir(200, [&](long) {
+        if (analyse_partie && !arretee) {
+            arretee = true;
+            Form1->Arrterlasession1->Click();
+        } else if (arretee && !analyse_partie) {
+            LoopDriver.Exit(0);
+        }
+    });
+    ASSERT_TRUE(arretee);
+    EXPECT_EQ(session_apprentissage, 0);
+    EXPECT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
+    EXPECT_EQ(nb_demi_coups, 31);
+    EXPECT_EQ(demi_coup, 0);
+    EXPECT_EQ(nb_lignes_analyse, 31);
+    EXPECT_TRUE(Form4->Visible);
+    EXPECT_TRUE(services.dialog_filters.empty());
+    EXPECT_EQ(analyse_partie, 0);
 }
