@@ -175,6 +175,34 @@ TEST_F(Dessin, SurLeDamierRetourneLeNumeroResteCeluiDeLaCase) {
     Form1->numerotation(nullptr);
 }
 
+TEST_F(Dessin, UneImageQuiDescendSurLaRangeeSuivanteNeCoupePasSesNoms) {
+    // Position 8's picture made tall and wide enough to reach over position 13's name, as the 3D
+    // pictures reach a little into the row nearer the viewer.
+    TBitmap* const d_origine = Form1->images_3d[VIDE][8];
+    TBitmap grande;
+    grande.SetSize(70, 45);
+    grande.Canvas->Brush->Color = RGB(1, 2, 3);
+    grande.Canvas->FillRect(Rect(0, 0, 70, 45));
+    Form1->images_3d[VIDE][8] = &grande;
+    for (uint8_t inverse : {0, 1}) {
+        damier_inverse = inverse;
+        numeros_visibles = 1;
+        const int s13 = inverse ? 60 : 13, s8 = inverse ? 65 : 8;
+        dessiner_case(s13, damier_affiche[s13]);
+        const int x = coord_cases_3d.x[13], y = coord_cases_3d.y[13];
+        TCanvas* c = Form1->Image5->Canvas;
+        const QRect nom(x, y, c->TextWidth(noms_cases[s13]), c->TextHeight(noms_cases[s13]));
+        ASSERT_TRUE(QRect(coord_cases_3d.x[8], coord_cases_3d.y[8], 70, 45).intersects(nom));
+        const QImage avant = image_3d().copy(nom);
+        dessiner_case(s8, VIDE);
+        EXPECT_EQ(pixel_3d(coord_cases_3d.x[8] + 60, coord_cases_3d.y[8] + 40), RGB(1, 2, 3));
+        EXPECT_TRUE(image_3d().copy(nom) == avant) << "turned " << int(inverse);
+    }
+    Form1->images_3d[VIDE][8] = d_origine;
+    numeros_visibles = 0;
+    damier_inverse = 0;
+}
+
 TEST_F(Dessin, RedessinCompletEtCadreDuDamier) {
     Form1->Canvas->Brush->Color = clGreen;
     Form1->Canvas->FillRect(Rect(0, 0, 520, 520));
