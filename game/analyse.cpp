@@ -261,6 +261,8 @@ void analyser_partie(TForm1* f) {
     if (fin_demandee) prendre_camps(f);
 
     if (session_apprentissage && !fin_demandee) {
+        // The session's analysis is over for good: the menus are back for the next game.
+        quitter_analyse(f);
         cadence_temps = cadence_sauvee;
         f->Apprendreposition1Click(f);
         Form4->Hide();

@@ -284,6 +284,8 @@ TEST_F(Lecons, ASessionOfSeveralGames) {
     EXPECT_EQ(cadence_temps, CADENCE_APPRENTISSAGE);
     EXPECT_EQ(analyse_partie, 0);
     EXPECT_FALSE(Form4->Visible);
+    EXPECT_TRUE(Form1->Dbuteruneanalyse1->Enabled);
+    EXPECT_FALSE(Form1->Terminerlanalyse1->Enabled);
 
     // The first game's lesson: its final position, Black to move without pieces, at -32,000.
     ASSERT_EQ(lire(fichier).size(), TAILLE_FICHIER_APPRIS);
