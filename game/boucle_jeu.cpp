@@ -8,6 +8,7 @@
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "forms/unit3.h"
+#include "game/bibliotheque.h"
 #include "game/demarrage.h"
 #include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
@@ -209,6 +210,7 @@ void installer_hote_fenetre(TForm1* form) {
     h.ajouter_ligne_calcul = ligne_calcul;
     h.effacer_coups_racine = effacer_coups_racine;
     h.ecrire_coup_racine = ecrire_coup_racine;
+    h.chercher_coups_bibliotheque = chercher_coups_bibliotheque;
     h.traiter_messages = traiter_messages_fenetre;
     h.signaler_erreur = boite_erreur;
     installer_hote(h);

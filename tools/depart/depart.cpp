@@ -1,6 +1,5 @@
-// Writes the starting files of the program folder: players and ratings, the two opening
-// libraries, the last game (the start position with the default settings) and the empty
-// sub-folders the dialogs open.
+// Writes the starting files of the program folder: players and ratings, the last game (the start
+// position with the default settings) and the empty sub-folders the dialogs open.
 
 #include <cstdint>
 #include <cstdio>
@@ -13,19 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Quiet lines from the initial position (displayed square numbers, "%2d-%2d " per half-move):
-// no capture is possible for either side anywhere along them.
-const char* const OUVERTURES_BLANCS[] = {
-    "43-38 28-34 45-39 30-35 52-45 22-28 57-52 27-33 ", "44-38 28-34 51-44 27-33 56-51 22-28 45-39 30-35 ",
-    "45-40 26-32 44-38 29-35 51-45 23-29 57-51 18-23 ", "46-41 27-32 44-39 20-27 52-46 29-34 57-52 14-20 ",
-    "47-41 27-33 44-38 29-35 54-47 23-29 51-44 29-34 ",
-};
-const char* const OUVERTURES_NOIRS[] = {
-    "44-38 29-35 46-40 22-29 51-44 17-22 53-46 26-32 ", "45-39 28-34 43-38 29-35 51-45 22-28 56-51 23-29 ",
-    "45-40 29-35 52-45 23-29 58-52 18-23 47-41 28-33 ", "46-40 27-32 47-41 20-27 44-39 15-20 53-46 29-35 ",
-    "46-41 27-33 52-46 26-32 57-52 19-26 64-57 29-35 ",
-};
 
 // Game file: 510 snapshots of 128 bytes, then the half-move on the board and the side to move.
 constexpr int TAILLE_INSTANTANE = 128;
@@ -89,12 +75,6 @@ bool ecrire(const fs::path& chemin, const std::string& contenu) {
     return static_cast<bool>(out);
 }
 
-std::string lignes(const char* const* debut, const char* const* fin) {
-    std::string texte;
-    for (auto l = debut; l != fin; ++l) texte += std::string(*l) + "\r\n";
-    return texte;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -113,11 +93,8 @@ int main(int argc, char** argv) {
         }
     }
     const auto partie = partie_initiale();
-    const bool ok =
-        ecrire(dossier / "joueurs.dat", "Dalvor\r\n") && ecrire(dossier / "points.dat", "2050\r\n") &&
-        ecrire(dossier / "Ouvert_b.ouv",
-               lignes(std::begin(OUVERTURES_BLANCS), std::end(OUVERTURES_BLANCS))) &&
-        ecrire(dossier / "Ouvert_n.ouv", lignes(std::begin(OUVERTURES_NOIRS), std::end(OUVERTURES_NOIRS))) &&
-        ecrire(dossier / "last72.dam", std::string(partie.begin(), partie.end()));
+    const bool ok = ecrire(dossier / "joueurs.dat", "Dalvor\r\n") &&
+                    ecrire(dossier / "points.dat", "2050\r\n") &&
+                    ecrire(dossier / "last72.dam", std::string(partie.begin(), partie.end()));
     return ok ? 0 : 1;
 }
