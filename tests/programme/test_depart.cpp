@@ -32,15 +32,6 @@ uint32_t entier(const std::string& o, size_t position, int taille) {
     return v;
 }
 
-std::vector<std::string> lignes_crlf(const std::string& texte) {
-    std::vector<std::string> lignes;
-    size_t debut = 0;
-    for (size_t fin; (fin = texte.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
-        lignes.push_back(texte.substr(debut, fin - debut));
-    EXPECT_EQ(debut, texte.size()) << "text after the last CR LF";
-    return lignes;
-}
-
 TEST(Depart, SubFoldersExist) {
     for (const char* sous : {"Sauve", "Problemes", "Parametres"})
         EXPECT_TRUE(fs::is_directory(DOSSIER / sous)) << sous;
