@@ -101,7 +101,8 @@ TEST_F(Lecons, WhenTheFinalPositionIsOffered) {
 }
 
 // The lesson is stored where the search looks the final position up, for the side to move that
-// the last recorded move leaves: a search from the position before finds it and plays into it.
+// the last recorded move leaves: loaded from its file, a search from the position before finds it
+// and plays into it.
 TEST_F(Lecons, TheSearchFindsTheLessonForEitherSide) {
     for (const uint8_t camp : {BLANCS, NOIRS}) {
         std::fill(positions_apprises, positions_apprises + NB_POSITIONS_APPRISES, TPositionApprise{});
@@ -121,6 +122,10 @@ TEST_F(Lecons, TheSearchFindsTheLessonForEitherSide) {
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->score, -20000);
 
+        // Through the file: the table emptied, the lesson loaded back.
+        std::fill(positions_apprises, positions_apprises + NB_POSITIONS_APPRISES, TPositionApprise{});
+        services.file_answers.push_back(dossier + "/l.dal");
+        Form1->Chargerdesleons1->Click();
         damier = depart;
         demi_coup = 0;
         vider_hachage();
