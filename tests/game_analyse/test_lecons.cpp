@@ -30,10 +30,11 @@ protected:
         lire_fichier_cles(DALVOR_PROGRAM_DIR "/hashkey73.dat");
         mkdir((dossier + "/Parametres").c_str(), 0700);
         std::snprintf(dossier_programme, sizeof dossier_programme, "%s", dossier.c_str());
-        chdir(dossier.c_str());
+        ancien = fs::current_path();
+        fs::current_path(dossier);
     }
     void TearDown() override {
-        chdir("/");
+        fs::current_path(ancien);
         session_apprentissage = 0;
         Analyse::TearDown();
     }
@@ -65,6 +66,7 @@ protected:
         profondeur_limite = 1;
     }
     std::unique_ptr<TPositionApprise[]> avant;
+    fs::path ancien;
 };
 
 // Men and kings on squares from 1 on, Black's after White's.
