@@ -1,6 +1,8 @@
 // The layout shared by the two opening-library dialogs (White's Form2, Black's Form3).
 #pragma once
 
+#include <initializer_list>
+
 #include "forms/liaison.h"
 
 template <class F>
@@ -44,6 +46,11 @@ void construire_fiche_ouvertures(F* f, const char* titre_fenetre, const char* ti
     f->BitBtn1 = creer<TBitBtn>(f, g, "BitBtn1", 344, 488, 313, 33);
     f->BitBtn1->Caption = "Enregistrer";
     f->BitBtn1->Default = true;
+
+    // Each control keeps its own font: the buttons are bold like their group box.
+    for (TControl* b :
+         std::initializer_list<TControl*>{f->Valide_Ouverture, f->Effacer, f->BitBtn1, f->BitBtn2, f->BitBtn3})
+        b->Font->Style = TFontStyles() << fsBold;
 
     // The group box fills the window.
     f->OnResize = [f](TObject*) { f->Fiche_Ouvertures->SetBounds(0, 0, f->ClientWidth, f->ClientHeight); };

@@ -136,6 +136,13 @@ TEST_F(Fenetres, DialogsAreCreatedHidden)
     EXPECT_EQ(Form2->Fiche_Ouvertures->Caption.get(), "Ouvertures (Blancs)");
     EXPECT_EQ(Form3->Fiche_Ouvertures->Caption.get(), "Ouvertures (Noirs)");
     EXPECT_FALSE(Form2->BitBtn3->Visible);
+    // The group box and the buttons in bold, the line and the list in the plain 13-pixel font.
+    for (TControl* c : {static_cast<TControl*>(Form3->Fiche_Ouvertures), static_cast<TControl*>(Form3->Valide_Ouverture),
+                        static_cast<TControl*>(Form3->Effacer), static_cast<TControl*>(Form3->BitBtn1),
+                        static_cast<TControl*>(Form3->BitBtn2)})
+        EXPECT_TRUE(c->Font->Style.get().Contains(fsBold)) << c->Name.get().c_str();
+    EXPECT_FALSE(Form3->Nouvelle_Ouverture->Font->Style.get().Contains(fsBold));
+    EXPECT_FALSE(Form3->Liste_Ouvertures->Font->Style.get().Contains(fsBold));
     EXPECT_EQ(Form4->Caption.get(), "Analyse");
     EXPECT_EQ(Form4->FormStyle, fsStayOnTop);
 }
