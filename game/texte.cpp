@@ -194,8 +194,9 @@ void TForm1::Imprimer1Click(TObject*) {
     TPrinter* p = Printer();
     p->BeginDoc();
     try {
+        // The font keeps the printer's own resolution (set by BeginDoc): its size on paper is the
+        // size it names, whatever the printer.
         TCanvas* c = p->Canvas;
-        c->Font->PixelsPerInch = 400;
         const int h = std::max(1, c->TextHeight("String Grid Printout"));
         c->TextOut(5, 5, nom_affiche(nom_joueur_blancs) + "-" + nom_affiche(nom_joueur_noirs));
         const std::vector<std::string> coups = lignes_jouees();

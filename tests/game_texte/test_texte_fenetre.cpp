@@ -190,7 +190,7 @@ TEST_F(Texte, ThePrintedListRunsInOrderAndStaysOnItsPages) {
     services.print_file = fichier("liste.pdf");
     // Large letters, so that the list needs more than one page.
     const int taille = Printer()->Canvas->Font->Size;
-    Printer()->Canvas->Font->Size = 30;
+    Printer()->Canvas->Font->Size = 10;
     Form1->Imprimer1->Click();
     Printer()->Canvas->Font->Size = taille;
     const std::vector<Mot> mots = mots_pdf(fichier("liste.pdf"));
