@@ -7,7 +7,8 @@
 // move. White's library branches at both sides' moves early (its own choices and the replies it
 // must know); Black's branches widest at White's first moves, so that most of what a human plays
 // first is covered. A line ends after 12 half-moves once no capture is pending, and at 16 at the
-// latest: an exchange in progress is played out.
+// latest: an exchange in progress is played out. A library holds at most MAX_LIGNES lines: every
+// line goes on by its best move first, then second choices are taken across the level, and so on.
 //
 // The engine is one set of global tables, so the tree is grown level by level in forked worker
 // processes, each expanding every n-th node of the level and sending its children back through a
