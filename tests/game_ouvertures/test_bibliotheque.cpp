@@ -258,6 +258,11 @@ TEST_F(Fiches, OpeningADialogShowsTheGameSoFarAndTheSavedLibrary) {
     Form1->Ouverturespourlesnoirs1->Click();
     EXPECT_TRUE(Form3->Visible);
     EXPECT_EQ(Form3->Nouvelle_Ouverture->Text.get(), "43-38  8-13 ");
+
+    // A line holds the first 42 half-moves of a longer game.
+    poser_partie(std::vector<std::string>(45, "43-38"));
+    Form1->Ouverturespourlesnoirs1->Click();
+    EXPECT_EQ(Form3->Nouvelle_Ouverture->Text.get(), repete("43-38 ", MAX_DEMI_COUPS_OUVERTURE));
 }
 
 TEST_F(Fiches, AddingALinePresentTwiceAndErasingOne) {
