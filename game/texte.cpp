@@ -11,6 +11,7 @@
 #include "engine/partie.h"
 #include "forms/unit1.h"
 #include "game/boucle_jeu.h"
+#include "game/coups_position.h"
 #include "game/fichier_partie.h"
 #include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
@@ -75,8 +76,10 @@ void rejouer(TForm1* f) {
     f->remplir(f);
     f->ListBox1->Items->Clear();
     for (int32_t i = 0; i < nb_coups_importes; ++i) {
+        // Listed apart from the search's lists: this may run inside the computer's search.
+        const TCoupsPosition legaux = coups_position(damier, trait);
         TCoup c{};
-        if (!jouer_demi_coup_importe(i, trait, c)) continue;
+        if (!jouer_demi_coup_importe(i, legaux.coups, legaux.nb, damier, c)) continue;
         dessiner_case(c.arrivee, damier[c.arrivee]);
         dessiner_case(c.depart, damier[c.depart]);
         for (uint8_t j = 0; j < c.nb_prises && j < PRISES_MAX; ++j) dessiner_case(c.prises[j], VIDE);

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/generation.h"
-
 const char noms_cases_alphanumeriques[33][3] = {
     "",   "B8", "D8", "F8", "H8", "A7", "C7", "E7", "G7", "B6", "D6", "F6", "H6", "A5", "C5", "E5", "G5",
     "B4", "D4", "F4", "H4", "A3", "C3", "E3", "G3", "B2", "D2", "F2", "H2", "A1", "C1", "E1", "G1"};
@@ -293,20 +291,18 @@ TNomsPartie lire_partie_texte(const std::string& texte, int32_t choix) {
     return p.noms;
 }
 
-bool jouer_demi_coup_importe(int32_t i, int camp, TCoup& joue) {
+bool jouer_demi_coup_importe(int32_t i, const TCoup* coups, uint16_t nb, TDamier& position, TCoup& joue) {
     if (i < 0 || i >= nb_coups_importes || i >= DEMI_COUPS_IMPORTES_MAX) return false;
-    damier[0] = CASE_BORD;
-    const uint16_t n = lister_coups_legaux(camp);
-    for (uint16_t k = 0; k < n; ++k) {
-        const TCoup& c = listes_coups[1][k];
+    for (uint16_t k = 0; k < nb; ++k) {
+        const TCoup& c = coups[k];
         if (c.depart != import_depart[i] || c.arrivee != import_arrivee[i]) continue;
         joue = c;
-        uint8_t piece = damier[c.depart];
-        damier[c.depart] = VIDE;
+        uint8_t piece = position[c.depart];
+        position[c.depart] = VIDE;
         if (piece == PION_BLANC && c.arrivee <= 6) piece = DAME_BLANCHE;
         if (piece == PION_NOIR && c.arrivee >= 67) piece = DAME_NOIRE;
-        for (uint8_t j = 0; j < c.nb_prises && j < PRISES_MAX; ++j) damier[c.prises[j]] = VIDE;
-        damier[c.arrivee] = piece;
+        for (uint8_t j = 0; j < c.nb_prises && j < PRISES_MAX; ++j) position[c.prises[j]] = VIDE;
+        position[c.arrivee] = piece;
         return true;
     }
     return false;

@@ -56,7 +56,7 @@ std::vector<TNomsPartie> lister_parties(const std::string& texte);
 // nb_coups_importes and returns its names; a choice outside the list reads no half-move.
 TNomsPartie lire_partie_texte(const std::string& texte, int32_t choix);
 
-// Half-move i of the import on damier for `camp`: the first legal move with its from and to
-// squares is played (crowning, captured pieces removed) and copied to `joue`; false, and damier
-// unchanged, when none matches. Needs the engine's move lists.
-bool jouer_demi_coup_importe(int32_t i, int camp, TCoup& joue);
+// Half-move i of the import on `position`, given the legal moves of the side to move there: the
+// first with the half-move's from and to squares is played (crowning, captured pieces removed)
+// and copied to `joue`; false, and the position unchanged, when none matches.
+bool jouer_demi_coup_importe(int32_t i, const TCoup* coups, uint16_t nb, TDamier& position, TCoup& joue);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/damier.h"
+#include "engine/generation.h"
 #include "engine/partie.h"
 #include "game/fin_partie.h"
 #include "game/noms_joueurs.h"
@@ -134,6 +135,43 @@ TEST_F(Texte, TheGameListOfAFileWithSeveralGames) {
             EXPECT_EQ(demi_coup, 0);
         }
     }
+}
+
+// With the computer playing both sides the file menu stays open while it searches: a game read
+// then takes over from the position searched, and the play goes on from it with legal moves.
+TEST_F(Texte, AGameReadDuringTheComputersSearchTakesOver) {
+    ecrire(fichier("trois.txt"), "Cy-Di\r\n 1.48-42 30-36  2.46-40\r\n");
+    Form1->Ordinateurcontreordinateur1->Checked = true;
+    bool lu = false;
+    courir(12, [&](long) {
+        if (lu || Form1->Cursor.get() != crHourGlass) return;
+        lu = true;
+        EXPECT_TRUE(Form1->Fichier1->Enabled.get());
+        ouvrir(fichier("trois.txt"));
+    });
+    Form1->Ordinateurcontreordinateur1->Checked = false;
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(Form1->Nom_blanc->Caption.get(), "Cy");
+    const char* coups[][2] = {{"48", "42"}, {"30", "36"}, {"46", "40"}};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_STREQ(noms_cases[historique[k].depart], coups[k - 1][0]) << k;
+        EXPECT_STREQ(noms_cases[historique[k].arrivee], coups[k - 1][1]) << k;
+    }
+    EXPECT_GT(nb_demi_coups, 3) << "the computer went on playing";
+    // Every half-move recorded is legal for its side in the position before it.
+    for (int k = 1; k <= nb_demi_coups; ++k) {
+        TDamier avant{};
+        std::memcpy(avant.cases + 1, historique[k - 1].cases + 1, NB_CASES);
+        damier = avant;
+        damier[0] = CASE_BORD;
+        const uint16_t n = lister_coups_legaux(k % 2 ? BLANCS : NOIRS);
+        bool trouve = false;
+        for (uint16_t i = 0; i < n; ++i)
+            trouve = trouve || (listes_coups[1][i].depart == historique[k].depart &&
+                                listes_coups[1][i].arrivee == historique[k].arrivee);
+        EXPECT_TRUE(trouve) << "half-move " << k;
+    }
+    EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, historique[demi_coup].cases + 1, NB_CASES), 0);
 }
 
 TEST_F(Texte, FilesThatCannotBeReadOrWrittenShowTheErrorBox) {

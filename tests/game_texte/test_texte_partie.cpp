@@ -41,7 +41,7 @@ std::vector<TInstantane> rejouer_en_verifiant() {
         std::vector<TCoup> legaux(listes_coups[1], listes_coups[1] + nb);
         const TDamier avant = damier;
         TCoup c{};
-        if (!jouer_demi_coup_importe(i, camp, c)) {
+        if (!jouer_demi_coup_importe(i, legaux.data(), nb, damier, c)) {
             EXPECT_EQ(std::memcmp(&avant, &damier, sizeof damier), 0);
             continue;
         }
