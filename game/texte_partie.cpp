@@ -194,6 +194,8 @@ int32_t lire_coups(const TZone& z, int64_t debut) {
 }
 
 std::string demi_coup_texte(const TInstantane& r) {
+    // A record without a move: the side was handed the move at a set-up.
+    if (r.depart == 0) return SANS_BLANCS;
     auto nom = [](uint8_t s) { return noms_cases[s < TAILLE_DAMIER ? s : 0]; };
     return std::string(nom(r.depart)) + (r.nb_prises ? "x" : "-") + nom(r.arrivee);
 }

@@ -38,7 +38,8 @@ const char* suffixe_resultat(int etat);
 
 // The move-list lines of half-moves 1..n of the record, "%2d.%s %s" per full move with White's
 // half in the first column and Black's in the second, whatever the parity the game started at; a
-// full move without White's half (a game set up with Black to move) shows "..." there.
+// full move without White's half (a game set up with Black to move) shows "..." there, as does
+// a record that holds no move (a turn handed over at a set-up).
 std::vector<std::string> lignes_coups(const TInstantane* record, int32_t n);
 // The exported file: names and result, "Dalvor144", then the lines four to a line, each followed
 // by two spaces; every line ends in CR LF. Names are cut to NOM_TEXTE_MAX bytes.

@@ -115,6 +115,9 @@ TEST_F(TexteSansFenetre, AGameSetUpWithBlackToMoveKeepsEachSideInItsColumn) {
     r[2].depart = sq("48"), r[2].arrivee = sq("42"), r[2].cases[sq("42")] = PION_BLANC;
     r[3].depart = sq("25"), r[3].arrivee = sq("31"), r[3].cases[sq("31")] = DAME_NOIRE;
     EXPECT_EQ(lignes_coups(r.data(), 3), (std::vector<std::string>{" 1.... 30-36", " 2.48-42 25-31"}));
+    // The same with a record standing for White's turn handed over.
+    r.insert(r.begin() + 1, TInstantane{});
+    EXPECT_EQ(lignes_coups(r.data(), 4), (std::vector<std::string>{" 1.... 30-36", " 2.48-42 25-31"}));
 }
 
 std::string lignes_de(int nb, const std::string& coup) {
