@@ -232,7 +232,7 @@ TEST_F(Texte, ThePrintedListRunsInOrderAndStaysOnItsPages) {
     Form1->Imprimer1->Click();
     Printer()->Canvas->Font->Size = taille;
     const std::vector<Mot> mots = mots_pdf(fichier("liste.pdf"));
-    ASSERT_FALSE(mots.empty());
+    ASSERT_FALSE(mots.empty()) << "no words read from the PDF (pdftotext, of poppler-utils, reads it)";
     EXPECT_EQ(mots.front().page, 1);
     EXPECT_EQ(mots.front().texte, "Jean-Paul");
     int numero = 0, derniere_page = 1;
