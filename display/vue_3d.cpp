@@ -1,7 +1,5 @@
 // Commands on the 3D board image: blind play and saving the picture.
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "display/affichage.h"
 #include "display/dessin_interne.h"
@@ -9,23 +7,9 @@
 
 namespace {
 
-// The bitmap format whatever the name's extension: the class library picks the format by the
-// extension, so a name it would not write as a bitmap goes through a ".bmp" twin.
+// The bitmap format whatever the name's extension, written whole or not at all.
 void enregistrer_bmp(const TBitmap* image, const AnsiString& nom) {
-    const AnsiString ext = ExtractFileExt(nom).LowerCase();
-    if (ext != ".png" && ext != ".jpg" && ext != ".jpeg") {
-        image->SaveToFile(nom);
-        return;
-    }
-    const std::string cible = ResolveFileName(nom);
-    const std::string jumeau = cible + ".bmp";
-    image->SaveToFile(AnsiString(jumeau));
-    std::error_code erreur;
-    std::filesystem::rename(jumeau, cible, erreur);
-    if (erreur) {
-        std::filesystem::remove(jumeau, erreur);
-        throw EFCreateError("Impossible de créer le fichier \"" + nom + "\"");
-    }
+    image->SaveToFile(nom, "BMP");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/apprentissage.h"
 
 #include "engine/cles.h"
+#include "engine/fichier_sur.h"
 #include "engine/host.h"
 
 #include <cstdio>
@@ -13,11 +14,12 @@ namespace {
 
 constexpr const char* MESSAGE_OUVERTURE = "Impossible d'ouvrir ce fichier";
 
-// Reads at most the table's size; returns the number of bytes read, or -1 when it cannot open.
+// Reads one byte more than the table, so that a longer file shows; returns the number of bytes
+// read, or -1 when it cannot open.
 long lire_image(const char* chemin, std::vector<uint8_t>& image) {
     std::FILE* f = std::fopen(chemin, "rb");
     if (!f) return -1;
-    image.assign(TAILLE_FICHIER_APPRIS, 0);
+    image.assign(TAILLE_FICHIER_APPRIS + 1, 0);
     size_t lus = std::fread(image.data(), 1, image.size(), f);
     std::fclose(f);
     return static_cast<long>(lus);
@@ -40,14 +42,13 @@ void charger_positions_apprises() {
 
 bool charger_lecons(const char* chemin) {
     std::vector<uint8_t> image;
-    long lus = lire_image(chemin, image);
-    if (lus < 0) {
+    // Only a whole table is taken: a short or overlong file is something else, and loading part of
+    // it would pair locks with scores of other positions.
+    if (lire_image(chemin, image) != static_cast<long>(TAILLE_FICHIER_APPRIS)) {
         signaler_erreur(MESSAGE_OUVERTURE);
         return false;
     }
-    // Whole entries only: half an entry would pair a lock with another position's score.
-    size_t entrees = static_cast<size_t>(lus) / sizeof(TPositionApprise);
-    std::memcpy(positions_apprises, image.data(), entrees * sizeof(TPositionApprise));
+    std::memcpy(positions_apprises, image.data(), TAILLE_FICHIER_APPRIS);
     return true;
 }
 
@@ -63,15 +64,8 @@ bool sauver_lecon(const char* chemin, int16_t score) {
         e.verrou = cle_verrou;
         e.score = score;
     }
-    std::FILE* f = std::fopen(chemin, "wb");
-    if (!f) {
-        signaler_erreur(MESSAGE_OUVERTURE);
-        return false;
-    }
-    bool ecrit = std::fwrite(positions_apprises, 1, TAILLE_FICHIER_APPRIS, f) == TAILLE_FICHIER_APPRIS;
-    ecrit = std::fflush(f) == 0 && ecrit;
-    ecrit = std::fclose(f) == 0 && ecrit;
-    // A full disk is no saved lesson.
+    // A failed write keeps the lesson file that stood: the table is written whole or not at all.
+    const bool ecrit = remplacer_fichier(chemin, positions_apprises, TAILLE_FICHIER_APPRIS);
     if (!ecrit) signaler_erreur(MESSAGE_OUVERTURE);
     return ecrit;
 }

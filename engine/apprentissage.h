@@ -23,9 +23,8 @@ uint32_t case_position_apprise();
 // Reads can.dat from the current (program) folder. Anything but a whole file reads as nothing
 // learned.
 void charger_positions_apprises();
-// Replaces the table with a lesson file. Unreadable: "Impossible d'ouvrir ce fichier", table
-// unchanged; short: its whole entries replace the start of the table, the rest stays. Returns
-// whether the file was read.
+// Replaces the table with a lesson file. A file that cannot be read or is not exactly one table
+// long: "Impossible d'ouvrir ce fichier", table unchanged. Returns whether the file was taken.
 bool charger_lecons(const char* chemin);
 // The entry in the slot of cle_index if its lock is cle_verrou, else nullptr. Callers use it only
 // when its score is not 0.

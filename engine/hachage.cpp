@@ -5,9 +5,11 @@
 #include "engine/host.h"
 #include "engine/partie.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 int16_t taille_hachage = 100;
 int8_t marge_hachage = 2;
@@ -41,6 +43,23 @@ uint32_t tirer(uint32_t n) {
     for (int i = 0; i < 3; ++i) r = r * (static_cast<uint64_t>(RAND_MAX) + 1) + static_cast<uint64_t>(std::rand());
     return static_cast<uint32_t>(r % n);
 }
+// Keys that tell positions apart: the used index keys non-zero and all different, and so are the
+// used lock keys. Equal keys give different positions one slot and one lock, so the search takes
+// one for the other; the random keys of a real file meet this but for odds of one in 100,000.
+bool cles_utilisables(const uint32_t* index, const uint32_t* verrou) {
+    std::vector<uint32_t> i, v;
+    for (int code = 1; code <= 4; ++code)
+        for (int s = 1; s <= NB_CASES; ++s) {
+            i.push_back(index[indice_cle(code, s)]);
+            v.push_back(verrou[indice_cle(code, s)]);
+        }
+    if (std::find(i.begin(), i.end(), 0u) != i.end()) return false;
+    for (std::vector<uint32_t>* t : {&i, &v}) {
+        std::sort(t->begin(), t->end());
+        if (std::adjacent_find(t->begin(), t->end()) != t->end()) return false;
+    }
+    return true;
+}
 } // namespace
 
 bool lire_fichier_cles(const char* chemin) {
@@ -51,23 +70,27 @@ bool lire_fichier_cles(const char* chemin) {
         lus = std::fread(octets, 1, sizeof octets, f);
         std::fclose(f);
     }
-    if (lus != sizeof octets) {
+    auto refuser = [chemin](const char* etat) {
         char message[400];
-        std::snprintf(message, sizeof message,
-                      "Le fichier des clés %s est absent ou incomplet : le programme ne peut pas démarrer.",
-                      chemin);
+        std::snprintf(message, sizeof message, "Le fichier des clés %s est %s : le programme ne peut pas démarrer.",
+                      chemin, etat);
         signaler_erreur(message);
         return false;
-    }
+    };
+    if (lus != sizeof octets) return refuser("absent ou incomplet");
     auto cle = [&](int i) {
         const unsigned char* p = octets + 4 * i;
         return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
                static_cast<uint32_t>(p[3]) << 24;
     };
+    uint32_t index[NB_CLES], verrou[NB_CLES];
     for (int i = 0; i < NB_CLES; ++i) {
-        cles_index[i] = cle(i);
-        cles_verrou[i] = cle(NB_CLES + i);
+        index[i] = cle(i);
+        verrou[i] = cle(NB_CLES + i);
     }
+    if (!cles_utilisables(index, verrou)) return refuser("endommagé");
+    std::copy(index, index + NB_CLES, cles_index);
+    std::copy(verrou, verrou + NB_CLES, cles_verrou);
     return true;
 }
 

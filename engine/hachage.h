@@ -37,8 +37,9 @@ extern uint32_t nb_entrees_hachage;
 // file that is missing or short is reported through the host's error box and gives false: the
 // program cannot start without it.
 [[nodiscard]] bool initialiser_hachage();
-// Reads the first TAILLE_FICHIER_CLES bytes of a key file into cles_index and cles_verrou;
-// otherwise reports it and leaves the keys unchanged.
+// Reads the first TAILLE_FICHIER_CLES bytes of a key file into cles_index and cles_verrou. A file
+// that is short, or whose keys cannot tell the positions apart (equal or zero index keys, equal
+// lock keys), is reported and leaves the keys unchanged.
 bool lire_fichier_cles(const char* chemin);
 // A new, empty table for the current taille_hachage, and new random index keys that reach every
 // slot of it; the lock keys stay.

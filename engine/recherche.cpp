@@ -370,13 +370,15 @@ void copier_variation(const TCoup& coup, int8_t ply) {
 }
 
 void allouer_temps() {
-    const int32_t n = demi_coup, t = cadence_temps, l = cadence_limite, u = temps_utilise;
-    int32_t a;
+    // In 64 bits and clamped: a game file or "Autre" may bring time controls near the 32-bit
+    // limits, and the products below would overflow there.
+    const int64_t n = demi_coup, t = cadence_temps, l = cadence_limite, u = temps_utilise;
+    int64_t a;
     if (!analyse_partie) {
         if (n < 100) {
             a = (t - u) / (100 - n);
         } else {
-            const int32_t k = n / 50;
+            const int64_t k = n / 50;
             a = ((k + 1) * t / 2 - u) / ((k + 1) * 50 - n);
         }
         a = a * 9 / 10;
@@ -386,9 +388,10 @@ void allouer_temps() {
         a = t / 50;
     }
     if (t / 10 < a) a = t / 10;
-    temps_alloue = a;
-    temps_maximum = 5 * a;
-    limite_totale = n < 100 ? l : (n + 1) * l / 100;
+    auto borner = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN / 8, INT32_MAX / 8)); };
+    temps_alloue = borner(a);
+    temps_maximum = borner(5 * a);
+    limite_totale = borner(n < 100 ? l : (n + 1) * l / 100);
     if (t == 32000 || reflexion_adverse) temps_alloue = temps_maximum = 3200000;
 }
 
@@ -504,7 +507,11 @@ int32_t chercher_coup_racine(uint8_t camp) {
     damier[0] = CASE_BORD;
     allouer_listes_coups();
     if (!reflexion_adverse) {
-        const int32_t u = camp == NOIRS ? horloge_noirs.total : horloge_blancs.total;
+        // Bounded so that the clock arithmetic of the search, from a stamp of the day in the
+        // month, stays far from the 32-bit limits whatever a clock holds.
+        constexpr int32_t TEMPS_BORNE = 1000000000;
+        const int32_t u =
+            std::clamp<int32_t>(camp == NOIRS ? horloge_noirs.total : horloge_blancs.total, -TEMPS_BORNE, TEMPS_BORNE);
         temps_depart = lire_heure() - u;
         temps_utilise = u;
     }

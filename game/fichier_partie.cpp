@@ -3,11 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <string>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/damier.h"
 
@@ -31,6 +26,13 @@ bool nom_termine(const char (&nom)[20]) {
 
 bool niveau_connu(uint8_t n) {
     return n <= 8 || (n >= 11 && n <= 18);
+}
+
+// Far beyond any game's clock, and far enough from the 32-bit limits for the clocks' arithmetic.
+constexpr int32_t TEMPS_PENDULE_MAX = 100000000;
+
+bool temps_plausible(int32_t t) {
+    return t >= -TEMPS_PENDULE_MAX && t <= TEMPS_PENDULE_MAX;
 }
 
 } // namespace
@@ -75,7 +77,15 @@ int32_t nb_demi_coups_fichier(const TFichierPartie& f) {
 bool fichier_partie_valide(const TFichierPartie& f) {
     if (f.demi_coup < 0 || f.demi_coup >= NB_INSTANTANES) return false;
     if (f.trait != BLANCS && f.trait != NOIRS) return false;
-    if (nb_demi_coups_fichier(f) > NB_DEMI_COUPS_FICHIER_MAX) return false;
+    const int32_t compte = nb_demi_coups_fichier(f);
+    if (compte > NB_DEMI_COUPS_FICHIER_MAX) return false;
+    // The records of the game up to its count hold a move and the clocks; the two settings
+    // records lend their move and clock fields to the settings.
+    for (int32_t j = 0; j <= compte && j < INSTANTANE_REGLAGES_A; ++j) {
+        const TInstantane& r = f.instantanes[j];
+        if (j > 0 && r.depart == 0) return false;
+        if (!temps_plausible(r.temps_blancs) || !temps_plausible(r.temps_noirs)) return false;
+    }
     for (const TInstantane& r : f.instantanes) {
         for (int s = 1; s <= NB_CASES; ++s)
             if (r.cases[s] > DAME_NOIRE) return false;
@@ -86,6 +96,8 @@ bool fichier_partie_valide(const TFichierPartie& f) {
     const TReglagesPartie reglages = lire_reglages(f);
     // A file without settings gets the default level, whatever its byte says.
     const bool avec_reglages = reglages.cadence_temps != 0 && reglages.cadence_limite != 0;
+    // No menu sets a time control below zero.
+    if (avec_reglages && (reglages.cadence_temps < 0 || reglages.cadence_limite < 0)) return false;
     return !avec_reglages || niveau_connu(reglages.niveau);
 }
 
@@ -100,30 +112,6 @@ bool charger_fichier_partie(const char* chemin, TFichierPartie& f) {
     if (!complet || !fichier_partie_valide(*lu)) return false;
     f = *lu;
     return true;
-}
-
-bool remplacer_fichier(const char* chemin, const void* octets, size_t taille) {
-    std::string temporaire = std::string(chemin) + ".XXXXXX";
-    const int fd = mkstemp(temporaire.data());
-    if (fd < 0) return false;
-    // mkstemp creates the file for its owner only; a saved file gets the usual permissions.
-    const mode_t masque = umask(0);
-    umask(masque);
-    fchmod(fd, 0666 & ~masque);
-
-    FILE* fichier = fdopen(fd, "wb");
-    if (!fichier) {
-        close(fd);
-        unlink(temporaire.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(octets, 1, taille, fichier) == taille;
-    ok = std::fflush(fichier) == 0 && ok;
-    ok = fsync(fileno(fichier)) == 0 && ok;
-    ok = std::fclose(fichier) == 0 && ok;
-    ok = ok && std::rename(temporaire.c_str(), chemin) == 0;
-    if (!ok) unlink(temporaire.c_str());
-    return ok;
 }
 
 bool enregistrer_fichier_partie(const char* chemin, const TFichierPartie& f) {

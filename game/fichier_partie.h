@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/fichier_sur.h"
 #include "engine/partie.h"
 
 static_assert(std::endian::native == std::endian::little, "game files are images of little-endian memory");
@@ -57,8 +58,5 @@ bool fichier_partie_valide(const TFichierPartie& f);
 // Reads a whole file of exactly TAILLE_FICHIER_PARTIE bytes that passes fichier_partie_valide;
 // otherwise false, and f is left as it was.
 bool charger_fichier_partie(const char* chemin, TFichierPartie& f);
-// Writes the bytes beside chemin under a temporary name and puts them in chemin's place only once
-// all of them are written, synced and closed; false (and chemin untouched) when any step fails.
-bool remplacer_fichier(const char* chemin, const void* octets, size_t taille);
 // remplacer_fichier with the image of f.
 bool enregistrer_fichier_partie(const char* chemin, const TFichierPartie& f);

@@ -176,11 +176,21 @@ bool ecrire_partie(const char* chemin) {
 }
 
 bool lire_partie(const char* chemin) {
+    // The last game is read at each activation of the intro screen and again by the board
+    // buttons: a damaged one is reported once, under its name, since nobody chose it.
+    static bool derniere_signalee = false;
+    const bool derniere = std::strcmp(chemin, "last72.dam") == 0;
     auto lu = std::make_unique<TFichierPartie>();
     if (!charger_fichier_partie(ResolveFileName(chemin).c_str(), *lu)) {
-        afficher_erreur(IMPOSSIBLE_OUVRIR);
+        if (!derniere) {
+            afficher_erreur(IMPOSSIBLE_OUVRIR);
+        } else if (!derniere_signalee) {
+            afficher_erreur("Impossible d'ouvrir ce fichier : last72.dam");
+            derniere_signalee = true;
+        }
         return false;
     }
+    if (derniere) derniere_signalee = false;
     std::memcpy(historique, lu->instantanes, sizeof historique);
     demi_coup = lu->demi_coup;
     trait = lu->trait;

@@ -1,5 +1,7 @@
 #include "game/horloges.h"
 
+#include <algorithm>
+
 #include "engine/damier.h"
 #include "engine/host.h"
 #include "engine/partie.h"
@@ -84,7 +86,7 @@ void afficher_temps(TForm1* form, int32_t secondes) {
 
 int32_t limite_forfait(int32_t n, int32_t k) {
     const int64_t limite = n < 100 ? k : (static_cast<int64_t>(n) + 1) * k / 100;
-    return static_cast<int32_t>(limite + 2);
+    return static_cast<int32_t>(std::min<int64_t>(limite + 2, INT32_MAX));
 }
 
 TForfaitTemps forfait_temps(int32_t total_ordinateur, int32_t total_humain, int32_t points_humain, int32_t n,

@@ -1,15 +1,11 @@
 #include "parameters/fichier_parametres.h"
 
 #include "engine/evaluation.h"
+#include "engine/fichier_sur.h"
 #include "engine/host.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <string>
-#include <unistd.h>
 
 TFichierParametres tampon_parametres{};
 
@@ -56,26 +52,6 @@ bool echec() {
     return false;
 }
 
-bool ecrire_tout(int fd, const uint8_t* octets, size_t n) {
-    while (n > 0) {
-        ssize_t k = ::write(fd, octets, n);
-        if (k < 0 && errno == EINTR) continue;
-        if (k <= 0) return false;
-        octets += k;
-        n -= static_cast<size_t>(k);
-    }
-    return true;
-}
-
-// A file beside the target, so that the final rename stays within one file system.
-int creer_fichier_provisoire(const std::string& cible, std::string& nom) {
-    for (int essai = 0; essai < 100; ++essai) {
-        nom = cible + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(essai);
-        int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
 } // namespace
 
 bool lire_parametres(const char* chemin) {
@@ -94,21 +70,5 @@ bool lire_parametres(const char* chemin) {
 
 bool ecrire_parametres(const char* chemin) {
     vers_tampon(parametres_evaluation);
-    std::string cible = chemin;
-    // The save replaces the file by a rename, which a read-only file would not stop.
-    if (::access(chemin, F_OK) == 0 && ::access(chemin, W_OK) != 0) return echec();
-    std::string provisoire;
-    int fd = creer_fichier_provisoire(cible, provisoire);
-    if (fd < 0) return echec();
-    struct stat existant;
-    if (::stat(chemin, &existant) == 0 && S_ISREG(existant.st_mode)) ::fchmod(fd, existant.st_mode & 07777);
-    bool ok = ecrire_tout(fd, tampon_parametres, sizeof tampon_parametres);
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(provisoire.c_str(), chemin) == 0;
-    if (!ok) {
-        std::remove(provisoire.c_str());
-        return echec();
-    }
-    return true;
+    return remplacer_fichier(chemin, tampon_parametres, sizeof tampon_parametres) || echec();
 }

@@ -1,5 +1,8 @@
 #include "platform/classes.h"
 
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -112,20 +115,39 @@ void TStrings::SetText(const AnsiString& text) {
 }
 
 void TStrings::LoadFromFile(const AnsiString& name) {
-    std::ifstream in(ResolveFileName(name), std::ios::binary);
-    if (!in) throw EFOpenError("Impossible d'ouvrir le fichier \"" + name + "\"");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const AnsiString error = "Impossible d'ouvrir le fichier \"" + name + "\"";
+    const std::string path = ResolveFileName(name);
+    // A folder opens as a stream on this system, and reading it throws the library's own error.
+    if (!FileExists(AnsiString(path))) throw EFOpenError(error);
+    std::string bytes;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw EFOpenError(error);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) throw EFOpenError(error);
+    } catch (const std::exception&) {
+        throw EFOpenError(error);
+    }
     size_t nul = bytes.find('\0');
     if (nul != std::string::npos) bytes.resize(nul);
     SetText(AnsiString(Cp1252ToUtf8(bytes)));
 }
 
 void TStrings::SaveToFile(const AnsiString& name) const {
-    std::ofstream out(ResolveFileName(name), std::ios::binary | std::ios::trunc);
-    if (!out) throw EFCreateError("Impossible de créer le fichier \"" + name + "\"");
-    std::string bytes = Utf8ToCp1252(GetText().str());
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw EFCreateError("Impossible d'écrire le fichier \"" + name + "\"");
+    ReplaceFileContents(name, Utf8ToCp1252(GetText().str()));
+}
+
+void ReplaceFileContents(const AnsiString& name, const std::string& bytes) {
+    const QString path = QString::fromStdString(ResolveFileName(name));
+    const QFileInfo info(path);
+    const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (info.exists() && (!info.isFile() || !(info.permissions() & writable) || !info.isWritable()))
+        throw EFCreateError("Impossible de créer le fichier \"" + name + "\"");
+    QSaveFile out(path);
+    const bool ok = out.open(QIODevice::WriteOnly) &&
+                    out.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+                    out.commit();
+    if (!ok) throw EFCreateError("Impossible d'écrire le fichier \"" + name + "\"");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "platform/graphics.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -164,12 +165,16 @@ static const char* format_for(const AnsiString& name) {
     return "BMP";
 }
 
-void TBitmap::SaveToFile(const AnsiString& name) const {
+void TBitmap::SaveToFile(const AnsiString& name, const char* format) const {
     std::string path = ResolveFileName(name);
-    const char* fmt = format_for(name);
+    const char* fmt = format ? format : format_for(name);
     QImage img = std::string(fmt) == "BMP" ? image_->convertToFormat(QImage::Format_RGB888) : *image_;
-    if (image_->isNull() || !img.save(QString::fromStdString(path), fmt))
+    // Encoded in memory first: a full disk must not leave a broken picture in place of the old one.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image_->isNull() || !buffer.open(QIODevice::WriteOnly) || !img.save(&buffer, fmt))
         throw EFCreateError("Impossible de créer le fichier \"" + name + "\"");
+    ReplaceFileContents(AnsiString(path), bytes.toStdString());
 }
 
 void TBitmap::Assign(const TBitmap* other) {

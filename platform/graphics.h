@@ -121,8 +121,9 @@ public:
     // Reads any picture kind Qt reads (BMP above all); throws EFOpenError when the file is
     // missing and EInvalidGraphic when it is no picture. On failure the bitmap is unchanged.
     void LoadFromFile(const AnsiString& name);
-    // Writes the kind named by the extension (BMP when none or unknown); throws EFCreateError.
-    void SaveToFile(const AnsiString& name) const;
+    // Writes the kind given ("BMP", "PNG", "JPG"), else the one named by the extension (BMP when
+    // none or unknown), whole or not at all; throws EFCreateError.
+    void SaveToFile(const AnsiString& name, const char* format = nullptr) const;
     void Assign(const TBitmap* other);
     void SetSize(int w, int h);  // keeps the top-left content, fills the rest with white
 

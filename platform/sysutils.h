@@ -248,6 +248,10 @@ AnsiString ExtractFilePath(const AnsiString& name);  // with its trailing separa
 AnsiString ExtractFileName(const AnsiString& name);
 AnsiString ExtractFileExt(const AnsiString& name);  // ".bmp", or empty
 AnsiString ChangeFileExt(const AnsiString& name, const AnsiString& ext);
+// Puts bytes in the file's place whole or not at all (a temporary file renamed over it), and keeps
+// a file that stands read-only, whoever runs the program. Throws EFCreateError on any failure,
+// leaving the old file as it was.
+void ReplaceFileContents(const AnsiString& name, const std::string& bytes);
 
 // Changes the current folder for one scope and changes back when the scope ends, also on error.
 class TCurrentDirScope {

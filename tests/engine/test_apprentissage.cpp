@@ -3,6 +3,9 @@
 #include "engine/host.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -144,17 +147,48 @@ TEST_F(Apprentissage, LessonFilesThatCannotBeOpenedAreReportedAndChangeNothing) 
     EXPECT_EQ(positions_apprises[3].score, 55);
 }
 
-TEST_F(Apprentissage, AShortLessonReplacesOnlyItsWholeEntries) {
+TEST_F(Apprentissage, AShortOrLongLessonIsRefusedAndTeachesNothing) {
     positions_apprises[0] = {1, 1, {0, 0}};
     positions_apprises[1] = {2, 2, {0, 0}};
-    positions_apprises[2] = {3, 3, {0, 0}};
-    // One whole entry and half of the next.
+    // One whole entry and half of the next; a whole table and one byte more.
     ecrire(dossier / "courte.dal", {9, 0, 0, 0, 9, 0, 0, 0, 8, 0, 0, 0});
-    ASSERT_TRUE(charger_lecons(chemin("courte.dal").c_str()));
-    EXPECT_EQ(positions_apprises[0].verrou, 9u);
-    EXPECT_EQ(positions_apprises[0].score, 9);
-    EXPECT_EQ(positions_apprises[1].verrou, 2u);
-    EXPECT_EQ(positions_apprises[2].verrou, 3u);
+    std::vector<uint8_t> longue(TAILLE_FICHIER_APPRIS + 1, 9);
+    ecrire(dossier / "longue.dal", longue);
+    for (const char* nom : {"courte.dal", "longue.dal"}) {
+        erreurs.clear();
+        EXPECT_FALSE(charger_lecons(chemin(nom).c_str())) << nom;
+        ASSERT_EQ(erreurs.size(), 1u);
+        EXPECT_EQ(erreurs[0], "Impossible d'ouvrir ce fichier");
+        EXPECT_EQ(positions_apprises[0].verrou, 1u);
+        EXPECT_EQ(positions_apprises[1].verrou, 2u);
+    }
+}
+
+// A write that fails partway (here: a file size limit, which holds for root too) keeps the old
+// lesson file whole.
+TEST_F(Apprentissage, FailedLessonWriteKeepsTheOldFile) {
+    const std::string nom = chemin("garde.dal");
+    std::memset(positions_apprises, 0, TAILLE_FICHIER_APPRIS);
+    ASSERT_TRUE(sauver_lecon(nom.c_str(), 11));
+    std::ifstream lu(nom, std::ios::binary);
+    const std::string ancien((std::istreambuf_iterator<char>(lu)), {});
+    ASSERT_EQ(ancien.size(), static_cast<size_t>(TAILLE_FICHIER_APPRIS));
+
+    std::memset(positions_apprises, 0x33, TAILLE_FICHIER_APPRIS);
+    erreurs.clear();
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit avant{};
+    ::getrlimit(RLIMIT_FSIZE, &avant);
+    rlimit petite = avant;
+    petite.rlim_cur = 30000;
+    ::setrlimit(RLIMIT_FSIZE, &petite);
+    const bool ecrit = sauver_lecon(nom.c_str(), 12);
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    EXPECT_FALSE(ecrit);
+    ASSERT_EQ(erreurs.size(), 1u);
+    std::ifstream relu(nom, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(relu)), {}), ancien);
+    for (const auto& e : fs::directory_iterator(dossier)) EXPECT_EQ(e.path().filename(), "garde.dal");
 }
 
 TEST_F(Apprentissage, OnlyAWholeCanDatTeachesAnything) {

@@ -4,6 +4,7 @@
 #include "engine/partie.h"
 #include "outils_recherche.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -214,6 +215,30 @@ TEST_F(Hachage, FichierDeClesVerifieALaLecture) {
         EXPECT_EQ(avant, std::vector<uint32_t>(std::begin(cles_index), std::end(cles_index)));
     }
     std::remove(court.c_str());
+
+    // Keys that cannot tell positions apart are refused as a missing file is.
+    const struct {
+        const char* nom;
+        void (*abimer)(std::vector<unsigned char>&);
+    } abimes[] = {
+        {"all zero", [](std::vector<unsigned char>& v) { std::fill(v.begin(), v.end(), 0); }},
+        {"equal keys", [](std::vector<unsigned char>& v) { std::fill(v.begin(), v.end(), 0x5A); }},
+        {"zero index keys", [](std::vector<unsigned char>& v) { std::fill(v.begin(), v.begin() + 1460, 0); }},
+        {"two equal lock keys",
+         [](std::vector<unsigned char>& v) { std::copy(v.begin() + 1460 + 4 * 80, v.begin() + 1460 + 4 * 81, v.begin() + 1460 + 4 * 90); }},
+    };
+    const std::string abime = testing::TempDir() + "cles_abimees.dat";
+    for (const auto& a : abimes) {
+        SCOPED_TRACE(a.nom);
+        std::vector<unsigned char> v = octets;
+        a.abimer(v);
+        std::ofstream(abime, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(v.data()), 2920);
+        erreur.clear();
+        EXPECT_FALSE(lire_fichier_cles(abime.c_str()));
+        EXPECT_NE(erreur.find(abime), std::string::npos);
+        EXPECT_EQ(avant, std::vector<uint32_t>(std::begin(cles_index), std::end(cles_index)));
+    }
+    std::remove(abime.c_str());
     installer_hote(hote_sans_fenetre());
 }
 } // namespace

@@ -77,6 +77,50 @@ TEST_F(Recherche, AllocationDuTemps) {
     }
 }
 
+// Time controls near the 32-bit limits, as "Autre" or a game file brings them: no overflow (the
+// sanitizer build checks), an allotment within the control, and limits that still stop a search.
+TEST_F(Recherche, AllocationAuxLimitesSansDebordement) {
+    const int32_t autre_max = 55 * ((INT32_MAX - 2) / 60);
+    for (int32_t n : {0, 99, 100, 400, 509})
+        for (int32_t t : {autre_max, INT32_MAX, INT32_MIN, -1})
+            for (int32_t u : {0, 1000000000, -1000000000}) {
+                SCOPED_TRACE("N " + std::to_string(n) + " T " + std::to_string(t) + " U " + std::to_string(u));
+                demi_coup = n;
+                cadence_temps = t;
+                cadence_limite = t > 0 ? t : 58;
+                temps_utilise = u;
+                allouer_temps();
+                if (t > 0) {
+                    EXPECT_GE(temps_alloue, 1);
+                    EXPECT_LE(temps_alloue, t / 10);
+                    EXPECT_GE(temps_maximum, temps_alloue);
+                    EXPECT_GT(limite_totale, 0);
+                }
+            }
+}
+
+// A dense board of kings at the largest time control, late in the game, with a clock at its
+// largest: the search still stops once its allotment is spent.
+int32_t heure_rapide = 0;
+int32_t lire_heure_rapide() {
+    return heure_rapide += 1000000;
+}
+
+TEST_F(Recherche, PlusGrandeCadenceRepondDansSonAllocation) {
+    THoteMoteur hote;
+    hote.lire_heure = lire_heure_rapide;
+    installer_hote(hote);
+    poser("W:WK43,K45,K47,K49,K51,K53,K55,K57,K59:BK2,K4,K6,K8,K10,K12,K14,K16,K18");
+    cadence_temps = 55 * ((INT32_MAX - 2) / 60);
+    cadence_limite = 60 * ((INT32_MAX - 2) / 60) - 2;
+    demi_coup = nb_demi_coups = 400;
+    horloge_blancs.total = INT32_MAX;
+    heure_rapide = 0;
+    const int32_t r = chercher_coup(BLANCS);
+    EXPECT_TRUE(est_indice_coup(r));
+    EXPECT_LT(profondeur_iteration, 30) << "stopped by the clock, not by the depth";
+}
+
 TEST_F(Recherche, CodesDeResultatSansRecherche) {
     poser("W:W40:B");
     EXPECT_EQ(chercher_coup(BLANCS), RESULTAT_SANS_COUP);

@@ -73,6 +73,19 @@ TEST_F(Depart, ThreeDButtonResumesTheLastGame) {
     EXPECT_EQ(style_damier, STYLE_INFERNO);
 }
 
+// Read at the activation and again by the board button, a damaged last game is reported once,
+// under its name, and the start goes on from the initial position.
+TEST_F(Depart, DamagedLastGameIsReportedOnceByName) {
+    std::filesystem::resize_file(dossier.fichier("last72.dam"), 1000);
+    ouvrir();
+    ASSERT_EQ(services.boxes.size(), 1u);
+    demarrer(&TForm1::SpeedButton17);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_NE(services.boxes[0].text.find("last72.dam"), std::string::npos);
+    EXPECT_TRUE(meme_position(damier_affiche, position_initiale()));
+    services.boxes.clear();
+}
+
 TEST_F(Depart, MissingBackgroundDisablesItsStyleAndItsButtonShowsClassique) {
     std::filesystem::remove(dossier.fichier("damier5s.bmp"));
     ouvrir();
@@ -113,6 +126,8 @@ TEST_F(Depart, NamesOnShowTravelWithTheGame) {
     // A half-move recorded as the move input does, the names untouched.
     demi_coup = nb_demi_coups = 1;
     stocker_instantane();
+    historique[1].depart = 46;
+    historique[1].arrivee = 40;
     Form1->Quitter1->Click();
     fermer();
     nom_joueur_noirs[0] = nom_joueur_blancs[0] = '\0';

@@ -84,6 +84,7 @@ TEST_F(FichierPartie, SettingsCountAndPositionSitAtTheirFileOffsets) {
     f->trait = NOIRS;
     poser_reglages(*f, {385, 418, 7, 18, 3, -2});
     poser_nb_demi_coups(*f, 300);
+    for (int j = 1; j <= 300; ++j) f->instantanes[j].depart = static_cast<uint8_t>(1 + j % 72);
     const fs::path chemin = dossier / "reglages.dam";
     ASSERT_TRUE(enregistrer_fichier_partie(chemin.c_str(), *f));
 
@@ -134,6 +135,10 @@ TEST_F(FichierPartie, DamagedFilesAreRefusedAndChangeNothing) {
         {"name without end", [](auto& v) { std::memset(&v[128 * 2 + 84], 'A', 20); }},
         {"level 9", [](auto& v) { v[65227] = 9; }},
         {"level 19", [](auto& v) { v[65227] = 19; }},
+        {"count past the last recorded move", [](auto& v) { v[0] = 5; }},
+        {"White's clock at 2^31 - 1", [](auto& v) { v[76] = v[77] = v[78] = 0xFF, v[79] = 0x7F; }},
+        {"Black's clock at -2^31", [](auto& v) { v[80] = v[81] = v[82] = 0, v[83] = 0x80; }},
+        {"time control below zero", [](auto& v) { v[65228] = v[65229] = v[65230] = v[65231] = 0xFF; }},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -148,6 +153,50 @@ TEST_F(FichierPartie, DamagedFilesAreRefusedAndChangeNothing) {
     }
     auto f = std::make_unique<TFichierPartie>();
     EXPECT_FALSE(charger_fichier_partie((dossier / "absent.dam").c_str(), *f));
+}
+
+// What the program itself writes stays readable: "Autre" at its largest, a game of 37 half-moves
+// whose count is 37, a long game's clocks.
+TEST_F(FichierPartie, FilesThatTheProgramWritesAtTheLimitsReadBack) {
+    auto f = depart();
+    const int32_t minutes = (INT32_MAX - 2) / 60;
+    poser_reglages(*f, {55 * minutes, 60 * minutes - 2, minutes, 18, 0, 100});
+    for (int j = 1; j <= 37; ++j) {
+        f->instantanes[j].depart = static_cast<uint8_t>(1 + j % 72);
+        f->instantanes[j].temps_blancs = 5000000;
+    }
+    poser_nb_demi_coups(*f, 37);
+    f->demi_coup = 37;
+    const fs::path chemin = dossier / "autre.dam";
+    ASSERT_TRUE(enregistrer_fichier_partie(chemin.c_str(), *f));
+    auto relu = std::make_unique<TFichierPartie>();
+    EXPECT_TRUE(charger_fichier_partie(chemin.c_str(), *relu));
+    EXPECT_EQ(lire_reglages(*relu).cadence_temps, 55 * minutes);
+
+    // One recorded move fewer than the count says.
+    relu->instantanes[37].depart = 0;
+    ASSERT_TRUE(enregistrer_fichier_partie(chemin.c_str(), *relu));
+    EXPECT_FALSE(charger_fichier_partie(chemin.c_str(), *f));
+}
+
+// Saving over a read-only game is refused, whoever runs the program, and a file that is replaced
+// keeps its permissions.
+TEST_F(FichierPartie, ReadOnlyGameIsKeptAndModesStay) {
+    auto f = depart();
+    const fs::path garde = dossier / "garde.dam";
+    ASSERT_TRUE(enregistrer_fichier_partie(garde.c_str(), *f));
+    const auto avant = octets(garde);
+    fs::permissions(garde, fs::perms::owner_read | fs::perms::group_read);
+    f->demi_coup = 3;
+    EXPECT_FALSE(enregistrer_fichier_partie(garde.c_str(), *f));
+    EXPECT_EQ(octets(garde), avant);
+    EXPECT_EQ(fs::status(garde).permissions(), fs::perms::owner_read | fs::perms::group_read);
+
+    const fs::path prive = dossier / "prive.dam";
+    ASSERT_TRUE(enregistrer_fichier_partie(prive.c_str(), *f));
+    fs::permissions(prive, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(enregistrer_fichier_partie(prive.c_str(), *f));
+    EXPECT_EQ(fs::status(prive).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(FichierPartie, LevelByteOfAFileWithoutSettingsDoesNotMatter) {

@@ -1,4 +1,5 @@
 // Text values, list files, file names and the file dialogs' folder rule.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -70,6 +71,21 @@ TEST(StringList, StopsAtNulAndWritesWindows1252WithCrLf) {
     EXPECT_EQ(read_bytes(dir / "k.dat"), "Pradovel\r\nJos\xE9\r\nMister X\r\n");
     EXPECT_THROW(l.LoadFromFile(AnsiString(dir / "absent.dat")), EFOpenError);
     EXPECT_EQ(l.Count, 3) << "a failed load leaves the list as it was";
+}
+
+// Every way a list file fails is the layer's own error, and a write keeps what it cannot replace.
+TEST(StringList, FolderOrReadOnlyFileFailsWithTheLayersError) {
+    DossierTemporaire dir;
+    ::mkdir((dir / "joueurs.dat").c_str(), 0777);
+    TStringList l;
+    l.Add("Pradovel");
+    EXPECT_THROW(l.LoadFromFile(AnsiString(dir / "joueurs.dat")), EFOpenError);
+    EXPECT_THROW(l.SaveToFile(AnsiString(dir / "joueurs.dat")), EFCreateError);
+    write_bytes(dir / "lu.dat", "Ancien\r\n");
+    ::chmod((dir / "lu.dat").c_str(), 0444);
+    EXPECT_THROW(l.SaveToFile(AnsiString(dir / "lu.dat")), EFCreateError);
+    EXPECT_EQ(read_bytes(dir / "lu.dat"), "Ancien\r\n");
+    EXPECT_EQ(l.Count, 1);
 }
 
 TEST(StringList, ListBoxItemsLoadSaveAndIndex) {

@@ -1,5 +1,9 @@
 // The retained canvas, bitmaps and pictures.
 #include <QAbstractButton>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
 #include <QImage>
 #include <QPixmap>
 
@@ -172,6 +176,29 @@ TEST(Picture, SavesAndLoadsByExtensionAndReportsBadFiles) {
     std::fclose(junk);
     EXPECT_THROW(r.LoadFromFile(AnsiString(dir / "junk.bmp")), EInvalidGraphic);
     EXPECT_TRUE(r.Bitmap->Empty) << "a failed load changes nothing";
+}
+
+// A disk that fills during the write (a file size limit here, which holds for root too) keeps the
+// old picture and says so.
+TEST(Picture, FailedSaveKeepsTheOldPicture) {
+    DossierTemporaire dir;
+    TPicture p;
+    fill(*p.Bitmap, 8, 8, RGB(1, 2, 3));
+    const std::string name = dir / "plateau.bmp";
+    p.SaveToFile(AnsiString(name));
+    std::ifstream in(name, std::ios::binary);
+    const std::string old((std::istreambuf_iterator<char>(in)), {});
+    fill(*p.Bitmap, 200, 200, RGB(9, 9, 9));
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = 1000;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(p.SaveToFile(AnsiString(name)), EFCreateError);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::ifstream again(name, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), old);
 }
 
 TEST(Picture, GlyphOfASpeedButtonShowsAsItsIcon) {
