@@ -157,8 +157,9 @@ void TForm1::Crerunfichiertexte1Click(TObject*) {
 }
 
 void TForm1::Ouvrirunfichiertexte1Click(TObject*) {
-    // Refused while a move is shown: it is recorded once the display ends.
-    if (coup_en_affichage) return;
+    // Refused while a move is shown (it is recorded once the display ends) and while the game list
+    // of an earlier read waits for its choice.
+    if (coup_en_affichage || choix_partie == CHOIX_EN_ATTENTE) return;
     bool lu = false;
     {
         TDansProgramme ici;

@@ -117,7 +117,13 @@ TEST_F(Texte, TheGameListOfAFileWithSeveralGames) {
             EXPECT_TRUE(Form1->Panel2->Visible.get());
             ASSERT_EQ(Form1->ListBox16->Items->Count.get(), 3);
             EXPECT_EQ(Form1->ListBox16->Items->Get(1), " 2: Cy - Di");
-            if (action == Choix) Form1->ListBox16->ItemIndex = 1;
+            if (action == Choix) {
+                // A second read waits for the list to be done with.
+                ouvrir(fichier("trois.txt"));
+                EXPECT_EQ(services.file_answers.size(), 1u);
+                services.file_answers.clear();
+                Form1->ListBox16->ItemIndex = 1;
+            }
             (action == Annuler ? static_cast<TButton*>(Form1->ListeCancel) : Form1->ListeOK)->Click();
         });
         ouvrir(fichier("trois.txt"));
