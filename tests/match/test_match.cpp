@@ -45,12 +45,8 @@ void verifier_partie(const TPartieMatch& p, const TDepart& d, int demi_coups_max
     for (int k = 0; k < r.demi_coups; ++k) {
         const uint16_t n = lister_coups_legaux(camp);
         int j = -1;
-        for (int i = 0; i < n; ++i) {
-            const TCoup& c = listes_coups[1][i];
-            if (c.depart == r.coups[k].depart && c.arrivee == r.coups[k].arrivee &&
-                c.nb_prises == r.coups[k].nb_prises)
-                j = i;
-        }
+        for (int i = 0; i < n && j < 0; ++i)
+            if (TCoupJoue::de(listes_coups[1][i]) == r.coups[k]) j = i;
         ASSERT_GE(j, 0) << "half-move " << k;
         profondeur = 1;
         jouer_coup_simple(static_cast<uint16_t>(j));

@@ -69,6 +69,14 @@ std::string texte_position(int8_t camp) {
 
 } // namespace
 
+TCoupJoue TCoupJoue::de(const TCoup& c) {
+    TCoupJoue j{c.depart, c.arrivee, c.nb_prises, {}};
+    for (int k = 0; k < c.nb_prises && k < PRISES_MAX; ++k)
+        if (c.prises[k] >= 1 && c.prises[k] <= NB_CASES)
+            j.prises[(c.prises[k] - 1) / 8] |= uint8_t(1u << ((c.prises[k] - 1) % 8));
+    return j;
+}
+
 bool preparer_moteur(const std::string& dossier, int taille_hachage_match) {
     THoteMoteur hote = hote_sans_fenetre();
     hote.traiter_messages = controler_budget;
@@ -152,7 +160,7 @@ TResultatPartie jouer_partie(const TParametresEvaluation& a, const TParametresEv
         }
         profondeur = 1;
         jouer_coup_simple(static_cast<uint16_t>(j));
-        const TCoupJoue joue{choisi.depart, choisi.arrivee, choisi.nb_prises};
+        const TCoupJoue joue = TCoupJoue::de(choisi);
         r.coups[demi_coup] = joue;
         ++demi_coup;
         nb_demi_coups = demi_coup;

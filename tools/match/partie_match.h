@@ -1,6 +1,7 @@
 // Games of the engine against itself with two parameter sets: one game per process, since the
 // engine is global state; a match forks its games and gathers their results.
 #pragma once
+#include "engine/damier.h"
 #include "engine/evaluation.h"
 
 #include <cstdint>
@@ -24,8 +25,13 @@ struct TBudget {
     int32_t demi_coups_max = 300; // the move cap, in half-moves
 };
 
+// A move played. Captures of the same squares from and to can differ in the pieces they take: the
+// set of taken squares tells them apart (its order does not change the position reached).
 struct TCoupJoue {
     uint8_t depart, arrivee, nb_prises;
+    uint8_t prises[9]; // bit s - 1 for a piece taken on square s
+    static TCoupJoue de(const TCoup& c);
+    bool operator==(const TCoupJoue&) const = default;
 };
 
 struct TResultatPartie {
