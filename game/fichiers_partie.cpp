@@ -65,6 +65,8 @@ const TChoixLangue CHOIX_LANGUES[] = {&TForm1::Franais1Click,    &TForm1::Englis
 enum class TCompte { Releve, Plafonne, Tel };
 
 AnsiString demi_coup_liste(const TInstantane& r) {
+    // No move: the set-up handed the move to the other side (the list writes it so too).
+    if (r.depart == 0) return " ... ";
     return AnsiString(noms_cases[r.depart]) + (r.nb_prises ? "x" : "-") + noms_cases[r.arrivee];
 }
 

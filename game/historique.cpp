@@ -37,6 +37,8 @@ const char* nom_case(uint8_t s) {
 }
 
 AnsiString demi(const TDemiCoupNote& d) {
+    // A half-move without a move: the side to move was handed the move at a set-up.
+    if (d.depart == 0) return " ... ";
     return AnsiString(nom_case(d.depart)) + (d.prise ? "x" : "-") + nom_case(d.arrivee);
 }
 
@@ -174,6 +176,23 @@ void noter_coup(uint8_t arrivee) {
     while (lignes->Count > item + 1) lignes->Delete(lignes->Count - 1);
     f->ListBox1->ItemIndex = item;
     dernier_note = courant;
+}
+
+void accorder_trait(const TDamier& position) {
+    if ((demi_coup & 1) == (trait == NOIRS ? 1 : 0)) return;
+    const TDamier joue = damier;
+    const TDernierCoup coup = dernier_coup;
+    const uint8_t prises = nb_prises_max;
+    ++demi_coup;
+    nb_demi_coups = demi_coup;
+    damier = position;
+    dernier_coup = {0, 0};
+    nb_prises_max = 0;
+    stocker_instantane();
+    noter_coup(0);
+    damier = joue;
+    dernier_coup = coup;
+    nb_prises_max = prises;
 }
 
 void ecrire_liste_coups(TForm1* form, int32_t n) {

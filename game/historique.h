@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/damier.h"
 #include "engine/partie.h"
 
 class TForm1;
@@ -23,5 +24,10 @@ void restaurer_instantane();
 // dernier_coup.depart its from square); afterwards ListBox1 holds exactly the lines of half-moves
 // 1 to demi_coup, missing earlier lines rebuilt from the record.
 void noter_coup(uint8_t arrivee);
+// A half-move's parity names the side that made it: odd White, even Black. When the side to move
+// is not the one the parity gives (the set-up, when it ends, has handed the move to the other
+// side), `position` becomes the next half-move, recorded without a move (" ... " in the list), so that
+// every later move lands in its own colour's column: in the list, the record and the files.
+void accorder_trait(const TDamier& position);
 // ListBox1 := the lines of half-moves 1 to n, read from the record; no line selected.
 void ecrire_liste_coups(TForm1* form, int32_t n);

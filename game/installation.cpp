@@ -117,6 +117,7 @@ void TForm1::Entrerpositionclick(TObject*) {
     if (mode_installation) {
         mode_installation = 0;
         Probleme->Visible = false;
+        accorder_trait(damier_affiche);
         if (Damier2D1->Checked) {
             Ouvertures1->Enabled = true;
             Numroterlescase1->Enabled = true;

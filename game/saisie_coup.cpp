@@ -50,7 +50,10 @@ void TForm1::clic(TObject*, TMouseButton, TShiftState, int X, int Y) {
     clic_x = 500 - X;
     clic_y = Y;
     arret_recherche = 1;
-    if (Onglet->ActivePage != Probleme0) mode_installation = 0;
+    if (Onglet->ActivePage != Probleme0 && mode_installation) {
+        mode_installation = 0;
+        accorder_trait(damier_affiche);
+    }
 }
 
 void TForm1::DamierImage1Click(TObject*, TMouseButton, TShiftState, int X, int Y) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/damier.h"
 #include "engine/generation.h"
@@ -310,3 +311,103 @@ TEST_F(Tour, NoClockRunsAfterTheEnd) {
 }
 
 } // namespace
+
+namespace {
+
+// The half-move text of record k as the move list writes it.
+std::string demi_coup_ecrit(int k) {
+    const TInstantane& r = historique[k];
+    if (r.depart == 0) return " ... ";
+    return std::string(noms_cases[r.depart]) + (r.nb_prises ? "x" : "-") + noms_cases[r.arrivee];
+}
+
+// Each half-move in its colour's column: the odd ones White's, the even ones Black's, made by a
+// piece of that colour (or no move at all).
+void verifier_colonnes() {
+    TStrings* lignes = Form1->ListBox1->Items;
+    ASSERT_EQ(lignes->Count.get(), (demi_coup + 1) / 2);
+    for (int k = 1; k <= demi_coup; ++k) {
+        const std::string ligne = lignes->Get((k - 1) / 2).str();
+        const bool blanc = k % 2 == 1;
+        EXPECT_EQ(ligne.substr(blanc ? 3 : 9, 5), demi_coup_ecrit(k)) << "half-move " << k << ": " << ligne;
+        const TInstantane& r = historique[k];
+        if (r.depart == 0) continue;
+        const uint8_t piece = r.cases[r.arrivee];
+        EXPECT_EQ(piece == PION_BLANC || piece == DAME_BLANCHE, blanc) << "half-move " << k << ": " << ligne;
+    }
+}
+
+} // namespace
+
+// The set-up leaves the move to a side at an even or an odd half-move; then the game goes on,
+// the computer playing its colour, and every move stands in its own colour's column, also in the
+// list a saved game brings back.
+TEST_F(Tour, AfterTheSetUpEachMoveStandsInItsColoursColumn) {
+    struct Cas {
+        const char* quoi;
+        int32_t demi_coup;
+        int qui_joue, couleur; // clicks on the two panels
+        uint8_t trait, couleur_ordinateur;
+    };
+    const Cas cas[] = {
+        {"Black, the computer, at an even half-move", 2, 1, 0, NOIRS, 1},
+        {"Black, the user, at an even half-move", 2, 0, 1, NOIRS, 0},
+        {"White, the computer, at an odd half-move", 3, 1, 0, BLANCS, 0},
+        {"White, the user, at an odd half-move", 3, 0, 2, BLANCS, 1},
+        {"White at an even half-move", 2, 2, 0, BLANCS, 1},
+        {"Black at an odd half-move", 3, 0, 0, NOIRS, 1},
+    };
+    char modele[] = "/tmp/dalvor_tour_XXXXXX";
+    const std::string dossier = mkdtemp(modele);
+    const std::string fichier = dossier + "/partie.dam";
+    bool premier = true;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        if (!premier) {
+            TearDown();
+            SetUp();
+        }
+        premier = false;
+        partie(c.demi_coup);
+        // The set-up command, the board already the 2D one.
+        Form1->Onglet->ActivePage = Form1->Probleme0;
+        Form1->Entrerpositionclick(Form1);
+        ASSERT_EQ(mode_installation, 1);
+        for (int i = 0; i < c.qui_joue; ++i) Form1->Couleur_joue(Form1);
+        for (int i = 0; i < c.couleur; ++i) Form1->Change_couleur(Form1);
+        ASSERT_EQ(trait, c.trait);
+        Form1->Entrerpositionclick(Form1);
+        ASSERT_EQ(mode_installation, 0);
+        // Three half-moves more, each side playing its own.
+        const int32_t fin = demi_coup + 4;
+        for (int garde = 0; demi_coup < fin && garde < 20; ++garde) {
+            if (tour_ordinateur || demarrer_ordinateur || ordinateur_doit_jouer(Form1))
+                courir(2);
+            else
+                jouer_humain();
+        }
+        EXPECT_GE(demi_coup, fin - 1);
+        EXPECT_EQ(couleur_ordinateur, c.couleur_ordinateur);
+        EXPECT_EQ(trait, demi_coup % 2 ? NOIRS : BLANCS);
+        verifier_colonnes();
+
+        const std::vector<std::string> avant = [] {
+            std::vector<std::string> l;
+            for (int i = 0; i < Form1->ListBox1->Items->Count; ++i)
+                l.push_back(Form1->ListBox1->Items->Get(i).str());
+            return l;
+        }();
+        ASSERT_TRUE(ecrire_partie(fichier.c_str()));
+        Form1->ListBox1->Clear();
+        services.file_answers.push_back(fichier);
+        Form1->ouvre(Form1);
+        ASSERT_EQ(Form1->ListBox1->Items->Count.get(), static_cast<int>(avant.size()));
+        // The file's list leaves out the blank after a lone last half-move.
+        auto sans_blanc = [](std::string l) { return l.erase(l.find_last_not_of(' ') + 1); };
+        for (size_t i = 0; i < avant.size(); ++i)
+            EXPECT_EQ(sans_blanc(Form1->ListBox1->Items->Get(i).str()), sans_blanc(avant[i]));
+        EXPECT_EQ(trait, demi_coup % 2 ? NOIRS : BLANCS);
+        if (HasFailure()) break;
+    }
+    std::filesystem::remove_all(dossier);
+}
