@@ -83,7 +83,7 @@ bool fichier_partie_valide(const TFichierPartie& f) {
     // records lend their move and clock fields to the settings.
     for (int32_t j = 0; j <= compte && j < INSTANTANE_REGLAGES_A; ++j) {
         const TInstantane& r = f.instantanes[j];
-        if (j > 0 && r.depart == 0) return false;
+        if (j > 0 && r.depart == 0 && !demi_coup_sans_coup(r)) return false;
         if (!temps_plausible(r.temps_blancs) || !temps_plausible(r.temps_noirs)) return false;
     }
     for (const TInstantane& r : f.instantanes) {

@@ -29,6 +29,12 @@ static_assert(sizeof(TFichierPartie) == TAILLE_FICHIER_PARTIE);
 constexpr int32_t INSTANTANE_REGLAGES_A = 508; // nb_minutes (bytes 76..79), taille_hachage (80..83)
 constexpr int32_t INSTANTANE_REGLAGES_B = 509; // langue (74), niveau (75), cadences (76..83)
 constexpr int32_t OCTET_COMPTE_HAUT = 125;     // record 0, a reserved byte
+// A record after the start that holds no move: a set-up handed the move to the other side
+// (a reserved byte of the record, 1; 0 in every other record and in older files).
+constexpr int32_t OCTET_SANS_COUP = 126;
+inline bool demi_coup_sans_coup(const TInstantane& r) {
+    return r.depart == 0 && reinterpret_cast<const uint8_t*>(&r)[OCTET_SANS_COUP] == 1;
+}
 
 // The most half-moves a file can count: one per record after the start position.
 constexpr int32_t NB_DEMI_COUPS_FICHIER_MAX = NB_INSTANTANES - 1;

@@ -8,6 +8,7 @@
 #include "engine/recherche.h"
 #include "forms/unit1.h"
 #include "game/boucle_jeu.h"
+#include "game/fichier_partie.h"
 #include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
 #include "game/horloges.h"
@@ -138,6 +139,7 @@ void stocker_instantane() {
     r.temps_blancs = horloge_blancs.total;
     r.temps_noirs = horloge_noirs.total;
     r.couleur_ordinateur = couleur_ordinateur;
+    reinterpret_cast<uint8_t*>(&r)[OCTET_SANS_COUP] = 0;
     copier_nom(r.nom_joueur_noirs, nom_joueur_noirs);
     copier_nom(r.nom_joueur_blancs, nom_joueur_blancs);
 }
@@ -189,6 +191,8 @@ void accorder_trait(const TDamier& position) {
     dernier_coup = {0, 0};
     nb_prises_max = 0;
     stocker_instantane();
+    if (demi_coup <= DERNIER_INSTANTANE)
+        reinterpret_cast<uint8_t*>(&historique[demi_coup])[OCTET_SANS_COUP] = 1;
     noter_coup(0);
     damier = joue;
     dernier_coup = coup;

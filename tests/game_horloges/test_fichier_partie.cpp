@@ -177,6 +177,10 @@ TEST_F(FichierPartie, FilesThatTheProgramWritesAtTheLimitsReadBack) {
     relu->instantanes[37].depart = 0;
     ASSERT_TRUE(enregistrer_fichier_partie(chemin.c_str(), *relu));
     EXPECT_FALSE(charger_fichier_partie(chemin.c_str(), *f));
+    // Unless the record says it holds none: a turn a set-up handed over.
+    reinterpret_cast<uint8_t*>(&relu->instantanes[37])[OCTET_SANS_COUP] = 1;
+    ASSERT_TRUE(enregistrer_fichier_partie(chemin.c_str(), *relu));
+    EXPECT_TRUE(charger_fichier_partie(chemin.c_str(), *f));
 }
 
 // Saving over a read-only game is refused, whoever runs the program, and a file that is replaced
