@@ -1,6 +1,8 @@
 // Start-up and shutdown through the intro board buttons, in a copy of the program folder.
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "display/affichage.h"
 #include "engine/hachage.h"
@@ -158,3 +160,33 @@ TEST_F(Depart, ClosingDuringAMatchKeepsTheProgramRunning) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> etiquettes_horloges() {
+    std::vector<std::string> t;
+    for (TLabel* l : {Form1->minblanc3d, Form1->secblanc3d, Form1->minnoir3d, Form1->secnoir3d, Form1->minblanc,
+                      Form1->secblanc, Form1->minnoir, Form1->secnoir})
+        t.push_back(l->Caption.get().str());
+    return t;
+}
+
+} // namespace
+
+// No clock ticks on the intro screen, and the start-up shows both at zero before it reads a file:
+// a start-up stopped by a missing file shows no other value.
+TEST_F(Depart, TheClocksShowNothingButTheirOwnValueAroundTheStartUp) {
+    partie_sauvee(LANGUE_FRANCAIS);
+    std::filesystem::remove(dossier.fichier("hashkey73.dat"));
+    ouvrir();
+    Form1->Timer1->DoTimer();
+    EXPECT_EQ(etiquettes_horloges(), std::vector<std::string>(8, "0"));
+    Form1->minblanc3d->Caption = "15";
+    Form1->secblanc3d->Caption = "25";
+    Form1->SpeedButton7->DoClick();
+    LoopDriver.SetTestMode(3);
+    LoopDriver.Run();
+    EXPECT_EQ(LoopDriver.RecordedExit(), 1);
+    EXPECT_EQ(etiquettes_horloges(), std::vector<std::string>(8, "0"));
+    services.boxes.clear();
+}
