@@ -69,4 +69,43 @@ TEST_F(ParametresDefaut, ArriereGardeEnOuvertureAvanceEnFinale) {
     }
 }
 
+// The same position turned over, colours swapped, is worth the same to the other side.
+TEST_F(ParametresDefaut, UnePositionRetourneeVautAutantPourLAutreCamp) {
+    const char* positions[] = {
+        "W:W37,43-72:B1-24,26-30,36",                 // after an exchange in the opening
+        "B:W31,38,40,44,49-54,57-60,63:B9-18,22,24,29", // middle game, uneven wings
+        "W:W20,50,56,61:B37,44,39",                   // endgame, a man about to run through
+        "W:WK31,52,58,63:BK6",                        // king and three men against a king
+    };
+    for (const char* texte : positions) {
+        int8_t camp = BLANCS;
+        ASSERT_TRUE(lire_position(texte, camp)) << texte;
+        const TDamier d = damier;
+        recompter_pieces();
+        choisir_table_phase();
+        const int16_t blancs = evaluer_statique(BLANCS);
+        for (int s = 1; s <= 72; ++s) {
+            const uint8_t c = d[73 - s];
+            damier[s] = c == VIDE ? VIDE : c > 2 ? static_cast<uint8_t>(c - 2) : static_cast<uint8_t>(c + 2);
+        }
+        recompter_pieces();
+        choisir_table_phase();
+        EXPECT_EQ(evaluer_statique(NOIRS), blancs) << texte;
+    }
+}
+
+// Values stay far inside what the engine's arithmetic holds: thirty men on the highest square
+// value, counted twice, and the advancement sum times its weight.
+TEST_F(ParametresDefaut, ValeursDansLeursBornes) {
+    for (int k = 0; k < 8; ++k)
+        for (int s = 1; s <= 72; ++s) EXPECT_LE(p.tables_cases[k][s], 80) << k << " " << s;
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_GE(p.temps_avance[k], 0) << k;
+        EXPECT_LE(p.temps_avance[k], 20) << k;
+    }
+    // The crowning rows hold no man.
+    for (int k = 0; k < 8; ++k)
+        for (int s = 67; s <= 72; ++s) EXPECT_EQ(p.tables_cases[k][s], 0) << k << " " << s;
+}
+
 } // namespace
