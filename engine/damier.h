@@ -52,6 +52,19 @@ extern TDamier damier_affiche;
 extern uint8_t nombre_pieces[5];
 // Recounts nombre_pieces from damier[1..72].
 void recompter_pieces();
+// Men and kings of both sides, from nombre_pieces.
+inline int nombre_pieces_total() {
+    return nombre_pieces[PION_BLANC] + nombre_pieces[DAME_BLANCHE] + nombre_pieces[PION_NOIR] +
+           nombre_pieces[DAME_NOIRE];
+}
+
+// The code a piece bears once it lands on s: a man reaching the far row (White's 1..6, Black's
+// 67..72) is crowned.
+constexpr uint8_t code_a_l_arrivee(uint8_t code, int s) {
+    if (code == PION_BLANC && s <= 6) return DAME_BLANCHE;
+    if (code == PION_NOIR && s >= 67) return DAME_NOIRE;
+    return code;
+}
 
 // The most pieces one sequence can take: a jumped piece has a square on both sides of it along
 // the jump, so it never stands on an edge square, and the board has 50 inner squares.

@@ -47,10 +47,6 @@ int pieces_camp(int camp) {
                          : nombre_pieces[PION_BLANC] + nombre_pieces[DAME_BLANCHE];
 }
 
-int total_pieces() {
-    return nombre_pieces[1] + nombre_pieces[2] + nombre_pieces[3] + nombre_pieces[4];
-}
-
 void verrouiller_menus(TForm1* f) {
     f->Nouveau2->Enabled = false;
     f->Humaincontrehumain1->Enabled = false;
@@ -207,7 +203,7 @@ void prendre_couleur_ordinateur(TForm1* f, uint8_t couleur) {
 }
 
 bool ordinateur_propose_nulle() {
-    if (total_pieces() > PIECES_NULLE_MAX) return false;
+    if (nombre_pieces_total() > PIECES_NULLE_MAX) return false;
     if (nombre_pieces[DAME_BLANCHE] + nombre_pieces[DAME_NOIRE] == 0) return false;
     if (demi_coup <= DEMI_COUPS_SANS_PRISE) return false;
     for (int32_t n = demi_coup - (DEMI_COUPS_SANS_PRISE - 1); n <= demi_coup; ++n) {
@@ -260,7 +256,7 @@ void jouer_ordinateur(TForm1* f) {
         return;
     }
     const bool coup_unique = resultat == RESULTAT_COUP_UNIQUE;
-    const int pieces_avant = total_pieces();
+    const int pieces_avant = nombre_pieces_total();
 
     int32_t i = coup_a_jouer(resultat);
     bool zut = false;
@@ -307,7 +303,7 @@ void jouer_ordinateur(TForm1* f) {
             damier[saisie_coup.prises[k]] = VIDE;
             dessiner_case(saisie_coup.prises[k], VIDE);
         }
-        if ((piece == PION_NOIR && a > 66) || (piece == PION_BLANC && a < 7)) ++piece;
+        piece = code_a_l_arrivee(piece, a);
         dessiner_case(a, piece);
         damier[a] = piece;
         controler_temps(f);

@@ -83,7 +83,7 @@ void effacer_marques() {
 }
 
 void couronner(uint8_t s) {
-    if ((piece_choisie == PION_NOIR && s > 66) || (piece_choisie == PION_BLANC && s < 7)) ++piece_choisie;
+    piece_choisie = code_a_l_arrivee(static_cast<uint8_t>(piece_choisie), s);
 }
 
 // Waits by polling the tick count while messages run: the clock tick and the repaints go on, and

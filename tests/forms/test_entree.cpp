@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "app/winmain.h"
+#include "forms/fenetres.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "forms/unit3.h"
@@ -26,18 +27,7 @@ protected:
         LoopDriver.SetTestMode(0);
         LoopDriver.Reset();
         Application->Terminated = false;
-        for (TForm* f : {static_cast<TForm*>(Form7), static_cast<TForm*>(Form6), static_cast<TForm*>(Form5),
-                         static_cast<TForm*>(Form4), static_cast<TForm*>(Form3), static_cast<TForm*>(Form2),
-                         static_cast<TForm*>(Form1)})
-            delete f;
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-        Form4 = nullptr;
-        Form5 = nullptr;
-        Form6 = nullptr;
-        Form7 = nullptr;
-        Application->MainForm = nullptr;
+        detruire_fenetres();
     }
     static constexpr long BUDGET = 30;
     TTestServices services;

@@ -86,11 +86,10 @@ bool demi_coup_legal(int k, uint8_t camp) {
         const TCoup& c = listes_coups[1][i];
         if (c.depart != r.depart || c.arrivee != r.arrivee || c.nb_prises != r.nb_prises) continue;
         TDamier apres = avant;
-        uint8_t piece = apres[c.depart];
+        const uint8_t piece = apres[c.depart];
         apres[c.depart] = VIDE;
         for (int p = 0; p < c.nb_prises; ++p) apres[c.prises[p]] = VIDE;
-        if ((piece == PION_NOIR && c.arrivee > 66) || (piece == PION_BLANC && c.arrivee < 7)) ++piece;
-        apres[c.arrivee] = piece;
+        apres[c.arrivee] = code_a_l_arrivee(piece, c.arrivee);
         if (std::memcmp(apres.cases + 1, r.cases + 1, NB_CASES) == 0) return true;
     }
     return false;
