@@ -1,0 +1,115 @@
+// The search on a fixed suite of positions (opening, middle games, endings), each to a fixed depth
+// from an empty table of the default size, with the program folder's keys, evaluation parameters
+// and endgame tables. Reports nodes, time and nodes per second per position, and the whole suite
+// as one figure: "Total" is the figure to compare between two builds of the engine.
+#include "engine/apprentissage.h"
+#include "engine/evaluation.h"
+#include "engine/finales.h"
+#include "engine/generation.h"
+#include "engine/hachage.h"
+#include "engine/partie.h"
+#include "engine/perft.h"
+#include "engine/recherche.h"
+#include "parameters/fichier_parametres.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+struct TPositionSuite {
+    const char* nom;
+    const char* position;
+    int profondeur;
+};
+
+const TPositionSuite suite[] = {
+    {"depart", "W:W43-72:B1-30", 9},
+    {"milieu_52", "W:W31,35,37,40,43,46,48,50,51,53,55-65,68-72:B1-5,8-12,14-16,18-24,26,27,32,33,36,42", 7},
+    {"milieu_42", "W:W35,43,45,46,50-55,57-59,62-65,68-70,72:B1,3-5,8-11,15,16,21-23,25-27,30,32,33,36,42",
+     7},
+    {"milieu_32", "W:W40,42,45,46,51,52,54-58,62,63,66,69,70:B3,4,9,10,12,13,15,16,20-22,26-28,37,44", 8},
+    {"prefinale_28", "W:W29,30,40,45-47,50,51,53,55-58,63:B10,14-16,22,27,28,31-34,37,38,49", 9},
+    {"finale_pions_dames", "B:W13,K17,24,51,57,58,63:B10,15,16,22,27,K42,60", 8},
+    {"finale_dames", "W:WK14,K19,22,55:BK36,K59,29,39", 7},
+};
+
+bool preparer() {
+    static int pret = -1;
+    if (pret >= 0) return pret == 1;
+    pret = 0;
+    if (!lire_fichier_cles(DALVOR_PROGRAM_DIR "/hashkey73.dat")) return false;
+    if (!lire_parametres(DALVOR_PROGRAM_DIR "/Parametres/defaut_can.par")) return false;
+    charger_bases_finales_depuis(DALVOR_PROGRAM_DIR);
+    taille_hachage = 100;
+    redimensionner_hachage();
+    // The file's index keys, as the program has them until the size is changed.
+    lire_fichier_cles(DALVOR_PROGRAM_DIR "/hashkey73.dat");
+    cadence_temps = 32000;
+    cadence_limite = 1000000;
+    pret = 1;
+    return true;
+}
+
+// One search as a fresh program would run it: nothing carried over from the previous one.
+int64_t chercher(const TPositionSuite& p) {
+    vider_hachage();
+    std::memset(positions_apprises, 0, sizeof positions_apprises);
+    std::memset(racine_depart, 0, sizeof racine_depart);
+    std::memset(racine_arrivee, 0, sizeof racine_arrivee);
+    std::memset(notes_racine, 0, sizeof notes_racine);
+    std::memset(historique, 0, sizeof historique);
+    demi_coup = nb_demi_coups = 0;
+    score_racine = 0;
+    suivre_variation = 0;
+    variante_1 = variante_2 = 0;
+    piece_coup_racine = 0;
+    int8_t camp = BLANCS;
+    lire_position(p.position, camp);
+    trait = static_cast<uint8_t>(camp);
+    profondeur_limite = p.profondeur;
+    benchmark::DoNotOptimize(chercher_coup(static_cast<uint8_t>(camp)));
+    profondeur_limite = 30;
+    return noeuds;
+}
+
+void rapporter(benchmark::State& etat, int64_t total) {
+    etat.counters["noeuds"] =
+        benchmark::Counter(static_cast<double>(total), benchmark::Counter::kAvgIterations);
+    etat.counters["noeuds/s"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+}
+
+void BM_Suite(benchmark::State& etat) {
+    if (!preparer()) {
+        etat.SkipWithError("program folder incomplete: build it first");
+        return;
+    }
+    const TPositionSuite& p = suite[etat.range(0)];
+    int64_t total = 0;
+    for (auto _ : etat) total += chercher(p);
+    rapporter(etat, total);
+    etat.SetLabel(p.nom);
+}
+BENCHMARK(BM_Suite)
+    ->DenseRange(0, static_cast<int>(std::size(suite)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
+
+void BM_Total(benchmark::State& etat) {
+    if (!preparer()) {
+        etat.SkipWithError("program folder incomplete: build it first");
+        return;
+    }
+    int64_t total = 0;
+    for (auto _ : etat)
+        for (const TPositionSuite& p : suite) total += chercher(p);
+    rapporter(etat, total);
+}
+// A fixed amount of work, so that the whole process can be timed from outside as well.
+BENCHMARK(BM_Total)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

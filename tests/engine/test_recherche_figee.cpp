@@ -1,0 +1,75 @@
+// The search's result at a fixed depth is pinned: move, score and node count from an empty table of
+// the default size. Any change meant to make the engine faster must leave these figures alone.
+#include "engine/apprentissage.h"
+#include "engine/finales.h"
+#include "engine/host.h"
+#include "engine/partie.h"
+#include "outils_recherche.h"
+
+#include <cstring>
+
+namespace {
+
+struct CasFige {
+    const char* nom;
+    const char* position;
+    int profondeur;
+    int coup; // index in the root list
+    int score;
+    int64_t noeuds;
+};
+
+const CasFige cas_figes[] = {
+    {"depart", "W:W43-72:B1-30", 7, 0, 24, 118703},
+    {"milieu_52", "W:W31,35,37,40,43,46,48,50,51,53,55-65,68-72:B1-5,8-12,14-16,18-24,26,27,32,33,36,42", 5,
+     0, -34, 15318},
+    {"milieu_32", "W:W40,42,45,46,51,52,54-58,62,63,66,69,70:B3,4,9,10,12,13,15,16,20-22,26-28,37,44", 6, 5,
+     54, 98640},
+    {"finale_pions_dames", "B:W13,K17,24,51,57,58,63:B10,15,16,22,27,K42,60", 6, 0, -119, 108397},
+    {"finale_dames", "W:WK14,K19,22,55:BK36,K59,29,39", 5, 1, 585, 71751},
+};
+
+TEST(RechercheFigee, CoupScoreEtNoeudsInchanges) {
+    const TParametresEvaluation parametres = parametres_evaluation;
+    charger_cles_programme();
+    charger_bases_finales_depuis(DALVOR_PROGRAM_DIR);
+    remplir_tables_test();
+    parametres_evaluation.seuils_phase[0] = 40;
+    parametres_evaluation.seuils_phase[1] = 24;
+    parametres_evaluation.seuils_phase[2] = 10;
+    const int8_t avance[8] = {4, 3, 2, 1, 4, 3, 4, 3};
+    std::memcpy(parametres_evaluation.temps_avance, avance, sizeof avance);
+    taille_hachage = 100;
+    redimensionner_hachage();
+    charger_cles_programme();
+    installer_hote(hote_sans_fenetre());
+    cadence_temps = 32000;
+    cadence_limite = 100000;
+    reflexion_adverse = analyse_partie = utiliser_bibliotheque = recherche_annulee = 0;
+    for (const CasFige& c : cas_figes) {
+        SCOPED_TRACE(c.nom);
+        // Nothing carried over from an earlier search.
+        vider_hachage();
+        std::memset(positions_apprises, 0, sizeof positions_apprises);
+        std::memset(racine_depart, 0, sizeof racine_depart);
+        std::memset(racine_arrivee, 0, sizeof racine_arrivee);
+        std::memset(notes_racine, 0, sizeof notes_racine);
+        std::memset(historique, 0, sizeof historique);
+        demi_coup = nb_demi_coups = 0;
+        score_racine = 0;
+        suivre_variation = 0;
+        variante_1 = variante_2 = 0;
+        piece_coup_racine = 0;
+        const int8_t camp = poser(c.position);
+        trait = static_cast<uint8_t>(camp);
+        profondeur_limite = c.profondeur;
+        const int32_t r = chercher_coup(static_cast<uint8_t>(camp));
+        EXPECT_EQ(r, c.coup);
+        EXPECT_EQ(score_racine, c.score);
+        EXPECT_EQ(noeuds, c.noeuds);
+    }
+    profondeur_limite = 30;
+    parametres_evaluation = parametres;
+}
+
+} // namespace
