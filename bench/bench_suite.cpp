@@ -43,6 +43,7 @@ bool preparer() {
     if (!lire_fichier_cles(DALVOR_PROGRAM_DIR "/hashkey73.dat")) return false;
     if (!lire_parametres(DALVOR_PROGRAM_DIR "/Parametres/defaut_can.par")) return false;
     charger_bases_finales_depuis(DALVOR_PROGRAM_DIR);
+    bases_chargees = 1;
     taille_hachage = 100;
     redimensionner_hachage();
     // The file's index keys, as the program has them until the size is changed.
@@ -64,6 +65,8 @@ int64_t chercher(const TPositionSuite& p) {
     demi_coup = nb_demi_coups = 0;
     score_racine = 0;
     suivre_variation = 0;
+    coup_hachage = {0, 0};
+    profondeur_iteration = 0;
     variante_1 = variante_2 = 0;
     piece_coup_racine = 0;
     int8_t camp = BLANCS;

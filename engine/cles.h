@@ -12,7 +12,8 @@ inline constexpr int indice_cle(int code, int s) {
 }
 
 // Filled from the key file hashkey73.dat (cles_index[0..364] then cles_verrou[0..364], 32-bit
-// little-endian); the index keys are redrawn when the table changes size.
+// little-endian). They never change afterwards: learned positions and lessons are found under them
+// in every run and at every table size.
 extern uint32_t cles_index[NB_CLES];
 extern uint32_t cles_verrou[NB_CLES];
 // Size of the key file.

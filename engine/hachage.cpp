@@ -36,13 +36,6 @@ inline TEntreeHachage& case_courante() { return table_hachage[cle_index % nb_ent
 
 inline bool genre_borne(uint8_t g) { return !genre_decide(g) && !genre_exact(g); }
 
-// A number in 0..n-1 from the run-time's generator, whatever its range: RAND_MAX may be as
-// small as 32767, and the largest table has 2,620,000 slots.
-uint32_t tirer(uint32_t n) {
-    uint64_t r = 0;
-    for (int i = 0; i < 3; ++i) r = r * (static_cast<uint64_t>(RAND_MAX) + 1) + static_cast<uint64_t>(std::rand());
-    return static_cast<uint32_t>(r % n);
-}
 // Keys that tell positions apart: the used index keys non-zero and all different, and so are the
 // used lock keys. Equal keys give different positions one slot and one lock, so the search takes
 // one for the other; the random keys of a real file meet this but for odds of one in 100,000.
@@ -100,9 +93,9 @@ bool initialiser_hachage() {
 }
 
 void redimensionner_hachage() {
+    // The keys stay those of the key file: the slot is the key modulo the table's size, and the
+    // learned positions and lessons were stored under the file's keys.
     allouer_table();
-    for (int n = 1; n <= 4; ++n)
-        for (int s = 0; s <= NB_CASES; ++s) cles_index[indice_cle(n, s)] = tirer(nb_entrees_hachage);
 }
 
 void liberer_hachage() {

@@ -41,8 +41,7 @@ extern uint32_t nb_entrees_hachage;
 // that is short, or whose keys cannot tell the positions apart (equal or zero index keys, equal
 // lock keys), is reported and leaves the keys unchanged.
 bool lire_fichier_cles(const char* chemin);
-// A new, empty table for the current taille_hachage, and new random index keys that reach every
-// slot of it; the lock keys stay.
+// A new, empty table for the current taille_hachage; the keys stay.
 void redimensionner_hachage();
 void liberer_hachage();
 void vider_hachage();

@@ -171,21 +171,33 @@ TEST_F(Hachage, TailleNulleCommeCent) {
     EXPECT_EQ(nb_entrees_hachage, 100u * 1310u);
 }
 
-TEST_F(Hachage, NouvellesClesDIndexCouvrentLaPlusGrandeTable) {
-    std::vector<uint32_t> verrous(std::begin(cles_verrou), std::end(cles_verrou));
+// A change of size keeps the key file's keys, whose slots modulo the largest table spread over
+// all of it (not held below a small generator's 32,767).
+TEST_F(Hachage, UnChangementDeTailleGardeLesClesQuiCouvrentLaPlusGrandeTable) {
+    const std::vector<uint32_t> index(std::begin(cles_index), std::end(cles_index));
+    const std::vector<uint32_t> verrous(std::begin(cles_verrou), std::end(cles_verrou));
     taille_hachage = 2000;
     redimensionner_hachage();
     const uint32_t n = 2000u * 1310u;
     ASSERT_EQ(nb_entrees_hachage, n);
-    uint32_t plus_grande = 0;
-    for (int code = 1; code <= 4; ++code)
-        for (int s = 0; s <= 72; ++s) {
-            EXPECT_LT(cles_index[indice_cle(code, s)], n);
-            plus_grande = std::max(plus_grande, cles_index[indice_cle(code, s)]);
-        }
-    EXPECT_GT(plus_grande, n / 2); // not held below a small generator's 32,767
+    EXPECT_EQ(index, std::vector<uint32_t>(std::begin(cles_index), std::end(cles_index)));
     EXPECT_EQ(verrous, std::vector<uint32_t>(std::begin(cles_verrou), std::end(cles_verrou)));
-    for (uint32_t i = 0; i < n; i += 4099) EXPECT_EQ(table_hachage[i].genre, 0);
+    uint32_t quarts[4] = {};
+    for (int code = 1; code <= 4; ++code)
+        for (int s = 1; s <= 72; ++s) ++quarts[cles_index[indice_cle(code, s)] % n / (n / 4)];
+    for (uint32_t q : quarts) EXPECT_GT(q, 30u);
+    // A position stored in the last quarter of the table is found there.
+    cle_index = index[indice_cle(1, 40)];
+    for (int s = 41; s <= 72 && cle_index % n < 3 * (n / 4); ++s) cle_index ^= index[indice_cle(3, s)];
+    ASSERT_GE(cle_index % n, 3 * (n / 4));
+    profondeur_iteration = 6;
+    stocker_hachage(77, 4, HACHAGE_EXACT, 40, 34);
+    EXPECT_EQ(table_hachage[cle_index % n].score, 77);
+    ASSERT_NE(consulter_hachage(4), nullptr);
+    for (uint32_t i = 0; i < n; i += 4099)
+        if (i != cle_index % n) {
+            EXPECT_EQ(table_hachage[i].genre, 0);
+        }
     taille_hachage = 100;
     redimensionner_hachage();
 }

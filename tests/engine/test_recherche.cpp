@@ -9,6 +9,9 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
+#include <filesystem>
 
 namespace {
 class Recherche : public ::testing::Test {
@@ -355,5 +358,134 @@ TEST_F(Recherche, PositionApprisePreferee) {
     chercher_coup(BLANCS);
     EXPECT_LT(score_racine, 20000);
     std::memset(positions_apprises, 0, sizeof positions_apprises);
+}
+} // namespace
+
+namespace {
+// A man that can take the lattice in hundreds of orders, all from 2 to 61: the library's one
+// candidate matches every entry, and the pick lands on each index in turn as the seed changes.
+TEST_F(Recherche, LesIndicesCentEt254SontDesCoups) {
+    const char* const treillis = "W:W2:B8-12,20-24,32-36,44-48,56-60";
+    poser(treillis);
+    const int n = lister_coups_legaux(BLANCS);
+    ASSERT_GT(n, 254);
+    candidats[0] = candidats[1] = candidats[2] = listes_coups[1][0];
+    THoteMoteur hote;
+    hote.chercher_coups_bibliotheque = bibliotheque;
+    installer_hote(hote);
+    utiliser_bibliotheque = 1;
+    demi_coup = 10;
+    for (int32_t voulu : {100, 254}) {
+        SCOPED_TRACE(voulu);
+        bool vu = false;
+        for (unsigned graine = 1; graine <= 20000 && !vu; ++graine) {
+            std::srand(graine);
+            poser(treillis);
+            const int32_t r = chercher_coup(BLANCS);
+            ASSERT_TRUE(est_indice_coup(r)) << r;
+            ASSERT_EQ(coup_a_jouer(r), r);
+            ASSERT_LT(r, nb_coups[1]);
+            vu = r == voulu;
+        }
+        EXPECT_TRUE(vu);
+    }
+}
+
+// The time test after an iteration comes before the stop test; a cancel raised during the
+// iteration still gives no move.
+int64_t heure_test = 0;
+int32_t horloge_test() { return static_cast<int32_t>(heure_test); }
+int appels_iteration_6 = 0;
+void pompe_annulation_tardive() {
+    if (profondeur_iteration < 6) return;
+    // First call: the move's allotment is spent, not yet its hard limit. Second: cancel.
+    if (++appels_iteration_6 == 1) heure_test += 3;
+    else if (appels_iteration_6 == 2) arret_recherche = recherche_annulee = 1;
+}
+
+TEST_F(Recherche, AnnulationQuandLeTestDuTempsSortLePremier) {
+    THoteMoteur hote;
+    hote.traiter_messages = pompe_annulation_tardive;
+    hote.lire_heure = horloge_test;
+    installer_hote(hote);
+    heure_test = 1000;
+    appels_iteration_6 = 0;
+    demi_coup = 20;
+    cadence_temps = 160;
+    cadence_limite = 178;
+    poser("W:W31,35,37,40,43,46,48,50,51,53,55-65,68-72:B1-5,8-12,14-16,18-24,26,27,32,33,36,42");
+    const int32_t r = chercher_coup(BLANCS);
+    ASSERT_GE(appels_iteration_6, 2);
+    EXPECT_EQ(temps_alloue, 1);
+    EXPECT_GT(temps_ecoule - temps_utilise, temps_alloue);
+    EXPECT_EQ(r, RESULTAT_ANNULE);
+    EXPECT_EQ(score_racine, 0);
+}
+
+// Reads of the game record around demi_coup stay inside its 510 records, at both ends.
+TEST_F(Recherche, LectureDuRecordDansSesLimites) {
+    for (int32_t n : {0, 6, NB_INSTANTANES - 1, NB_INSTANTANES}) {
+        SCOPED_TRACE(n);
+        demi_coup = n;
+        analyse_partie = 1;
+        demi_coup_analyse = n + 1;
+        cadence_temps = 3;
+        placer_position_initiale();
+        EXPECT_TRUE(est_indice_coup(chercher_coup(BLANCS)));
+    }
+}
+
+// The node count of a long search passes 2^32 and is reported whole.
+std::vector<std::string> lignes_calcul;
+void noter_ligne(const char* l) { lignes_calcul.push_back(l); }
+TEST_F(Recherche, CompteDeNoeudsAuDelaDe2Puissance32) {
+    static_assert(sizeof noeuds == 8);
+    THoteMoteur hote;
+    hote.ajouter_ligne_calcul = noter_ligne;
+    hote.lire_heure = horloge_test;
+    installer_hote(hote);
+    heure_test = 2000;
+    temps_depart = 1000;
+    temps_utilise = 0;
+    profondeur_iteration = 20;
+    noeuds = (int64_t{1} << 32) + 1000;
+    lignes_calcul.clear();
+    afficher_progression(0);
+    ASSERT_GE(lignes_calcul.size(), 4u);
+    EXPECT_EQ(lignes_calcul[1], "Noeuds : 4294968296");
+    EXPECT_EQ(lignes_calcul[3], "Noeuds/s :  4294968");
+}
+} // namespace
+
+namespace {
+// A lesson is stored under the key file's keys: after a restart and a change of the table's size
+// (every 3D start resizes when it resumes the last game) the search still finds it.
+TEST_F(Recherche, LeconRetrouveeApresChangementDeTaille) {
+    const std::string fichier = testing::TempDir() + "lecon_taille.dal";
+    std::memset(positions_apprises, 0, sizeof positions_apprises);
+    placer_position_initiale();
+    lister_coups_legaux(BLANCS);
+    const TCoup choisi = listes_coups[1][7];
+    jouer_coup_simple(7);
+    calculer_cles(); // Black to move: the board's own slot
+    ASSERT_TRUE(sauver_lecon(fichier.c_str(), -20000));
+    // The next run: nothing learned until the lesson is read, and another table size.
+    std::memset(positions_apprises, 0, sizeof positions_apprises);
+    charger_cles_programme();
+    for (int16_t taille : {250, 100}) {
+        SCOPED_TRACE(taille);
+        taille_hachage = taille;
+        redimensionner_hachage();
+        ASSERT_TRUE(charger_lecons(fichier.c_str()));
+        cadence_temps = 2;
+        placer_position_initiale();
+        const int32_t r = chercher_coup(BLANCS);
+        ASSERT_TRUE(est_indice_coup(r));
+        EXPECT_EQ(listes_coups[1][r].depart, choisi.depart);
+        EXPECT_EQ(listes_coups[1][r].arrivee, choisi.arrivee);
+        EXPECT_EQ(score_racine, 20000);
+    }
+    std::memset(positions_apprises, 0, sizeof positions_apprises);
+    std::filesystem::remove(fichier);
 }
 } // namespace

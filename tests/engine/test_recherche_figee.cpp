@@ -26,13 +26,14 @@ const CasFige cas_figes[] = {
     {"milieu_32", "W:W40,42,45,46,51,52,54-58,62,63,66,69,70:B3,4,9,10,12,13,15,16,20-22,26-28,37,44", 6, 5,
      54, 98640},
     {"finale_pions_dames", "B:W13,K17,24,51,57,58,63:B10,15,16,22,27,K42,60", 6, 0, -119, 108397},
-    {"finale_dames", "W:WK14,K19,22,55:BK36,K59,29,39", 5, 1, 585, 71751},
+    {"finale_dames", "W:WK14,K19,22,55:BK36,K59,29,39", 5, 1, 585, 70374},
 };
 
 TEST(RechercheFigee, CoupScoreEtNoeudsInchanges) {
     const TParametresEvaluation parametres = parametres_evaluation;
     charger_cles_programme();
     charger_bases_finales_depuis(DALVOR_PROGRAM_DIR);
+    bases_chargees = 1;
     remplir_tables_test();
     parametres_evaluation.seuils_phase[0] = 40;
     parametres_evaluation.seuils_phase[1] = 24;
@@ -58,6 +59,8 @@ TEST(RechercheFigee, CoupScoreEtNoeudsInchanges) {
         demi_coup = nb_demi_coups = 0;
         score_racine = 0;
         suivre_variation = 0;
+        coup_hachage = {0, 0};
+        profondeur_iteration = 0;
         variante_1 = variante_2 = 0;
         piece_coup_racine = 0;
         const int8_t camp = poser(c.position);
