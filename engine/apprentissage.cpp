@@ -57,6 +57,12 @@ const TPositionApprise* consulter_positions_apprises() {
     return e.verrou == cle_verrou ? &e : nullptr;
 }
 
+bool positions_apprises_presentes() {
+    for (const TPositionApprise& e : positions_apprises)
+        if (e.score != 0) return true;
+    return false;
+}
+
 bool sauver_lecon(const char* chemin, int16_t score) {
     TPositionApprise& e = positions_apprises[case_position_apprise()];
     // A decided score is never given up, whatever position it belongs to.

@@ -29,6 +29,8 @@ bool charger_lecons(const char* chemin);
 // The entry in the slot of cle_index if its lock is cle_verrou, else nullptr. Callers use it only
 // when its score is not 0.
 const TPositionApprise* consulter_positions_apprises();
+// Whether any entry holds a score: while none does, the search skips the lookup.
+bool positions_apprises_presentes();
 // Stores score for the position of cle_index/cle_verrou unless the slot holds a decided score
 // (|score| >= 30,000), then writes the whole table to chemin ("Impossible d'ouvrir ce fichier"
 // when that fails; the entry stays changed in memory). Returns whether the file was written.

@@ -225,7 +225,8 @@ int16_t evaluer_position(uint8_t camp, int16_t alpha, int16_t beta) {
     if (ply_impair ? materiel <= alpha - MARGE_PARESSEUSE : materiel >= beta + MARGE_PARESSEUSE)
         return score_statique(materiel);
 
-    const int v = evaluer_motifs(camp);
+    const TVuesBlancs vues = vues_blancs(camp);
+    const int v = evaluer_motifs(camp, vues);
 
     int32_t n = 2 * somme_cases;
     n += parametres_evaluation.temps_avance[indice_table(pions)] * somme_avance;
@@ -249,8 +250,8 @@ int16_t evaluer_position(uint8_t camp, int16_t alpha, int16_t beta) {
         if (d > 0) n += 15 * d;
     }
 
-    if (phase_partie < PHASE_FINALE) n += evaluer_formations(camp);
-    if (v > -9 && v < 9) n += evaluer_structure(camp);
+    if (phase_partie < PHASE_FINALE) n += evaluer_formations(camp, vues);
+    if (v > -9 && v < 9) n += evaluer_structure(camp, vues);
 
     if (profondeur > 2 && derniere_arrivee >= 1 && derniere_arrivee <= NB_CASES) {
         // The piece just moved stands where an enemy piece of its kind can take it.

@@ -5,7 +5,9 @@
 #include "engine/vue_blancs.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -111,21 +113,45 @@ constexpr Aile ailes[] = {
     {{29, 30}, {18, 24, 35, 36}, {41, 42, 48}, 54},
 };
 
-template <bool R, size_t N> bool tous_B(const VueBlancs<R>& v, const uint8_t (&s)[N]) {
+// A list of squares as a set; 0 ends a list early.
+template <size_t N> constexpr TEnsemble masque(const uint8_t (&s)[N]) {
+    TEnsemble e = 0;
     for (uint8_t c : s)
-        if (c && !v.B(c)) return false;
-    return true;
+        if (c) e |= bit_case(c);
+    return e;
 }
-template <bool R, size_t N> bool tous_W(const VueBlancs<R>& v, const uint8_t (&s)[N]) {
-    for (uint8_t c : s)
-        if (c && !v.W(c)) return false;
-    return true;
+
+// Each table's lists as sets, worked out once.
+struct TMotif {
+    TEnsemble w, b, v; // White's men, Black's men, empty squares, all required
+};
+template <bool R> bool present(const VueBlancs<R>& v, const TMotif& m) {
+    return contient_tout(v.w, m.w) && contient_tout(v.b, m.b) && contient_tout(v.v, m.v);
 }
-template <bool R, size_t N> bool tous_vides(const VueBlancs<R>& v, const uint8_t (&s)[N]) {
-    for (uint8_t c : s)
-        if (c && !v.vide(c)) return false;
-    return true;
+template <typename T, size_t N, typename F> constexpr auto motifs_de(const T (&table)[N], F f) {
+    std::array<TMotif, N> m{};
+    for (size_t i = 0; i < N; ++i) m[i] = f(table[i]);
+    return m;
 }
+constexpr auto motifs_coins =
+    motifs_de(coins, [](const Coin& c) { return TMotif{masque(c.blancs), masque(c.noirs), masque(c.vides)}; });
+constexpr auto motifs_fronts =
+    motifs_de(fronts, [](const Front& f) { return TMotif{masque(f.blancs), masque(f.noirs), masque(f.vides)}; });
+constexpr auto motifs_colonnes = motifs_de(colonnes, [](const Colonne& c) {
+    return TMotif{masque(c.blancs), bit_case(c.noir), bit_case(c.vide)};
+});
+constexpr auto motifs_interieurs_colonnes = motifs_de(colonnes, [](const Colonne& c) {
+    return TMotif{0, bit_case(c.noir_int), masque(c.vides_int)};
+});
+constexpr auto motifs_percees = motifs_de(percees, [](const Percee& p) {
+    return TMotif{bit_case(p.blanc), masque(p.noirs), masque(p.vides)};
+});
+constexpr auto motifs_tirs =
+    motifs_de(tirs, [](const Tir& t) { return TMotif{bit_case(t.blanc), masque(t.noirs), 0}; });
+constexpr auto motifs_chaines =
+    motifs_de(chaines, [](const Chaine& c) { return TMotif{masque(c.blancs), 0, bit_case(c.vide)}; });
+constexpr auto motifs_ailes =
+    motifs_de(ailes, [](const Aile& a) { return TMotif{masque(a.blancs), masque(a.noirs), masque(a.vides)}; });
 
 template <bool R> int formations_blancs(const VueBlancs<R>& v) {
     const bool t = v.trait;
@@ -186,30 +212,32 @@ template <bool R> int formations_blancs(const VueBlancs<R>& v) {
         if (v.vide(5)) S += 10;
     }
 
-    for (const Coin& c : coins) {
-        if (tous_B(v, c.noirs) && tous_vides(v, c.vides) && tous_W(v, c.blancs)) {
+    for (size_t k = 0; k < std::size(coins); ++k) {
+        const Coin& c = coins[k];
+        if (present(v, motifs_coins[k])) {
             S += 20;
             if (v.W(c.milieu)) S -= 10;
             if (v.B(c.sommet)) S += 15;
         }
     }
 
-    for (const Front& f : fronts)
-        if (tous_B(v, f.noirs) && tous_vides(v, f.vides) && tous_W(v, f.blancs)) S += 20;
+    for (const TMotif& m : motifs_fronts)
+        if (present(v, m)) S += 20;
 
-    for (const Colonne& c : colonnes) {
-        if (!(v.B(c.noir) && v.vide(c.vide) && tous_W(v, c.blancs))) continue;
-        const bool interieur = tous_vides(v, c.vides_int) && v.B(c.noir_int);
+    for (size_t k = 0; k < std::size(colonnes); ++k) {
+        const Colonne& c = colonnes[k];
+        if (!present(v, motifs_colonnes[k])) continue;
+        const bool interieur = present(v, motifs_interieurs_colonnes[k]);
         if (v.vide(c.x) && v.non_B(c.y)) S += interieur ? 60 : 20;
         if (v.W(c.y)) S += interieur ? 70 : 30;
     }
 
-    for (const Percee& p : percees)
-        if (v.W(p.blanc) && tous_B(v, p.noirs) && tous_vides(v, p.vides) && v.aucun_B(p.non_b[0], p.non_b[1]))
-            S += 15;
+    for (size_t k = 0; k < std::size(percees); ++k)
+        if (present(v, motifs_percees[k]) && v.aucun_B(percees[k].non_b[0], percees[k].non_b[1])) S += 15;
 
-    for (const Tir& c : tirs) {
-        if (!(v.W(c.blanc) && tous_B(v, c.noirs))) continue;
+    for (size_t k = 0; k < std::size(tirs); ++k) {
+        const Tir& c = tirs[k];
+        if (!present(v, motifs_tirs[k])) continue;
         S += 2;
         if (v.W(c.blanc_2)) {
             S += 3;
@@ -217,8 +245,8 @@ template <bool R> int formations_blancs(const VueBlancs<R>& v) {
         }
     }
 
-    for (const Chaine& c : chaines)
-        if (v.vide(c.vide) && tous_W(v, c.blancs)) S += 2;
+    for (const TMotif& m : motifs_chaines)
+        if (present(v, m)) S += 2;
 
     for (uint8_t a : sommets_triangles) {
         if (!(v.W(a) && v.W(v.voisin(0, a)) && v.W(v.voisin(1, a)) && v.vide(a - 12))) continue;
@@ -229,19 +257,19 @@ template <bool R> int formations_blancs(const VueBlancs<R>& v) {
             S -= 20;
     }
 
-    for (const Aile& a : ailes) {
-        if (tous_B(v, a.noirs) && tous_vides(v, a.vides) && tous_W(v, a.blancs))
-            S += v.occupe(a.test) ? 30 : -20;
-    }
+    for (size_t k = 0; k < std::size(ailes); ++k)
+        if (present(v, motifs_ailes[k])) S += v.occupe(ailes[k].test) ? 30 : -20;
     return S;
 }
 
 } // namespace
 
-int16_t evaluer_formations(uint8_t camp) {
-    const bool t = blancs_au_trait(camp);
-    int S = formations_blancs(VueBlancs<false>{damier.cases, t}) -
-            formations_blancs(VueBlancs<true>{damier.cases, !t});
+int16_t evaluer_formations(uint8_t camp, const TVuesBlancs& v) {
+    int S = formations_blancs(v.blancs) - formations_blancs(v.noirs);
     S = std::clamp(S, -45, 45);
     return static_cast<int16_t>(camp == BLANCS ? S : -S);
+}
+
+int16_t evaluer_formations(uint8_t camp) {
+    return evaluer_formations(camp, vues_blancs(camp));
 }

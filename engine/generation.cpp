@@ -1,5 +1,7 @@
 #include "engine/generation.h"
 
+#include "engine/ensembles.h"
+
 #include <climits>
 #include <cstring>
 
@@ -76,52 +78,51 @@ void chercher_prises_dame(uint8_t s, uint8_t arrivee, uint8_t prof) {
 
 namespace {
 
-// Landing square of a man's jump from s in direction d (0 when it would leave the board).
-struct TSauts {
-    uint8_t l[NB_DIRECTIONS][TAILLE_DAMIER];
-    TSauts() {
-        for (int d = 0; d < NB_DIRECTIONS; d++)
-            for (int s = 0; s < TAILLE_DAMIER; s++) l[d][s] = voisins[d][voisins[d][s]];
+// Whether the king on s has a piece to take: along some line the first piece met is the
+// opponent's with an empty square behind it.
+bool prise_de_dame_possible(uint8_t s) {
+    for (int d = 0; d < NB_DIRECTIONS; d++) {
+        uint8_t n = voisins[d][s];
+        while (damier[n] == VIDE) n = voisins[d][n];
+        if (static_cast<uint8_t>(damier[n] - pion_adverse) < 2 && damier[voisins[d][n]] == VIDE) return true;
     }
-};
-const TSauts sauts;
-
-bool prise_de_pion_possible(uint8_t s) {
-    for (int d = 0; d < NB_DIRECTIONS; d++)
-        if (static_cast<uint8_t>(damier[voisins[d][s]] - pion_adverse) < 2 && damier[sauts.l[d][s]] == VIDE)
-            return true;
     return false;
 }
 
-// Runs the capture searches of the side's pieces in its scan order (Black from square 1 up,
-// White from 72 down) and lists those pieces in that order.
-template <bool Noirs> int chercher_prises_camp(uint8_t* pieces) {
-    constexpr uint8_t pion = Noirs ? PION_NOIR : PION_BLANC;
-    constexpr uint8_t dame = Noirs ? DAME_NOIRE : DAME_BLANCHE;
-    int nb = 0;
-    for (int k = 1; k <= NB_CASES; k++) {
-        const uint8_t s = static_cast<uint8_t>(Noirs ? ordre_cases[73 - k] : ordre_cases[k]);
-        const uint8_t code = damier[s];
-        if (code != pion && code != dame) continue;
-        pieces[nb++] = s;
-        // Most men have nothing to take: look before entering the search.
-        if (code == pion && !prise_de_pion_possible(s)) continue;
-        case_depart_prise = s;
-        if (code == pion)
-            chercher_prises_pion(s, 7, 1);
-        else
-            chercher_prises_dame(s, 7, 1);
-        damier[s] = code;
-    }
-    return nb;
+// The side's pieces in its scan order: Black from square 1 up, White from 72 down.
+template <bool Noirs> inline int suivante(TEnsemble& e) {
+    const int s = Noirs ? premiere_case(e) : derniere_case(e);
+    e &= ~bit_case(s);
+    return s;
 }
 
-template <bool Noirs> void ajouter_coups_simples(const uint8_t* pieces, int nb, int8_t p) {
-    constexpr uint8_t pion = Noirs ? PION_NOIR : PION_BLANC;
+// Runs the capture searches of the side's pieces that have something to take, in its scan order.
+// The men's first jumps are found for all of them at once.
+template <bool Noirs> void chercher_prises_camp(TEnsemble pions, TEnsemble dames) {
+    const TEnsemble adverses = ensemble_code(damier, pion_adverse) | ensemble_code(damier, dame_adverse);
+    const TEnsemble vides = ensemble_code(damier, VIDE) & PLATEAU;
+    TEnsemble preneurs = 0;
+    for (int d = 0; d < NB_DIRECTIONS; d++)
+        preneurs |= voisins_ensemble(adverses & voisins_ensemble(vides, 3 - d), 3 - d);
+    for (TEnsemble e = (pions & preneurs) | dames; e != 0;) {
+        const uint8_t s = static_cast<uint8_t>(suivante<Noirs>(e));
+        const uint8_t code = damier[s];
+        case_depart_prise = s;
+        if (contient(pions, s)) {
+            chercher_prises_pion(s, 7, 1);
+        } else {
+            if (!prise_de_dame_possible(s)) continue;
+            chercher_prises_dame(s, 7, 1);
+        }
+        damier[s] = code;
+    }
+}
+
+template <bool Noirs> void ajouter_coups_simples(TEnsemble pions, TEnsemble dames, int8_t p) {
     constexpr int d0 = Noirs ? 2 : 0;
-    for (int i = 0; i < nb; i++) {
-        const uint8_t s = pieces[i];
-        if (damier[s] == pion) {
+    for (TEnsemble e = pions | dames; e != 0;) {
+        const uint8_t s = static_cast<uint8_t>(suivante<Noirs>(e));
+        if (contient(pions, s)) {
             for (int d = d0; d < d0 + 2; d++)
                 if (damier[voisins[d][s]] == VIDE) ajouter_coup(s, voisins[d][s], p);
         } else {
@@ -179,8 +180,12 @@ uint16_t generer_coups(int8_t camp) {
     const bool noirs = camp == NOIRS;
     pion_adverse = noirs ? PION_BLANC : PION_NOIR;
     dame_adverse = noirs ? DAME_BLANCHE : DAME_NOIRE;
-    uint8_t pieces[NB_CASES];
-    const int nb_pieces = noirs ? chercher_prises_camp<true>(pieces) : chercher_prises_camp<false>(pieces);
+    const TEnsemble pions = ensemble_code(damier, noirs ? PION_NOIR : PION_BLANC) & PLATEAU;
+    const TEnsemble dames = ensemble_code(damier, noirs ? DAME_NOIRE : DAME_BLANCHE) & PLATEAU;
+    if (noirs)
+        chercher_prises_camp<true>(pions, dames);
+    else
+        chercher_prises_camp<false>(pions, dames);
 
     uint16_t n = nb_coups[p];
     if (n > 0) {
@@ -192,9 +197,9 @@ uint16_t generer_coups(int8_t camp) {
     }
 
     if (noirs)
-        ajouter_coups_simples<true>(pieces, nb_pieces, p);
+        ajouter_coups_simples<true>(pions, dames, p);
     else
-        ajouter_coups_simples<false>(pieces, nb_pieces, p);
+        ajouter_coups_simples<false>(pions, dames, p);
 
     n = nb_coups[p];
     TCoup* l = listes_coups[p];

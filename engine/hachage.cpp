@@ -15,6 +15,7 @@ int16_t taille_hachage = 100;
 int8_t marge_hachage = 2;
 TEntreeHachage* table_hachage = nullptr;
 uint32_t nb_entrees_hachage = 0;
+uint64_t inverse_entrees_hachage = 0;
 
 namespace {
 uint32_t entrees_voulues() {
@@ -25,6 +26,7 @@ uint32_t entrees_voulues() {
 void allouer_table() {
     delete[] table_hachage;
     nb_entrees_hachage = entrees_voulues();
+    inverse_entrees_hachage = UINT64_MAX / nb_entrees_hachage + 1;
     table_hachage = new (std::nothrow) TEntreeHachage[nb_entrees_hachage]();
     if (!table_hachage) {
         std::puts("Erreur allocation Hash tables");
@@ -32,7 +34,7 @@ void allouer_table() {
     }
 }
 
-inline TEntreeHachage& case_courante() { return table_hachage[cle_index % nb_entrees_hachage]; }
+inline TEntreeHachage& case_courante() { return table_hachage[case_hachage(cle_index)]; }
 
 inline bool genre_borne(uint8_t g) { return !genre_decide(g) && !genre_exact(g); }
 
@@ -102,6 +104,7 @@ void liberer_hachage() {
     delete[] table_hachage;
     table_hachage = nullptr;
     nb_entrees_hachage = 0;
+    inverse_entrees_hachage = 0;
 }
 
 void vider_hachage() {

@@ -31,6 +31,17 @@ extern int8_t marge_hachage;
 extern TEntreeHachage* table_hachage;
 // Entries of the table as allocated; slots are taken modulo this count.
 extern uint32_t nb_entrees_hachage;
+// 2^64 / nb_entrees_hachage rounded up: the slot of a key is then two multiplications rather than
+// a division, with the same result for every 32-bit key.
+extern uint64_t inverse_entrees_hachage;
+inline uint32_t case_hachage(uint32_t cle) {
+    const uint64_t fraction = inverse_entrees_hachage * cle;
+    return static_cast<uint32_t>((static_cast<unsigned __int128>(fraction) * nb_entrees_hachage) >> 64);
+}
+// Asks the memory for the slot of a key that is about to be probed.
+inline void annoncer_case_hachage(uint32_t cle) {
+    if (table_hachage) __builtin_prefetch(&table_hachage[case_hachage(cle)]);
+}
 
 // Allocates the table for taille_hachage and reads the keys of hashkey73.dat in the current
 // (program) folder. A failed allocation ends the process ("Erreur allocation Hash tables"); a key

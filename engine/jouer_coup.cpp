@@ -4,6 +4,7 @@
 #include "engine/damier.h"
 #include "engine/evaluation.h"
 #include "engine/generation.h"
+#include "engine/hachage.h"
 #include "engine/recherche.h"
 
 int32_t bilan_materiel = 0;
@@ -94,4 +95,15 @@ void jouer_coup(int index) {
     cle_index ^= cles_index[indice_cle(final, t)];
     cle_verrou ^= cles_verrou[indice_cle(final, t)];
     derniere_arrivee = static_cast<uint8_t>(t);
+    // The child probes this slot first thing: the miss is paid while the child starts.
+    annoncer_case_hachage(cle_index);
+}
+
+uint32_t cle_index_apres(const TCoup& coup) {
+    const int f = coup.depart, t = coup.arrivee;
+    const uint8_t q = damier[f];
+    uint32_t k = cle_index ^ cles_index[indice_cle(q, f)];
+    for (int i = 0; i < coup.nb_prises; ++i) k ^= cles_index[indice_cle(damier[coup.prises[i]], coup.prises[i])];
+    const bool couronne = (q == PION_NOIR && t >= 67) || (q == PION_BLANC && t <= 6);
+    return k ^ cles_index[indice_cle(couronne ? q + 1 : q, t)];
 }

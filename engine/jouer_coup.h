@@ -13,3 +13,7 @@ extern uint8_t nb_prises_coup;
 
 // Plays move index of listes_coups[profondeur] on damier, with crowning.
 void jouer_coup(int index);
+
+struct TCoup;
+// cle_index of damier after the move, the board left as it is.
+uint32_t cle_index_apres(const TCoup& coup);

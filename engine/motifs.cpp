@@ -8,22 +8,13 @@
 
 namespace {
 
-// Interior squares: rows 1 to 10 without the first and last square of each row.
-const uint8_t case_interieure[73] = {
-    0,                // wall slot
-    0, 0, 0, 0, 0, 0, // row 0
-    0, 1, 1, 1, 1, 0, // row 1
-    0, 1, 1, 1, 1, 0, // row 2
-    0, 1, 1, 1, 1, 0, // row 3
-    0, 1, 1, 1, 1, 0, // row 4
-    0, 1, 1, 1, 1, 0, // row 5
-    0, 1, 1, 1, 1, 0, // row 6
-    0, 1, 1, 1, 1, 0, // row 7
-    0, 1, 1, 1, 1, 0, // row 8
-    0, 1, 1, 1, 1, 0, // row 9
-    0, 1, 1, 1, 1, 0, // row 10
-    0, 0, 0, 0, 0, 0, // row 11
-};
+// The men the structure rule looks at: rows 2 to 10 without the first and last square of each row.
+constexpr TEnsemble INTERIEUR = [] {
+    TEnsemble e = 0;
+    for (int r = 2; r <= 10; ++r)
+        for (int c = 2; c <= 5; ++c) e |= bit_case(6 * r + c);
+    return e;
+}();
 
 // A man one row before promotion: front squares, back squares, and the squares behind the
 // blocked front square whose occupation keeps the guard from coming back.
@@ -210,83 +201,81 @@ template <bool R> int motifs_blancs(const VueBlancs<R>& v) {
     return S;
 }
 
-// White's men: backing, hanging wedges, squares in front and men that can be taken at once.
+inline int compte(TEnsemble e) {
+    return __builtin_popcountll(static_cast<uint64_t>(e)) + __builtin_popcountll(static_cast<uint64_t>(e >> 64));
+}
+// The squares whose neighbour in direction d lies in e.
+inline TEnsemble vers(int d, TEnsemble e) {
+    return voisins_ensemble(e, 3 - d);
+}
+// Squares of rows 3 and below, and of rows 3 to 8 (18 < s < 54).
+constexpr TEnsemble SOUS_RANGEE_2 = PLATEAU & ~((TEnsemble{1} << 19) - 1);
+constexpr TEnsemble AVANT_RANGEE_9 = SOUS_RANGEE_2 & ((TEnsemble{1} << 54) - 1);
+
+// White's men: backing, hanging wedges, squares in front and men that can be taken at once. Every
+// interior man is scored by the same rule, so the rule runs on all of them at once: each set below
+// holds the men for which one condition of the rule holds, and each term is a count. u0, u1, d2,
+// d3 are the man's neighbours in directions 0 to 3, all on the board for an interior man.
 template <bool R> int structure_blancs(const VueBlancs<R>& v) {
-    auto vide_sur = [&](int s) { return s != 0 && v.vide(s); };
     const bool finale = phase_partie == PHASE_FINALE;
+    const TEnsemble m = v.w & INTERIEUR;
+    const TEnsemble vides = v.v & PLATEAU, occupees = PLATEAU & ~v.v;
+    const TEnsemble d2_vide = m & vers(2, vides), d3_vide = m & vers(3, vides);
+    const TEnsemble deux_vides = d2_vide & d3_vide;
     int S = 0;
-    for (int i = 13; i <= 71; ++i) {
-        if (!v.W(i) || !case_interieure[i]) continue;
-        const int u0 = v.voisin(0, i), u1 = v.voisin(1, i);
-        const int d2 = v.voisin(2, i), d3 = v.voisin(3, i);
-        const bool d2_vide = v.vide(d2), d3_vide = v.vide(d3);
 
-        if (d2_vide) {
-            S -= 2;
-            if (vide_sur(v.voisin(2, d2))) S -= 3;
-            if (d3_vide) S -= 2;
-        }
-        if (d3_vide) {
-            S -= 2;
-            if (vide_sur(v.voisin(3, d3))) S -= 3;
-            if (d2_vide) S -= 2;
-        }
+    // Squares behind the man left empty.
+    S -= 2 * compte(d2_vide) + 3 * compte(d2_vide & vers(2, vers(2, vides)));
+    S -= 2 * compte(d3_vide) + 3 * compte(d3_vide & vers(3, vers(3, vides)));
+    S -= 4 * compte(deux_vides);
 
-        const int au_dela_0 = v.voisin(0, u0), au_dela_1 = v.voisin(1, u1);
-        if (i > 18 && v.W(u0) && v.W(u1) && d2_vide && d3_vide && (au_dela_0 == 0 || v.vide(au_dela_0)) &&
-            (au_dela_1 == 0 || v.vide(au_dela_1)) && v.vide(i - 12)) {
-            S -= finale ? 40 : 20;
-            if (v.B(u0 - 12) && v.B(u1 - 12)) S -= 15;
-        }
+    // A wedge: both front squares White's, both back squares and the squares beyond the front
+    // ones empty (or off the board), the square two rows ahead empty.
+    const TEnsemble coin = deux_vides & SOUS_RANGEE_2 & vers(0, v.w) & vers(1, v.w) & ~vers(0, vers(0, occupees)) &
+                           ~vers(1, vers(1, occupees)) & (vides << 12);
+    S -= (finale ? 40 : 20) * compte(coin);
+    S -= 15 * compte(coin & vers(0, v.b << 12) & vers(1, v.b << 12));
 
-        int j = 0;
-        if (v.vide(u0)) {
-            if (v.B(d3))
-                S -= 50;
-            else
-                j += 2;
-        } else if (v.B(u0)) {
-            if (d3_vide) S -= 50;
-        }
-        if (v.vide(u1)) {
-            if (v.B(d2))
-                S -= 50;
-            else
-                j += 2;
-        } else if (v.B(u1)) {
-            if (d2_vide) S -= 50;
-        } else if (i < 54 && j == 0 && d2_vide && d3_vide) {
-            S -= 10;
-        }
-        S += j;
-        if (j == 4 && i > 18 && i < 54) {
-            const bool b0 = v.B(au_dela_0), b1 = v.B(au_dela_1);
-            if (!b0) S += 5;
-            if (!b1) S += 5;
-            if ((b0 || b1) && v.B(i - 12) && d2_vide && d3_vide) {
-                S -= 5;
-                if (b0 && b1) S -= 15;
-            }
-        }
-    }
+    // Front squares: an empty one is worth 2 unless it lets a man be taken at once, as does a black
+    // man in front with the square behind the man empty.
+    const TEnsemble u0_vide = m & vers(0, vides), u1_vide = m & vers(1, vides);
+    const TEnsemble u0_noir = m & vers(0, v.b), u1_noir = m & vers(1, v.b);
+    const TEnsemble d2_noir = vers(2, v.b), d3_noir = vers(3, v.b);
+    const TEnsemble j0 = u0_vide & ~d3_noir, j1 = u1_vide & ~d2_noir;
+    S -= 50 * (compte(u0_vide & d3_noir) + compte(u0_noir & d3_vide));
+    S -= 50 * (compte(u1_vide & d2_noir) + compte(u1_noir & d2_vide));
+    S -= 10 * compte(deux_vides & ~u1_vide & ~u1_noir & ~j0 & ((TEnsemble{1} << 54) - 1));
+    S += 2 * (compte(j0) + compte(j1));
+
+    // Both front squares free: the squares beyond them.
+    const TEnsemble libre = j0 & j1 & AVANT_RANGEE_9;
+    const TEnsemble b0 = vers(0, vers(0, v.b)), b1 = vers(1, vers(1, v.b));
+    S += 5 * (compte(libre & ~b0) + compte(libre & ~b1));
+    const TEnsemble menace = libre & (b0 | b1) & (v.b << 12) & deux_vides;
+    S -= 5 * compte(menace) + 15 * compte(menace & b0 & b1);
     return S;
 }
 
 } // namespace
 
-int16_t evaluer_motifs(uint8_t camp) {
-    const bool t = blancs_au_trait(camp);
-    int S =
-        motifs_blancs(VueBlancs<false>{damier.cases, t}) - motifs_blancs(VueBlancs<true>{damier.cases, !t});
+int16_t evaluer_motifs(uint8_t camp, const TVuesBlancs& v) {
+    const bool t = v.blancs.trait;
+    int S = motifs_blancs(v.blancs) - motifs_blancs(v.noirs);
     S = std::clamp(2 * S, -115, 115);
     if ((t && S > 0) || (!t && S < 0)) S += S / 2;
     return static_cast<int16_t>(camp == BLANCS ? S : -S);
 }
 
-int16_t evaluer_structure(uint8_t camp) {
-    const bool t = blancs_au_trait(camp);
-    int S = structure_blancs(VueBlancs<false>{damier.cases, t}) -
-            structure_blancs(VueBlancs<true>{damier.cases, !t});
+int16_t evaluer_structure(uint8_t camp, const TVuesBlancs& v) {
+    int S = structure_blancs(v.blancs) - structure_blancs(v.noirs);
     S = std::clamp(S, -70, 70);
     return static_cast<int16_t>(camp == BLANCS ? S : -S);
+}
+
+int16_t evaluer_motifs(uint8_t camp) {
+    return evaluer_motifs(camp, vues_blancs(camp));
+}
+
+int16_t evaluer_structure(uint8_t camp) {
+    return evaluer_structure(camp, vues_blancs(camp));
 }

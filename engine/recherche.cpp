@@ -52,6 +52,9 @@ namespace {
 constexpr int PLY_LIMITE = 32;
 constexpr int32_t CONTROLE_NOEUDS = 5000;
 constexpr int16_t MARGE_ASPIRATION = 250;
+// Some learned position holds a score: fixed at the root, as the table does not change while the
+// search runs.
+bool apprises_presentes = false;
 
 // What a node copies before its moves and puts back after each one.
 struct TEtatNoeud {
@@ -169,7 +172,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
         }
     }
 
-    if (!MAX || ply > 1) {
+    if ((!MAX || ply > 1) && apprises_presentes) {
         // The learned slot of a board with White to move is the one after Black's.
         const bool blancs_au_trait = (camp_racine == BLANCS) == MAX;
         if (blancs_au_trait) ++cle_index;
@@ -212,6 +215,10 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
     const uint8_t t = camp_racine;
     const uint8_t pion_mobile = MAX ? pion_camp_racine : pion_camp_adverse;
     int16_t v = score_racine;
+    // Whether the children probe the table: each child's slot is asked for a move ahead.
+    const int enfant = ply + 1;
+    const bool enfants_sondent =
+        MAX ? enfant > 2 && enfant - marge_hachage < 13 : enfant > 3 && enfant - marge_hachage < 14;
 
     for (int i = 0; i < n; ++i) {
         const TCoup& coup = liste[i];
@@ -231,6 +238,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
         prolongation = prolongation == 2 ? 1 : 0;
         const int32_t a = pion_avance(damier[coup.depart], coup.arrivee, pion_mobile);
         (MAX ? pion_avance_camp : pion_avance_adverse) = a;
+        if (enfants_sondent && i + 1 < n) annoncer_case_hachage(cle_index_apres(liste[i + 1]));
         jouer_coup(i);
 
         // Near the horizon, a quiet line that has lost material is not searched further.
@@ -523,6 +531,7 @@ int32_t chercher_coup_racine(uint8_t camp) {
     for (auto& ligne : variation_principale)
         for (TCoup& c : ligne) c.depart = c.arrivee = 0;
     noeuds = 0;
+    apprises_presentes = positions_apprises_presentes();
     recompter_pieces();
     choisir_table_phase();
     if (nombre_pieces[PION_BLANC] + nombre_pieces[DAME_BLANCHE] == 0 ||
