@@ -139,35 +139,32 @@ inline int32_t pion_avance(uint8_t code, int arrivee, uint8_t pion) {
 
 template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply);
 
-template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
-    constexpr int16_t PIRE = MAX ? -SCORE_INFINI : SCORE_INFINI;
-    ++noeuds;
-    if constexpr (MAX) {
-        if (++noeuds_controle > CONTROLE_NOEUDS) {
-            noeuds_controle = 0;
-            if (!reflexion_adverse) {
-                temps_ecoule = lire_heure() - temps_depart;
-                if (temps_ecoule - temps_utilise > temps_maximum || temps_ecoule > limite_totale) arret_recherche = 1;
-                hote_moteur.afficher_temps(temps_ecoule);
-            }
-            hote_moteur.traiter_messages();
-            // A handler may have put another position on the board: nothing of it is read again.
-            // The value of a stopped search is never used.
-            if (arret_recherche) return 0;
-        }
+// Every CONTROLE_NOEUDS maximising nodes: the clock, the hard limits and the window's messages.
+// True when the search is to stop.
+bool controle_stop() {
+    noeuds_controle = 0;
+    if (!reflexion_adverse) {
+        temps_ecoule = lire_heure() - temps_depart;
+        if (temps_ecoule - temps_utilise > temps_maximum || temps_ecoule > limite_totale) arret_recherche = 1;
+        hote_moteur.afficher_temps(temps_ecoule);
     }
+    hote_moteur.traiter_messages();
+    // A handler may have put another position on the board: nothing of it is read again.
+    return arret_recherche != 0;
+}
 
-    if ((!MAX || ply > 1) && total_pieces() < 5) {
-        int16_t score;
-        if (consulter_bases_finales(static_cast<int8_t>(camp_racine), ply, &score)) return score;
-    }
+// What the node knows before it looks at its moves: the endgame tables, the transposition table
+// (whose bound narrows the window and whose move goes first), the learned positions. True when
+// one of them gives the node's score.
+template <bool MAX> bool sonder(int16_t& alpha, int16_t& beta, int8_t ply, int16_t& score) {
+    if ((!MAX || ply > 1) && total_pieces() < 5 && consulter_bases_finales(static_cast<int8_t>(camp_racine), ply, &score))
+        return true;
 
     coup_hachage = {0, 0};
     if (MAX ? ply > 3 && ply - marge_hachage < 14 : ply > 2 && ply - marge_hachage < 13) {
         if (const TEntreeHachage* e = consulter_hachage(static_cast<uint8_t>(ply))) {
-            int16_t score;
             const TLectureHachage l = lire_entree_hachage(MAX, camp_racine, *e, alpha, beta, score);
-            if (l == LECTURE_SCORE) return score;
+            if (l == LECTURE_SCORE) return true;
             if (l == LECTURE_BORNE) coup_hachage = {e->depart, e->arrivee};
         }
     }
@@ -178,31 +175,102 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
         if (blancs_au_trait) ++cle_index;
         const TPositionApprise* appris = consulter_positions_apprises();
         if (blancs_au_trait) --cle_index;
-        if (appris && appris->score != 0) return MAX ? appris->score : static_cast<int16_t>(-appris->score);
+        if (appris && appris->score != 0) {
+            score = MAX ? appris->score : static_cast<int16_t>(-appris->score);
+            return true;
+        }
     }
+    return false;
+}
 
+// Near the horizon, a quiet line that has lost material is not searched further. Called with the
+// move made: COUPE_NON searches the child, COUPE_STATIQUE scores it statically, COUPE_NOEUD ends
+// the whole node with the static score.
+enum TCoupe : uint8_t { COUPE_NON, COUPE_STATIQUE, COUPE_NOEUD };
+template <bool MAX> TCoupe coupe_materielle(int8_t ply, int32_t avance) {
+    if (total_pieces() <= 12 || coups_calmes <= 1) return COUPE_NON;
+    const int32_t bilan = MAX ? bilan_materiel : -bilan_materiel;
+    if (bilan < 0 && pion_avance_camp == 0 && pion_avance_adverse == 0 && coups_calmes > profondeur_iteration / 2)
+        return COUPE_STATIQUE;
+    const int32_t d = ply - prises_sur_chemin[ply + 1] - reduction_racine - avance - prolongation;
+    if (d <= profondeur_iteration - 4) return COUPE_NON;
+    if (bilan < -3) return COUPE_NOEUD;
+    const bool coupe = bilan == -3 || (bilan == -2 && d > profondeur_iteration - 2) ||
+                       ((bilan == -1 || bilan == -2) && d > profondeur_iteration - 1);
+    return coupe ? COUPE_STATIQUE : COUPE_NON;
+}
+
+// The child of move i: the first with the node's window, the others with a null window first and
+// searched again in the window when they beat it by a score that is not a forced result.
+template <bool MAX> int16_t chercher_enfant(int i, int16_t alpha, int16_t beta, int8_t ply) {
+    const int8_t p = static_cast<int8_t>(ply + 1);
+    int16_t v;
+    if (i == 0) return chercher<!MAX>(alpha, beta, p);
+    const auto a_revoir = [&] {
+        return !arret_recherche && alpha < v && v < beta && -SCORE_GAIN_FORCE < v && v < SCORE_GAIN_FORCE;
+    };
+    if constexpr (MAX) {
+        v = chercher<false>(alpha, static_cast<int16_t>(alpha + 1), p);
+        if (a_revoir()) v = chercher<false>(static_cast<int16_t>(v - 1), beta, p);
+    } else {
+        v = chercher<true>(static_cast<int16_t>(beta - 1), beta, p);
+        if (a_revoir()) v = chercher<true>(alpha, static_cast<int16_t>(v + 1), p);
+    }
+    return v;
+}
+
+// The table kind of a node's result, t being the side the search runs for: decided, or the kind
+// given (exact, cut-off, fail), for a maximising or a minimising node.
+inline uint8_t genre_noeud(bool max, uint8_t t, uint8_t genre, bool decide) {
+    return static_cast<uint8_t>(t + (decide ? HACHAGE_DECIDE : genre) + (max ? 0 : HACHAGE_NOEUD_MIN));
+}
+
+// The node's result into its table slot, with the best move found (none: index -1).
+inline void stocker_noeud(int16_t score, int8_t ply, uint8_t genre, const TCoup* liste, int meilleur) {
+    const TCoup* b = meilleur >= 0 ? &liste[meilleur] : nullptr;
+    stocker_hachage(score, static_cast<uint8_t>(ply), genre, b ? b->depart : 0, b ? b->arrivee : 0);
+}
+
+// The root before its moves: the moves and a starting note for each.
+void noter_racine(const TCoup* liste, int n, int16_t alpha) {
+    for (int i = 0; i < n; ++i) {
+        racine_depart[i] = liste[i].depart;
+        racine_arrivee[i] = liste[i].arrivee;
+        notes_racine[i] = alpha > -SCORE_DECIDE ? static_cast<int16_t>(alpha - 500) : -SCORE_INFINI;
+    }
+}
+
+// The root before move i: its line on the page, and the depth change of the move from its note.
+void annoncer_coup_racine(int i, const TCoup& coup, bool prises, int16_t v, int16_t best) {
+    ecrire_ligne_racine(i, coup, prises, v, true);
+    const int note = coup.note;
+    if (note > -SCORE_INFINI && note < SCORE_INFINI && best >= -SCORE_INFINI && best <= SCORE_INFINI) {
+        reduction_racine = note < best - 200 ? -1 : 0;
+        if (best > evaluation_racine + 150 && best > score_racine + 150 && best > 200) reduction_racine = -2;
+    }
+}
+
+template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
+    constexpr int16_t PIRE = MAX ? -SCORE_INFINI : SCORE_INFINI;
+    ++noeuds;
+    // The value of a stopped search is never used.
+    if (MAX && ++noeuds_controle > CONTROLE_NOEUDS && controle_stop()) return 0;
+
+    if (int16_t score; sonder<MAX>(alpha, beta, ply, score)) return score;
+
+    // The horizon: past the last list, and a quiet node beyond the iteration's depth, score
+    // statically. A node whose side must capture is never a leaf: captures extend the search.
     if (ply > PLY_LIMITE) return evaluer(alpha, beta);
-
     profondeur = ply;
     const int n = generer_coups(static_cast<int8_t>(MAX ? camp_racine : camp_adverse));
     TCoup* const liste = listes_coups[ply];
     const bool racine = MAX && ply == 1;
-
-    if (racine) {
-        for (int i = 0; i < n; ++i) {
-            racine_depart[i] = liste[i].depart;
-            racine_arrivee[i] = liste[i].arrivee;
-            notes_racine[i] = alpha > -30000 ? static_cast<int16_t>(alpha - 500) : -SCORE_INFINI;
-        }
-    }
-
-    // A node whose side must capture is never a leaf: captures extend the search.
-    if (nb_prises_max == 0 &&
-        ply - prises_sur_chemin[ply] - reduction_racine - prolongation > profondeur_iteration)
+    if (racine) noter_racine(liste, n, alpha);
+    if (nb_prises_max == 0 && ply - prises_sur_chemin[ply] - reduction_racine - prolongation > profondeur_iteration)
         return evaluer(alpha, beta);
-
     if (n == 0) return static_cast<int16_t>(MAX ? ply - SCORE_INFINI : SCORE_INFINI - ply);
 
+    // The children.
     nb_prises_coup = nb_prises_max;
     const bool prises = nb_prises_coup != 0;
     prises_sur_chemin[ply + 1] = static_cast<uint8_t>(prises_sur_chemin[ply] + (prises ? 1 : 0));
@@ -222,14 +290,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
 
     for (int i = 0; i < n; ++i) {
         const TCoup& coup = liste[i];
-        if (racine && !arret_recherche) {
-            ecrire_ligne_racine(i, coup, prises, v, true);
-            const int note = coup.note;
-            if (note > -SCORE_INFINI && note < SCORE_INFINI && best >= -SCORE_INFINI && best <= SCORE_INFINI) {
-                reduction_racine = note < best - 200 ? -1 : 0;
-                if (best > evaluation_racine + 150 && best > score_racine + 150 && best > 200) reduction_racine = -2;
-            }
-        }
+        if (racine && !arret_recherche) annoncer_coup_racine(i, coup, prises, v, best);
         profondeur = ply;
         if (arret_recherche) return recherche_annulee ? 0 : evaluer(alpha, beta);
         if (racine) piece_coup_racine = damier[coup.depart];
@@ -241,28 +302,15 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
         if (enfants_sondent && i + 1 < n) annoncer_case_hachage(cle_index_apres(liste[i + 1]));
         jouer_coup(i);
 
-        // Near the horizon, a quiet line that has lost material is not searched further.
-        if (total_pieces() > 12 && coups_calmes > 1) {
-            const int32_t bilan = MAX ? bilan_materiel : -bilan_materiel;
-            bool coupe = false;
-            if (bilan < 0 && pion_avance_camp == 0 && pion_avance_adverse == 0 &&
-                coups_calmes > profondeur_iteration / 2) {
-                coupe = true;
-            } else {
-                const int32_t d = ply - prises_sur_chemin[ply + 1] - reduction_racine - a - prolongation;
-                if (d > profondeur_iteration - 4) {
-                    if (bilan < -3) return evaluer(alpha, beta);
-                    coupe = bilan == -3 || (bilan == -2 && d > profondeur_iteration - 2) ||
-                            ((bilan == -1 || bilan == -2) && d > profondeur_iteration - 1);
-                }
-            }
-            if (coupe) {
-                v = evaluer(alpha, beta);
-                best = MAX ? std::max(best, v) : std::min(best, v);
-                if (i == n - 1) return best;
-                restaurer(sauve);
-                continue;
-            }
+        switch (coupe_materielle<MAX>(ply, a)) {
+        case COUPE_NOEUD: return evaluer(alpha, beta);
+        case COUPE_STATIQUE:
+            v = evaluer(alpha, beta);
+            best = MAX ? std::max(best, v) : std::min(best, v);
+            if (i == n - 1) return best;
+            restaurer(sauve);
+            continue;
+        case COUPE_NON: break;
         }
 
         const bool extinction = MAX ? nombre_pieces[pion_camp_adverse] + nombre_pieces[dame_camp_adverse] == 0
@@ -275,29 +323,14 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
             return static_cast<int16_t>(MAX ? SCORE_INFINI - ply : ply - SCORE_INFINI);
         }
 
-        if (racine && analyse_partie && demi_coup < demi_coup_analyse && coup_de_la_partie(coup)) {
+        if (racine && analyse_partie && demi_coup < demi_coup_analyse && coup_de_la_partie(coup))
             v = score_coup_joue;
-        } else if constexpr (MAX) {
-            if (i == 0) {
-                v = chercher<false>(alpha, beta, static_cast<int8_t>(ply + 1));
-            } else {
-                v = chercher<false>(alpha, static_cast<int16_t>(alpha + 1), static_cast<int8_t>(ply + 1));
-                if (!arret_recherche && alpha < v && v < beta && -31000 < v && v < 31000)
-                    v = chercher<false>(static_cast<int16_t>(v - 1), beta, static_cast<int8_t>(ply + 1));
-            }
-        } else {
-            if (i == 0) {
-                v = chercher<true>(alpha, beta, static_cast<int8_t>(ply + 1));
-            } else {
-                v = chercher<true>(static_cast<int16_t>(beta - 1), beta, static_cast<int8_t>(ply + 1));
-                if (!arret_recherche && alpha < v && v < beta && -31000 < v && v < 31000)
-                    v = chercher<true>(alpha, static_cast<int16_t>(v + 1), static_cast<int8_t>(ply + 1));
-            }
-        }
+        else
+            v = chercher_enfant<MAX>(i, alpha, beta, ply);
         suivre_variation = 0;
 
         if (racine) {
-            if (!arret_recherche && demi_coup > 5 && -30000 < v && v < 30000 && repetition(coup)) v = 0;
+            if (!arret_recherche && demi_coup > 5 && -SCORE_DECIDE < v && v < SCORE_DECIDE && repetition(coup)) v = 0;
             notes_racine[i] = static_cast<int16_t>(v > best ? v + 2 * i + 200 : v < best ? v - 300 : v - 200);
         }
         restaurer(sauve);
@@ -322,18 +355,14 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
 
         if (MAX ? v > alpha : v < beta) {
             if (racine) meilleur_coup = i;
-            const bool coupure = MAX ? v >= beta && v > -30000 : v <= alpha && v < 30000;
+            const bool coupure = MAX ? v >= beta && v > -SCORE_DECIDE : v <= alpha && v < SCORE_DECIDE;
             if (coupure && !arret_recherche) {
                 if (n > 1 && !prises) noter_coup_tueur(coup, v, static_cast<uint8_t>(ply));
-                if (racine) {
+                if (racine)
                     nb_prises_max = nb_prises_coup;
-                } else if (ply > 3 && ply - marge_hachage < (MAX ? 14 : 13)) {
-                    const uint8_t genre = MAX ? (v > 30000 ? t + HACHAGE_DECIDE : t + HACHAGE_COUPURE)
-                                              : (v < -30000 ? t + HACHAGE_DECIDE + HACHAGE_NOEUD_MIN
-                                                            : t + HACHAGE_COUPURE + HACHAGE_NOEUD_MIN);
-                    const TCoup* b = meilleur >= 0 ? &liste[meilleur] : nullptr;
-                    stocker_hachage(v, static_cast<uint8_t>(ply), genre, b ? b->depart : 0, b ? b->arrivee : 0);
-                }
+                else if (ply > 3 && ply - marge_hachage < (MAX ? 14 : 13))
+                    stocker_noeud(v, ply, genre_noeud(MAX, t, HACHAGE_COUPURE, MAX ? v > SCORE_DECIDE : v < -SCORE_DECIDE),
+                                  liste, meilleur);
                 return v;
             }
             (MAX ? alpha : beta) = v;
@@ -342,20 +371,17 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
         variation_principale[ply + 1][ply + 1].depart = 0;
     }
 
+    // The store: an exact score inside the window, else the bound it beat, decided beyond
+    // SCORE_DECIDE.
     if (racine) nb_prises_max = nb_prises_coup;
-    const bool stocker = MAX ? ply - marge_hachage < 14 && ply > 3 && ply < beta
-                             : ply - marge_hachage < 13 && ply > 2 && alpha < ply;
+    const bool stocker =
+        MAX ? ply - marge_hachage < 14 && ply > 3 && ply < beta : ply - marge_hachage < 13 && ply > 2 && alpha < ply;
     if (stocker && !arret_recherche && ply < prises_sur_chemin[ply] + profondeur_iteration + reduction_racine) {
-        uint8_t genre;
-        if constexpr (MAX) {
-            if (best > alpha0) genre = best > 30000 ? t + HACHAGE_DECIDE : t + HACHAGE_EXACT;
-            else genre = best < -30000 ? t + HACHAGE_DECIDE : t + HACHAGE_ECHEC;
-        } else {
-            if (best < beta0) genre = best < -30000 ? t + 150 : t + 51;
-            else genre = best > 30000 ? t + 150 : t + 55;
-        }
-        const TCoup* b = meilleur >= 0 ? &liste[meilleur] : nullptr;
-        stocker_hachage(best, static_cast<uint8_t>(ply), genre, b ? b->depart : 0, b ? b->arrivee : 0);
+        const bool dans_fenetre = MAX ? best > alpha0 : best < beta0;
+        // Decided in the direction of the kind: a win inside the window, a loss below it.
+        const bool decide = MAX == dans_fenetre ? best > SCORE_DECIDE : best < -SCORE_DECIDE;
+        stocker_noeud(best, ply, genre_noeud(MAX, t, dans_fenetre ? HACHAGE_EXACT : HACHAGE_ECHEC, decide), liste,
+                      meilleur);
     }
     return best;
 }
@@ -596,17 +622,17 @@ int32_t chercher_coup_racine(uint8_t camp) {
         } else if (alpha_w < v && v < beta_w) {
             echecs = 0;
             refaire = false;
-            if (v > -31000) alpha_w = static_cast<int16_t>(v - MARGE_ASPIRATION);
-            if (v < 31000) beta_w = static_cast<int16_t>(v + MARGE_ASPIRATION);
+            if (v > -SCORE_GAIN_FORCE) alpha_w = static_cast<int16_t>(v - MARGE_ASPIRATION);
+            if (v < SCORE_GAIN_FORCE) beta_w = static_cast<int16_t>(v + MARGE_ASPIRATION);
         } else if (v <= alpha_w) {
             --profondeur_iteration;
-            echecs = v <= -30000 ? 0 : echecs + 1;
+            echecs = v <= -SCORE_DECIDE ? 0 : echecs + 1;
             refaire = true;
             alpha_w = -SCORE_INFINI;
             beta_w = static_cast<int16_t>(std::min<int>(v + MARGE_ASPIRATION, SCORE_INFINI));
         } else {
             --profondeur_iteration;
-            echecs = v >= 30000 ? 0 : echecs + 1;
+            echecs = v >= SCORE_DECIDE ? 0 : echecs + 1;
             refaire = true;
             alpha_w = static_cast<int16_t>(std::max<int>(v - MARGE_ASPIRATION, -SCORE_INFINI));
             beta_w = SCORE_INFINI;
@@ -632,8 +658,8 @@ int32_t chercher_coup_racine(uint8_t camp) {
             return resultat(meilleur_coup);
         if (arret_recherche) return resultat(meilleur_coup);
         if (!reflexion_adverse && t >= 1 && t <= 5 && profondeur_iteration == t + 1) return resultat(meilleur_coup);
-        if (!reflexion_adverse && v > 30000 && echecs != 1) return resultat(meilleur_coup);
-        if (analyse_partie && v < -30000 && echecs != 1) return resultat(meilleur_coup);
+        if (!reflexion_adverse && v > SCORE_DECIDE && echecs != 1) return resultat(meilleur_coup);
+        if (analyse_partie && v < -SCORE_DECIDE && echecs != 1) return resultat(meilleur_coup);
         ++profondeur_iteration;
     }
     return resultat(meilleur_coup);

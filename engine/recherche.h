@@ -9,6 +9,14 @@
 #include <cstdint>
 
 constexpr int16_t SCORE_INFINI = 32000;
+// Score bands, in absolute value. Beyond SCORE_DECIDE a score is decided: a forced win or loss,
+// whether the search met it, an endgame table gave it or a lesson taught it; such scores end an
+// iteration, are stored as decided and are never given up by a lesson. Beyond SCORE_GAIN_FORCE
+// it is a win or loss within the tree (a side without move or pieces at some ply, an endgame
+// table's count of half-moves): no window is placed around it and no child is searched again for
+// it.
+constexpr int16_t SCORE_DECIDE = 30000;
+constexpr int16_t SCORE_GAIN_FORCE = 31000;
 // Scores a root position with one legal move during game analysis.
 constexpr int16_t SCORE_COUP_UNIQUE = 32001;
 
