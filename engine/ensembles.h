@@ -83,6 +83,19 @@ inline TEnsemble refleter(TEnsemble e) {
     return r >> (128 - 74);
 }
 
+// Calls f with each square of e, in rising order or (Descendant) in falling order. The two halves
+// of the set are walked apart: shifts of the whole set by a variable count are slow.
+template <bool Descendant, typename F> inline void pour_chaque_case(TEnsemble e, F f) {
+    uint64_t bas = static_cast<uint64_t>(e), haut = static_cast<uint64_t>(e >> 64);
+    if constexpr (Descendant) {
+        for (; haut; haut &= ~(uint64_t{1} << (63 - __builtin_clzll(haut)))) f(127 - __builtin_clzll(haut));
+        for (; bas; bas &= ~(uint64_t{1} << (63 - __builtin_clzll(bas)))) f(63 - __builtin_clzll(bas));
+    } else {
+        for (; bas; bas &= bas - 1) f(__builtin_ctzll(bas));
+        for (; haut; haut &= haut - 1) f(64 + __builtin_ctzll(haut));
+    }
+}
+
 // The highest square of a set that is not empty.
 inline int derniere_case(TEnsemble e) {
     const uint64_t haut = static_cast<uint64_t>(e >> 64);
@@ -112,6 +125,35 @@ inline TEnsemble ensemble_code(const TDamier& d, uint8_t code) {
 #endif
 }
 
+// The sets of the five codes VIDE to DAME_NOIRE, read in one pass.
+struct TEnsemblesCodes {
+    TEnsemble code[5];
+};
+inline TEnsemblesCodes relever_codes(const TDamier& d) {
+    TEnsemblesCodes e;
+#if defined(__SSE2__)
+    const uint8_t* p = d.cases;
+    __m128i b[5];
+    for (int k = 0; k < 4; ++k) b[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    b[4] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + TAILLE_DAMIER - 16));
+    for (int c = 0; c < 5; ++c) {
+        const __m128i v = _mm_set1_epi8(static_cast<char>(c));
+        uint64_t bas = 0;
+        for (int k = 0; k < 4; ++k)
+            bas |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b[k], v))))
+                   << (16 * k);
+        const uint64_t haut =
+            static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b[4], v))) >> (64 - (TAILLE_DAMIER - 16));
+        e.code[c] = static_cast<TEnsemble>(bas) | static_cast<TEnsemble>(haut) << 64;
+    }
+#else
+    for (TEnsemble& c : e.code) c = 0;
+    for (int s = 0; s < TAILLE_DAMIER; ++s)
+        if (d[s] <= DAME_NOIRE) e.code[d[s]] |= bit_case(s);
+#endif
+    return e;
+}
+
 // Squares 1..72, and those of the even rows (0, 2, ..., 10 from the top), of each row's first and
 // last square: the neighbour of a square is a fixed step away within each kind of row.
 constexpr TEnsemble PLATEAU = (TEnsemble{1} << 73) - 2;
@@ -138,4 +180,20 @@ inline TEnsemble voisins_ensemble(TEnsemble e, int d) {
     case 2: return ((p << 6) | ((i & ~PREMIERES) << 5)) & PLATEAU;
     default: return (((p & ~DERNIERES) << 7) | (i << 6)) & PLATEAU;
     }
+}
+
+// Squares in a set. Without a population-count instruction in the base instruction set, the
+// compiler's own count is a library call: the bit-sliced count is faster here.
+inline int compte64(uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+inline int compte(TEnsemble e) {
+    return compte64(static_cast<uint64_t>(e)) + compte64(static_cast<uint64_t>(e >> 64));
+}
+// The squares whose neighbour in direction d lies in e.
+inline TEnsemble vers(int d, TEnsemble e) {
+    return voisins_ensemble(e, 3 - d);
 }

@@ -71,4 +71,5 @@ void compter_zones(uint8_t camp);
 // Needs nombre_pieces, the sums for this camp and the current ply (profondeur).
 int16_t evaluer_position(uint8_t camp, int16_t alpha, int16_t beta);
 // Full-window score of damier for camp at ply 2, with the phase and tables of the last search.
+// The incremental sums, the king table and the ply are left as they were.
 int16_t evaluer_statique(uint8_t camp);

@@ -105,6 +105,12 @@ constexpr Chaine chaines[] = {
 constexpr uint8_t sommets_triangles[] = {56, 57, 58, 59, 50, 51, 52, 53, 44, 45,
                                          46, 47, 38, 39, 40, 41, 32, 33, 34, 35};
 
+constexpr TEnsemble SOMMETS = [] {
+    TEnsemble e = 0;
+    for (uint8_t a : sommets_triangles) e |= bit_case(a);
+    return e;
+}();
+
 struct Aile {
     uint8_t noirs[2], vides[4], blancs[3], test;
 };
@@ -125,8 +131,9 @@ template <size_t N> constexpr TEnsemble masque(const uint8_t (&s)[N]) {
 struct TMotif {
     TEnsemble w, b, v; // White's men, Black's men, empty squares, all required
 };
+// Without a branch per set: most patterns fail, and not on the same set each time.
 template <bool R> bool present(const VueBlancs<R>& v, const TMotif& m) {
-    return contient_tout(v.w, m.w) && contient_tout(v.b, m.b) && contient_tout(v.v, m.v);
+    return (((v.w & m.w) ^ m.w) | ((v.b & m.b) ^ m.b) | ((v.v & m.v) ^ m.v)) == 0;
 }
 template <typename T, size_t N, typename F> constexpr auto motifs_de(const T (&table)[N], F f) {
     std::array<TMotif, N> m{};
@@ -248,14 +255,9 @@ template <bool R> int formations_blancs(const VueBlancs<R>& v) {
     for (const TMotif& m : motifs_chaines)
         if (present(v, m)) S += 2;
 
-    for (uint8_t a : sommets_triangles) {
-        if (!(v.W(a) && v.W(v.voisin(0, a)) && v.W(v.voisin(1, a)) && v.vide(a - 12))) continue;
-        const int k2 = v.voisin(2, a), k3 = v.voisin(3, a);
-        if (v.W(k2) && v.W(k3))
-            S += 4;
-        else if (v.vide(k2) && v.vide(k3))
-            S -= 20;
-    }
+    // Every apex at once: its front squares White's and the square two rows ahead empty.
+    const TEnsemble sommets = SOMMETS & v.w & vers(0, v.w) & vers(1, v.w) & (v.v << 12);
+    S += 4 * compte(sommets & vers(2, v.w) & vers(3, v.w)) - 20 * compte(sommets & vers(2, v.v) & vers(3, v.v));
 
     for (size_t k = 0; k < std::size(ailes); ++k)
         if (present(v, motifs_ailes[k])) S += v.occupe(ailes[k].test) ? 30 : -20;

@@ -22,6 +22,23 @@ int16_t notes_racine[COUPS_MAX];
 [[gnu::weak]] void effacer_coups_tueurs() {}
 [[gnu::weak]] void effacer_coups_secondaires() {}
 
+namespace {
+// The squares from s to the edge in direction d, then 0 (the wall slot) twice: a king's line read
+// without waiting for each neighbour before the next.
+struct TRayons {
+    uint8_t c[NB_DIRECTIONS][TAILLE_DAMIER][13];
+    TRayons() : c{} {
+        for (int d = 0; d < NB_DIRECTIONS; d++)
+            for (int s = 1; s < TAILLE_DAMIER; s++) {
+                int k = 0;
+                for (uint8_t t = voisins[d][s]; t != 0; t = voisins[d][t]) c[d][s][k++] = t;
+            }
+    }
+};
+const TRayons rayons;
+
+} // namespace
+
 void chercher_prises_pion(uint8_t s, uint8_t, uint8_t prof) {
     for (int d = 0; d < NB_DIRECTIONS; d++) {
         const uint8_t e = voisins[d][s];
@@ -47,23 +64,22 @@ void chercher_prises_dame(uint8_t s, uint8_t arrivee, uint8_t prof) {
     for (int d = 0; d < NB_DIRECTIONS; d++) {
         if (d == 3 - arrivee) continue;
         damier[s] = VIDE;
-        uint8_t n = voisins[d][s];
+        const uint8_t* r = rayons.c[d][s];
         // Along its arrival line the king only takes a piece right next to it: the squares
         // further on were reachable from the earlier landing squares.
         if (d != arrivee)
-            while (damier[n] == VIDE) n = voisins[d][n];
+            while (damier[*r] == VIDE) ++r;
+        const uint8_t n = *r;
         const uint8_t prise = damier[n];
-        if (prise == pion_adverse || prise == dame_adverse) {
-            uint8_t l = voisins[d][n];
-            if (damier[l] == VIDE) {
-                damier[n] = PIECE_PRISE;
-                chemin_prise[prof] = n;
-                for (; damier[l] == VIDE; l = voisins[d][l]) {
-                    chemin_prise[prof + 1] = l;
-                    chercher_prises_dame(l, static_cast<uint8_t>(d), static_cast<uint8_t>(prof + 1));
-                }
-                damier[n] = prise;
+        // A piece on the line has the wall slot at worst behind it.
+        if ((prise == pion_adverse || prise == dame_adverse) && damier[r[1]] == VIDE) {
+            damier[n] = PIECE_PRISE;
+            chemin_prise[prof] = n;
+            for (const uint8_t* l = r + 1; damier[*l] == VIDE; ++l) {
+                chemin_prise[prof + 1] = *l;
+                chercher_prises_dame(*l, static_cast<uint8_t>(d), static_cast<uint8_t>(prof + 1));
             }
+            damier[n] = prise;
         }
         // The sequence ending on this landing square goes in once, at the first direction
         // where nothing longer has been found yet.
@@ -82,54 +98,61 @@ namespace {
 // opponent's with an empty square behind it.
 bool prise_de_dame_possible(uint8_t s) {
     for (int d = 0; d < NB_DIRECTIONS; d++) {
-        uint8_t n = voisins[d][s];
-        while (damier[n] == VIDE) n = voisins[d][n];
-        if (static_cast<uint8_t>(damier[n] - pion_adverse) < 2 && damier[voisins[d][n]] == VIDE) return true;
+        const uint8_t* r = rayons.c[d][s];
+        int k = 0;
+        while (damier[r[k]] == VIDE) k++;
+        if (static_cast<uint8_t>(damier[r[k]] - pion_adverse) < 2 && damier[r[k + 1]] == VIDE) return true;
     }
     return false;
 }
 
-// The side's pieces in its scan order: Black from square 1 up, White from 72 down.
-template <bool Noirs> inline int suivante(TEnsemble& e) {
-    const int s = Noirs ? premiere_case(e) : derniere_case(e);
-    e &= ~bit_case(s);
-    return s;
-}
-
-// Runs the capture searches of the side's pieces that have something to take, in its scan order.
-// The men's first jumps are found for all of them at once.
-template <bool Noirs> void chercher_prises_camp(TEnsemble pions, TEnsemble dames) {
-    const TEnsemble adverses = ensemble_code(damier, pion_adverse) | ensemble_code(damier, dame_adverse);
-    const TEnsemble vides = ensemble_code(damier, VIDE) & PLATEAU;
+// Runs the capture searches of the side's pieces that have something to take, in its scan order
+// (Black from square 1 up, White from 72 down). The men's first jumps are found for all of them at
+// once.
+template <bool Noirs> void chercher_prises_camp(TEnsemble pions, TEnsemble dames, TEnsemble adverses, TEnsemble vides) {
+    constexpr uint8_t pion = Noirs ? PION_NOIR : PION_BLANC;
     TEnsemble preneurs = 0;
     for (int d = 0; d < NB_DIRECTIONS; d++)
         preneurs |= voisins_ensemble(adverses & voisins_ensemble(vides, 3 - d), 3 - d);
-    for (TEnsemble e = (pions & preneurs) | dames; e != 0;) {
-        const uint8_t s = static_cast<uint8_t>(suivante<Noirs>(e));
+    pour_chaque_case<!Noirs>((pions & preneurs) | dames, [](int c) {
+        const uint8_t s = static_cast<uint8_t>(c);
         const uint8_t code = damier[s];
+        if (code != pion && !prise_de_dame_possible(s)) return;
         case_depart_prise = s;
-        if (contient(pions, s)) {
+        if (code == pion)
             chercher_prises_pion(s, 7, 1);
-        } else {
-            if (!prise_de_dame_possible(s)) continue;
+        else
             chercher_prises_dame(s, 7, 1);
-        }
         damier[s] = code;
-    }
+    });
 }
 
-template <bool Noirs> void ajouter_coups_simples(TEnsemble pions, TEnsemble dames, int8_t p) {
+// The simple moves, when there is nothing to take: as ajouter_coup does, with the list and its
+// count held here rather than read back after every byte written.
+template <bool Noirs> void ajouter_coups_simples(TEnsemble pieces, int8_t p) {
+    constexpr uint8_t pion = Noirs ? PION_NOIR : PION_BLANC;
     constexpr int d0 = Noirs ? 2 : 0;
-    for (TEnsemble e = pions | dames; e != 0;) {
-        const uint8_t s = static_cast<uint8_t>(suivante<Noirs>(e));
-        if (contient(pions, s)) {
+    TCoup* const liste = listes_coups[p];
+    uint16_t n = nb_coups[p];
+    auto ajouter = [&](uint8_t s, uint8_t t) {
+        if (n >= COUPS_MAX) return;
+        TCoup& c = liste[n++];
+        c.depart = s;
+        c.arrivee = t;
+        c.nb_prises = 0;
+        c.note = 0;
+    };
+    pour_chaque_case<!Noirs>(pieces, [&](int c) {
+        const uint8_t s = static_cast<uint8_t>(c);
+        if (damier[s] == pion) {
             for (int d = d0; d < d0 + 2; d++)
-                if (damier[voisins[d][s]] == VIDE) ajouter_coup(s, voisins[d][s], p);
+                if (damier[voisins[d][s]] == VIDE) ajouter(s, voisins[d][s]);
         } else {
             for (int d = 0; d < NB_DIRECTIONS; d++)
-                for (uint8_t t = voisins[d][s]; damier[t] == VIDE; t = voisins[d][t]) ajouter_coup(s, t, p);
+                for (const uint8_t* r = rayons.c[d][s]; damier[*r] == VIDE; ++r) ajouter(s, *r);
         }
-    }
+    });
+    nb_coups[p] = n;
 }
 
 bool meme_coup(const TCoup& c, uint8_t depart, uint8_t arrivee) {
@@ -180,12 +203,15 @@ uint16_t generer_coups(int8_t camp) {
     const bool noirs = camp == NOIRS;
     pion_adverse = noirs ? PION_BLANC : PION_NOIR;
     dame_adverse = noirs ? DAME_BLANCHE : DAME_NOIRE;
-    const TEnsemble pions = ensemble_code(damier, noirs ? PION_NOIR : PION_BLANC) & PLATEAU;
-    const TEnsemble dames = ensemble_code(damier, noirs ? DAME_NOIRE : DAME_BLANCHE) & PLATEAU;
+    const TEnsemblesCodes codes = relever_codes(damier);
+    const TEnsemble pions = codes.code[noirs ? PION_NOIR : PION_BLANC] & PLATEAU;
+    const TEnsemble dames = codes.code[noirs ? DAME_NOIRE : DAME_BLANCHE] & PLATEAU;
+    const TEnsemble adverses = codes.code[pion_adverse] | codes.code[dame_adverse];
+    const TEnsemble vides = codes.code[VIDE] & PLATEAU;
     if (noirs)
-        chercher_prises_camp<true>(pions, dames);
+        chercher_prises_camp<true>(pions, dames, adverses, vides);
     else
-        chercher_prises_camp<false>(pions, dames);
+        chercher_prises_camp<false>(pions, dames, adverses, vides);
 
     uint16_t n = nb_coups[p];
     if (n > 0) {
@@ -197,9 +223,9 @@ uint16_t generer_coups(int8_t camp) {
     }
 
     if (noirs)
-        ajouter_coups_simples<true>(pions, dames, p);
+        ajouter_coups_simples<true>(pions | dames, p);
     else
-        ajouter_coups_simples<false>(pions, dames, p);
+        ajouter_coups_simples<false>(pions | dames, p);
 
     n = nb_coups[p];
     TCoup* l = listes_coups[p];

@@ -201,13 +201,6 @@ template <bool R> int motifs_blancs(const VueBlancs<R>& v) {
     return S;
 }
 
-inline int compte(TEnsemble e) {
-    return __builtin_popcountll(static_cast<uint64_t>(e)) + __builtin_popcountll(static_cast<uint64_t>(e >> 64));
-}
-// The squares whose neighbour in direction d lies in e.
-inline TEnsemble vers(int d, TEnsemble e) {
-    return voisins_ensemble(e, 3 - d);
-}
 // Squares of rows 3 and below, and of rows 3 to 8 (18 < s < 54).
 constexpr TEnsemble SOUS_RANGEE_2 = PLATEAU & ~((TEnsemble{1} << 19) - 1);
 constexpr TEnsemble AVANT_RANGEE_9 = SOUS_RANGEE_2 & ((TEnsemble{1} << 54) - 1);

@@ -56,48 +56,6 @@ constexpr int16_t MARGE_ASPIRATION = 250;
 // search runs.
 bool apprises_presentes = false;
 
-// What a node copies before its moves and puts back after each one.
-struct TEtatNoeud {
-    TDamier damier;
-    uint8_t nombre_pieces[5];
-    TEtatEvaluation evaluation;
-    uint8_t coups_calmes;
-    uint8_t nb_prises_coup;
-    int16_t prolongation;
-    int32_t somme_cases, somme_avance, reduction_racine, bilan_materiel;
-    uint32_t cle_index, cle_verrou;
-};
-
-inline void sauver(TEtatNoeud& e) {
-    e.damier = damier;
-    std::memcpy(e.nombre_pieces, nombre_pieces, sizeof e.nombre_pieces);
-    e.evaluation = etat_evaluation;
-    e.coups_calmes = coups_calmes;
-    e.nb_prises_coup = nb_prises_coup;
-    e.prolongation = prolongation;
-    e.somme_cases = somme_cases;
-    e.somme_avance = somme_avance;
-    e.reduction_racine = reduction_racine;
-    e.bilan_materiel = bilan_materiel;
-    e.cle_index = cle_index;
-    e.cle_verrou = cle_verrou;
-}
-
-inline void restaurer(const TEtatNoeud& e) {
-    damier = e.damier;
-    std::memcpy(nombre_pieces, e.nombre_pieces, sizeof e.nombre_pieces);
-    etat_evaluation = e.evaluation;
-    coups_calmes = e.coups_calmes;
-    nb_prises_coup = e.nb_prises_coup;
-    prolongation = e.prolongation;
-    somme_cases = e.somme_cases;
-    somme_avance = e.somme_avance;
-    reduction_racine = e.reduction_racine;
-    bilan_materiel = e.bilan_materiel;
-    cle_index = e.cle_index;
-    cle_verrou = e.cle_verrou;
-}
-
 inline int total_pieces() { return nombre_pieces[1] + nombre_pieces[2] + nombre_pieces[3] + nombre_pieces[4]; }
 
 inline int16_t evaluer(int16_t alpha, int16_t beta) { return evaluer_position(camp_racine, alpha, beta); }
@@ -274,8 +232,8 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
     nb_prises_coup = nb_prises_max;
     const bool prises = nb_prises_coup != 0;
     prises_sur_chemin[ply + 1] = static_cast<uint8_t>(prises_sur_chemin[ply] + (prises ? 1 : 0));
-    TEtatNoeud sauve;
-    sauver(sauve);
+    TEtatMoteur sauve;
+    sauver_etat_moteur(sauve);
     int16_t best = PIRE;
     int meilleur = -1;
     const int16_t alpha0 = alpha, beta0 = beta;
@@ -308,7 +266,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
             v = evaluer(alpha, beta);
             best = MAX ? std::max(best, v) : std::min(best, v);
             if (i == n - 1) return best;
-            restaurer(sauve);
+            restaurer_etat_moteur(sauve);
             continue;
         case COUPE_NON: break;
         }
@@ -333,7 +291,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
             if (!arret_recherche && demi_coup > 5 && -SCORE_DECIDE < v && v < SCORE_DECIDE && repetition(coup)) v = 0;
             notes_racine[i] = static_cast<int16_t>(v > best ? v + 2 * i + 200 : v < best ? v - 300 : v - 200);
         }
-        restaurer(sauve);
+        restaurer_etat_moteur(sauve);
 
         if ((MAX ? v > best : v < best) && !arret_recherche) {
             best = v;
@@ -470,38 +428,6 @@ void afficher_progression(int32_t score) {
 }
 
 namespace {
-// What the root keeps for every iteration and gives back after it.
-struct TEtatRacine {
-    TDamier damier;
-    uint8_t nombre_pieces[5];
-    TEtatEvaluation evaluation;
-    int32_t somme_cases, somme_avance;
-    uint8_t nb_prises_max;
-    uint32_t cle_index, cle_verrou;
-};
-
-void garder_racine(TEtatRacine& r) {
-    r.damier = damier;
-    std::memcpy(r.nombre_pieces, nombre_pieces, sizeof r.nombre_pieces);
-    r.evaluation = etat_evaluation;
-    r.somme_cases = somme_cases;
-    r.somme_avance = somme_avance;
-    r.nb_prises_max = nb_prises_max;
-    r.cle_index = cle_index;
-    r.cle_verrou = cle_verrou;
-}
-
-void rendre_racine(const TEtatRacine& r) {
-    damier = r.damier;
-    std::memcpy(nombre_pieces, r.nombre_pieces, sizeof r.nombre_pieces);
-    etat_evaluation = r.evaluation;
-    somme_cases = r.somme_cases;
-    somme_avance = r.somme_avance;
-    nb_prises_max = r.nb_prises_max;
-    cle_index = r.cle_index;
-    cle_verrou = r.cle_verrou;
-}
-
 // A cancelled search has no move to give, whichever test ended it.
 int32_t resultat(int32_t coup) {
     if (arret_recherche && recherche_annulee) {
@@ -593,8 +519,9 @@ int32_t chercher_coup_racine(uint8_t camp) {
     pion_camp_adverse = camp == BLANCS ? PION_NOIR : PION_BLANC;
     dame_camp_adverse = camp == BLANCS ? DAME_NOIRE : DAME_BLANCHE;
 
-    TEtatRacine racine;
-    garder_racine(racine);
+    // What the root keeps for every iteration and gives back after it.
+    TEtatMoteur racine;
+    sauver_etat_moteur(racine);
     hote_moteur.effacer_coups_racine();
     score_coup_joue = static_cast<int16_t>(-score_racine);
     profondeur_iteration = 1;
@@ -602,7 +529,7 @@ int32_t chercher_coup_racine(uint8_t camp) {
     int borne_semis = 35;
 
     while (profondeur_iteration <= profondeur_limite) {
-        rendre_racine(racine);
+        restaurer_etat_moteur(racine);
         reduction_racine = 0;
         prolongation = 0;
         pion_avance_camp = pion_avance_adverse = 0;
@@ -611,7 +538,7 @@ int32_t chercher_coup_racine(uint8_t camp) {
         meilleur_coup_iteration = 0;
         int16_t v = chercher_max(alpha_w, beta_w, 1);
         suivre_variation = 1;
-        rendre_racine(racine);
+        restaurer_etat_moteur(racine);
         coups_calmes = 0;
 
         if (refaire && (v <= alpha_w || v >= beta_w)) {
@@ -650,7 +577,7 @@ int32_t chercher_coup_racine(uint8_t camp) {
         if (!arret_recherche) {
             hote_moteur.traiter_messages();
             // Whatever a handler wrote into the board, the caller gets the root position back.
-            rendre_racine(racine);
+            restaurer_etat_moteur(racine);
         }
 
         const int32_t t = cadence_temps;

@@ -350,3 +350,23 @@ TEST_F(Evaluation, SommesDesPionsDansLeurPropreSens) {
 }
 
 } // namespace
+
+namespace {
+// The set-up page scores the board on show while the computer may be thinking: the search's own
+// sums, king table and ply come back as they were.
+TEST_F(Evaluation, LeScoreStatiqueLaisseLEtatDeLaRecherche) {
+    poser("W:WK30,K31,43-48:BK40,1-6");
+    preparer(NOIRS, 7);
+    const int32_t cases = somme_cases, avance = somme_avance;
+    const TEtatEvaluation etat = etat_evaluation;
+    uint8_t dames[73];
+    std::memcpy(dames, table_dames, sizeof dames);
+    poser("W:WK30:BK40,K41,K42");
+    evaluer_statique(BLANCS);
+    EXPECT_EQ(somme_cases, cases);
+    EXPECT_EQ(somme_avance, avance);
+    EXPECT_EQ(0, std::memcmp(&etat, &etat_evaluation, sizeof etat));
+    EXPECT_EQ(0, std::memcmp(dames, table_dames, sizeof dames));
+    EXPECT_EQ(profondeur, 7);
+}
+} // namespace
