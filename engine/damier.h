@@ -52,6 +52,12 @@ extern TDamier damier_affiche;
 extern uint8_t nombre_pieces[5];
 // Recounts nombre_pieces from damier[1..72].
 void recompter_pieces();
+// The engine's position and counts := the board on show, after a search has played on damier.
+inline void reprendre_damier_affiche() {
+    damier = damier_affiche;
+    damier[0] = CASE_BORD;
+    recompter_pieces();
+}
 // Men and kings of both sides, from nombre_pieces.
 inline int nombre_pieces_total() {
     return nombre_pieces[PION_BLANC] + nombre_pieces[DAME_BLANCHE] + nombre_pieces[PION_NOIR] +

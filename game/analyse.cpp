@@ -20,6 +20,7 @@
 #include "game/installation.h"
 #include "game/saisie_coup.h"
 #include "platform/vcl.h"
+#include "localisation/langues.h"
 
 int32_t dernier_demi_coup_analyse = 0;
 int32_t demi_coup_analyse_haut = 0;
@@ -116,8 +117,9 @@ void prendre_camps(TForm1* f) {
     trait = trait_au(demi_coup);
     couleur_ordinateur = trait == NOIRS ? 0 : 1;
     tour_ordinateur = 0;
-    const int l = premiere_langue_cochee(f);
-    f->Couleurordi->Caption = legende_couleur_ordinateur(l < 0 ? LEGENDE_FR : l, couleur_ordinateur == 1);
+    const int l = langue_cochee();
+    f->Couleurordi->Caption =
+        legende_couleur_ordinateur(l < 0 ? LANGUE_FRANCAIS : l, couleur_ordinateur == 1);
 }
 
 // The session's next game: the initial position, the computer against itself.

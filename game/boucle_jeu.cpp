@@ -80,9 +80,7 @@ void activer_menus(TForm1* f) {
 // root back into damier, but the position in force is the one on show.
 void reprendre_position_affichee() {
     if (!recherche_annulee) return;
-    damier = damier_affiche;
-    damier[0] = CASE_BORD;
-    recompter_pieces();
+    reprendre_damier_affiche();
     recherche_annulee = 0;
 }
 

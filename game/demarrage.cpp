@@ -122,17 +122,8 @@ void detruire_intro(TForm1* f) {
 void TForm1::FormActivate(TObject*) {
     installer_hote_fenetre(this);
     if (Tag == 0) lire_partie("last72.dam");
-    for (TMenuItem* m : {Franais1, English1, Nederlands1, Portugues1, Espanol1, Italiano1})
-        m->Checked = false;
-    switch (langue) {
-    case 0: Franais1Click(this); break;
-    case 1: English1Click(this); break;
-    case 2: Nederlands1Click(this); break;
-    case 3: Portugues1Click(this); break;
-    case 4: Espanol1Click(this); break;
-    case 5: Italiano1Click(this); break;
-    default: break;
-    }
+    decocher_langues();
+    choisir_article_langue(langue);
     if (Franais1->Checked)
         Button5Click(this);
     else if (Portugues1->Checked)
@@ -248,14 +239,8 @@ void TForm1::BitBtn6Click(TObject*) {
 void TForm1::quitter(TObject*) {
     arret_recherche = 1;
     nb_minutes = StrToIntDef(Nbminutes->Text.Trim(), 0);
-    const int code = Franais1->Checked      ? 0
-                     : English1->Checked    ? 1
-                     : Nederlands1->Checked ? 2
-                     : Portugues1->Checked  ? 3
-                     : Espanol1->Checked    ? 4
-                     : Italiano1->Checked   ? 5
-                                            : langue;
-    langue = static_cast<uint8_t>(code);
+    const int code = langue_cochee();
+    if (code >= 0) langue = static_cast<uint8_t>(code);
     ecrire_partie("last72.dam");
     terminer_programme();
     Form2->Liste_Ouvertures->Items->Clear();

@@ -57,11 +57,6 @@ void montrer_nom(TLabel* l2d, TPanel* l3d, const char* nom) {
     l3d->Caption = texte;
 }
 
-using TChoixLangue = void (TForm1::*)(TObject*);
-const TChoixLangue CHOIX_LANGUES[] = {&TForm1::Franais1Click,    &TForm1::English1Click,
-                                      &TForm1::Nederlands1Click, &TForm1::Portugues1Click,
-                                      &TForm1::Espanol1Click,    &TForm1::Italiano1Click};
-
 enum class TCompte { Releve, Plafonne, Tel };
 
 AnsiString demi_coup_liste(const TInstantane& r) {
@@ -86,14 +81,9 @@ void reconstruire_liste_coups(TForm1* f, int32_t m) {
 // use, the level items follow the file, and the board, clocks, names and move list show the
 // position at the file's half-move.
 void apres_lecture(TForm1* f, uint8_t langue_avant, TCompte compte) {
-    for (TMenuItem* m : {f->Franais1, f->English1, f->Nederlands1, f->Portugues1, f->Espanol1, f->Italiano1})
-        m->Checked = false;
+    decocher_langues();
     langue = langue_avant;
-    if (langue < std::size(CHOIX_LANGUES)) {
-        // Through a copy: g++ 12's UBSan misreads a call made straight from the table.
-        const auto choix = CHOIX_LANGUES[langue];
-        (f->*choix)(f);
-    }
+    choisir_article_langue(langue);
     cocher_niveau(f, niveau);
     f->Nbminutes->Text = IntToStr(nb_minutes);
 

@@ -31,19 +31,9 @@ uint8_t couleur_ordinateur = 1;
 
 namespace {
 
-TMenuItem* const* articles_langues(TForm1* f, TMenuItem* (&a)[NB_LEGENDES]) {
-    a[LEGENDE_FR] = f->Franais1;
-    a[LEGENDE_EN] = f->English1;
-    a[LEGENDE_NL] = f->Nederlands1;
-    a[LEGENDE_PT] = f->Portugues1;
-    a[LEGENDE_ES] = f->Espanol1;
-    a[LEGENDE_IT] = f->Italiano1;
-    return a;
-}
-
 // Whether the caption is one of the panel's six texts of that state.
 bool est_une_des(const AnsiString& legende, TPanneauDeuxEtats panneau, int etat) {
-    for (int l = 0; l < NB_LEGENDES; ++l)
+    for (int l = 0; l < NOMBRE_LANGUES; ++l)
         if (legende == texte_deux_etats(panneau, etat, l)) return true;
     return false;
 }
@@ -64,23 +54,6 @@ void choisir_piece(TForm1* f, int16_t code, const char* image) {
 
 } // namespace
 
-int premiere_langue_cochee(TForm1* form) {
-    TMenuItem* a[NB_LEGENDES];
-    articles_langues(form, a);
-    for (int l = 0; l < NB_LEGENDES; ++l)
-        if (a[l]->Checked) return l;
-    return -1;
-}
-
-int langue_francais_d_abord(TForm1* form) {
-    TMenuItem* a[NB_LEGENDES];
-    articles_langues(form, a);
-    int langue_choisie = LEGENDE_FR;
-    for (int l = LEGENDE_EN; l < NB_LEGENDES; ++l)
-        if (a[l]->Checked) langue_choisie = l;
-    return langue_choisie;
-}
-
 const char* legende_couleur_ordinateur(int langue, bool ordinateur_noir) {
     return texte_deux_etats(PANNEAU_COULEUR_ORDI, ordinateur_noir, langue);
 }
@@ -97,9 +70,7 @@ void afficher_evaluations(TForm1* form) {
     const TDamier damier_recherche = damier;
     uint8_t pieces_recherche[5];
     std::memcpy(pieces_recherche, nombre_pieces, sizeof pieces_recherche);
-    damier = damier_affiche;
-    damier[0] = CASE_BORD;
-    recompter_pieces();
+    reprendre_damier_affiche();
     // Halved toward zero: hundredths of a man.
     form->Blancs->Text = AnsiString::Format("Eval stat blancs:%4d", evaluer_statique(BLANCS) / 2);
     form->Noirs->Text = AnsiString::Format("Eval stat noirs:%4d", evaluer_statique(NOIRS) / 2);
@@ -123,7 +94,7 @@ void TForm1::Entrerpositionclick(TObject*) {
             Numroterlescase1->Enabled = true;
         }
     } else {
-        const int l = premiere_langue_cochee(this);
+        const int l = langue_cochee();
         if (l >= 0) Couleurordi->Caption = legende_couleur_ordinateur(l, couleur_ordinateur == 1);
         mode_installation = 1;
         Probleme->Visible = true;
@@ -131,7 +102,7 @@ void TForm1::Entrerpositionclick(TObject*) {
     }
     demarrer_ordinateur = 0;
     if (tour_ordinateur == 1) {
-        Couleurjoue->Caption = legende_qui_joue(langue_francais_d_abord(this), false);
+        Couleurjoue->Caption = legende_qui_joue(derniere_langue_cochee(), false);
         tour_ordinateur = 0;
         Onglet->ActivePage = Calcul;
         OngletChange(this);
@@ -195,7 +166,7 @@ void TForm1::remplir(TObject*) {
     demi_coup = 0;
     nb_demi_coups = 0;
     oublier_pieces_demi_coup();
-    const int l = premiere_langue_cochee(this);
+    const int l = langue_cochee();
     if (l >= 0) Bas_Haut->Caption = legende_sens(l, false);
     // Both clocks are shown at zero: neither shows the last game's time.
     remettre_horloges(this);
@@ -228,7 +199,7 @@ void TForm1::Ordinateur(TObject*) {
 
 void TForm1::Couleur_joue(TObject*) {
     const bool ordinateur = !est_une_des(Couleurjoue->Caption, PANNEAU_COULEUR_JOUE, 1);
-    Couleurjoue->Caption = legende_qui_joue(langue_francais_d_abord(this), ordinateur);
+    Couleurjoue->Caption = legende_qui_joue(derniere_langue_cochee(), ordinateur);
     tour_ordinateur = ordinateur ? 1 : 0;
     trait = 1 - trait;
     // The side now to move starts its turn now.
@@ -237,7 +208,7 @@ void TForm1::Couleur_joue(TObject*) {
 
 void TForm1::Change_couleur(TObject*) {
     const bool noir = est_une_des(Couleurordi->Caption, PANNEAU_COULEUR_ORDI, 0);
-    Couleurordi->Caption = legende_couleur_ordinateur(langue_francais_d_abord(this), noir);
+    Couleurordi->Caption = legende_couleur_ordinateur(derniere_langue_cochee(), noir);
     prendre_couleur_ordinateur(this, noir ? 1 : 0);
     // The human's side gets the move, and starts its turn now.
     trait = noir ? BLANCS : NOIRS;
@@ -246,7 +217,7 @@ void TForm1::Change_couleur(TObject*) {
 
 void TForm1::Change_dir(TObject*) {
     damier_inverse = 1 - damier_inverse;
-    const int l = premiere_langue_cochee(this);
+    const int l = langue_cochee();
     if (l >= 0) Bas_Haut->Caption = legende_sens(l, damier_inverse == 1);
     arreter_recherche();
     // The picture stays: the position and the way it is drawn are both turned.

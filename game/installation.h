@@ -18,13 +18,6 @@ extern uint8_t contre_ordinateur;
 // 1 = the computer plays Black, 0 = White.
 extern uint8_t couleur_ordinateur;
 
-// Interface languages in the order of their captions' tables.
-enum TLangueLegende { LEGENDE_FR, LEGENDE_EN, LEGENDE_NL, LEGENDE_PT, LEGENDE_ES, LEGENDE_IT, NB_LEGENDES };
-// The first checked language item in that order, -1 when none is.
-int premiere_langue_cochee(TForm1* form);
-// French, replaced by each other checked item: the caption always follows a checked language.
-int langue_francais_d_abord(TForm1* form);
-
 // Captions of the three switch panels.
 const char* legende_couleur_ordinateur(int langue, bool ordinateur_noir);
 const char* legende_qui_joue(int langue, bool ordinateur_joue);

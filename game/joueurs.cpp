@@ -13,6 +13,7 @@
 #include "game/historique.h"
 #include "game/installation.h"
 #include "game/saisie_coup.h"
+#include "localisation/langues.h"
 
 char nom_joueur_blancs[20] = "";
 char nom_joueur_noirs[20] = "";
@@ -80,12 +81,12 @@ void suivre_effacement(int32_t& rang, int32_t efface) {
 // to it (the game loop restarts; the caller returns at once). match: the computer playing itself
 // is then an unrated game.
 void commencer_contre_ordinateur(TForm1* f, bool ordinateur_noir, const AnsiString& humain, bool match) {
-    const int l = premiere_langue_cochee(f);
+    const int l = langue_cochee();
     if (ordinateur_noir) {
         nommer(f, NOIRS, NOM_ORDINATEUR);
         nommer(f, BLANCS, humain);
         couleur_ordinateur = 1;
-        f->Couleurordi->Caption = legende_couleur_ordinateur(l < 0 ? LEGENDE_FR : l, true);
+        f->Couleurordi->Caption = legende_couleur_ordinateur(l < 0 ? LANGUE_FRANCAIS : l, true);
         if (lui_contre_lui(f)) {
             f->Ordinateurcontreordinateur1->Checked = true;
             if (match) {

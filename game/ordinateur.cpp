@@ -20,6 +20,7 @@
 #include "game/noms_joueurs.h"
 #include "game/saisie_coup.h"
 #include "platform/vcl.h"
+#include "localisation/langues.h"
 
 TCoupSurligne coup_surligne = {0, 0};
 int32_t nb_pieces_demi_coup[NB_INSTANTANES];
@@ -80,8 +81,8 @@ void curseur(TForm1* f, TCursor c) {
 }
 
 void legende_couleur(TForm1* f, bool noir) {
-    const int l = premiere_langue_cochee(f);
-    f->Couleurordi->Caption = legende_couleur_ordinateur(l < 0 ? LEGENDE_FR : l, noir);
+    const int l = langue_cochee();
+    f->Couleurordi->Caption = legende_couleur_ordinateur(l < 0 ? LANGUE_FRANCAIS : l, noir);
 }
 
 bool meme_coup(const TCoup& a, const TCoup& b) {
@@ -131,9 +132,7 @@ bool attendre_depuis(unsigned t0, unsigned ms, const TDebutCoup& d) {
 void renoncer_coup(TForm1* f) {
     coup_en_affichage = 0;
     tour_ordinateur = ordinateur_doit_jouer(f) ? 1 : 0;
-    damier = damier_affiche;
-    damier[0] = CASE_BORD;
-    recompter_pieces();
+    reprendre_damier_affiche();
     f->placer_pions(f);
 }
 
@@ -272,9 +271,7 @@ void jouer_ordinateur(TForm1* f) {
         // legal move of the position on show is played, else the next pass searches it again.
         if (!debut_intact(debut) || !meme_position(damier, damier_affiche) ||
             !coup_legal_affiche(coup, camp)) {
-            damier = damier_affiche;
-            damier[0] = CASE_BORD;
-            recompter_pieces();
+            reprendre_damier_affiche();
             tour_ordinateur = ordinateur_doit_jouer(f) ? 1 : 0;
             return;
         }

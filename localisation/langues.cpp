@@ -26,6 +26,17 @@ int langue_cochee() {
     return -1;
 }
 
+int derniere_langue_cochee() {
+    int choisie = LANGUE_FRANCAIS;
+    for (int code = LANGUE_ANGLAIS; code < NOMBRE_LANGUES; ++code)
+        if (article_langue(code)->Checked) choisie = code;
+    return choisie;
+}
+
+void decocher_langues() {
+    for (int code = 0; code < NOMBRE_LANGUES; ++code) article_langue(code)->Checked = false;
+}
+
 namespace {
 
 using TTraducteur = void (*)();
@@ -33,11 +44,16 @@ const TTraducteur traducteurs[NOMBRE_LANGUES] = {traduire_en_francais,    tradui
                                                  traduire_en_neerlandais, traduire_en_portugais,
                                                  traduire_en_espagnol,    traduire_en_italien};
 
-void choisir_article(int code) {
+} // namespace
+
+void choisir_article_langue(int code) {
+    if (code < 0 || code >= NOMBRE_LANGUES) return;
     for (int c = 0; c < NOMBRE_LANGUES; ++c) article_langue(c)->Checked = c == code;
     traducteurs[code]();
     langue = static_cast<uint8_t>(code);
 }
+
+namespace {
 
 struct TTextesIntro {
     const char* titre;
@@ -118,7 +134,7 @@ const TTextesIntro textes_intro[NOMBRE_LANGUES] = {
 };
 #undef CONSEILS_ANGLAIS
 
-void choisir_langue(int code, TObject* Sender) {
+void choisir_langue(int code, TObject*) {
     TForm1* f = Form1;
     langue = static_cast<uint8_t>(code);
     nommer_themes();
@@ -146,14 +162,7 @@ void choisir_langue(int code, TObject* Sender) {
             for (int i = 0; i < 6; ++i) conseils[i]->Caption = t.conseils[i];
         }
     }
-    switch (code) {
-    case LANGUE_FRANCAIS: f->Franais1Click(Sender); break;
-    case LANGUE_ANGLAIS: f->English1Click(Sender); break;
-    case LANGUE_NEERLANDAIS: f->Nederlands1Click(Sender); break;
-    case LANGUE_PORTUGAIS: f->Portugues1Click(Sender); break;
-    case LANGUE_ESPAGNOL: f->Espanol1Click(Sender); break;
-    default: f->Italiano1Click(Sender); break;
-    }
+    choisir_article_langue(code);
 }
 
 } // namespace
@@ -178,22 +187,22 @@ void TForm1::Button1AClick(TObject* Sender) {
 }
 
 void TForm1::Franais1Click(TObject*) {
-    choisir_article(LANGUE_FRANCAIS);
+    choisir_article_langue(LANGUE_FRANCAIS);
 }
 void TForm1::English1Click(TObject*) {
-    choisir_article(LANGUE_ANGLAIS);
+    choisir_article_langue(LANGUE_ANGLAIS);
 }
 void TForm1::Nederlands1Click(TObject*) {
-    choisir_article(LANGUE_NEERLANDAIS);
+    choisir_article_langue(LANGUE_NEERLANDAIS);
 }
 void TForm1::Portugues1Click(TObject*) {
-    choisir_article(LANGUE_PORTUGAIS);
+    choisir_article_langue(LANGUE_PORTUGAIS);
 }
 void TForm1::Espanol1Click(TObject*) {
-    choisir_article(LANGUE_ESPAGNOL);
+    choisir_article_langue(LANGUE_ESPAGNOL);
 }
 void TForm1::Italiano1Click(TObject*) {
-    choisir_article(LANGUE_ITALIEN);
+    choisir_article_langue(LANGUE_ITALIEN);
 }
 
 void nommer_themes() {

@@ -24,6 +24,14 @@ extern uint8_t langue;
 int langue_cochee();
 // The six language items of Form1, indexed by language code.
 TMenuItem* article_langue(int code);
+// The code of the last checked language item, French when none is: a caption chosen so always
+// follows a checked language.
+int derniere_langue_cochee();
+// Checks the item of that code alone and puts the interface in its language, as a click on the
+// item does; another code changes nothing.
+void choisir_article_langue(int code);
+// Unchecks the six language items.
+void decocher_langues();
 
 void traduire_en_francais();
 void traduire_en_anglais();
