@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "platform/application.h"
 #include "platform/menus.h"
@@ -344,6 +346,16 @@ protected:
         if (e->type() == QEvent::WindowActivate && control) form()->QtActivated();
         return QMainWindow::event(e);
     }
+    void keyPressEvent(QKeyEvent* e) override {
+        const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+        const int k = e->key();
+        if (control && mods == Qt::NoModifier && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) &&
+            form()->QtDialogKey(k == Qt::Key_Escape)) {
+            e->accept();
+            return;
+        }
+        QMainWindow::keyPressEvent(e);
+    }
     void closeEvent(QCloseEvent* e) override {
         if (!control || form()->QtCloseRequested())
             e->accept();
@@ -415,12 +427,17 @@ TForm::TForm(TComponent* AOwner)
                       state_ = s;
                       if (visible_) ApplyVisible();
                   }),
-      ClientWidth([this] { return client_->width(); },
-                  [this](const int& w) { widget_->resize(w + (widget_->width() - client_->width()), widget_->height()); }),
-      ClientHeight([this] { return client_->height(); },
-                   [this](const int& h) {
-                       widget_->resize(widget_->width(), h + (widget_->height() - client_->height()));
-                   }),
+      // A hidden window is not laid out yet: its client area is the window less the menu bar.
+      ClientWidth([this] { return widget_->isVisible() ? client_->width() : widget_->width(); },
+                  [this](const int& w) {
+                      const int h = ClientHeight;
+                      widget_->resize(std::max(0, w), std::max(0, h) + MenuHeight(std::max(0, w)));
+                  }),
+      ClientHeight(
+          [this] {
+              return widget_->isVisible() ? client_->height() : widget_->height() - MenuHeight(widget_->width());
+          },
+          [this](const int& h) { widget_->resize(widget_->width(), std::max(0, h) + MenuHeight(widget_->width())); }),
       BorderStyle([this] { return border_; }, [this](const TBorderStyle& b) { border_ = b; }),
       ModalResult([this] { return modal_result_; },
                   [this](const int& r) {
@@ -484,6 +501,45 @@ void TForm::PrepareCanvas() {
 
 void TForm::ApplyCaption() {
     if (widget_) widget_->setWindowTitle(ToQString(caption_));
+}
+
+int TForm::MenuHeight(int w) const {
+    QMenuBar* bar = menu_ ? menu_->Bar() : nullptr;
+    if (!bar || bar->isHidden()) return 0;
+    if (widget_->isVisible()) return widget_->height() - client_->height();
+    const int h = bar->hasHeightForWidth() ? bar->heightForWidth(w) : -1;
+    return h > 0 ? h : bar->sizeHint().height();
+}
+
+namespace {
+// The first button below `c`, in creation order, that `wanted` picks and the user can reach.
+TButton* reachable_button(TWinControl* c, const std::function<bool(TButton*)>& wanted) {
+    for (int i = 0; i < c->ControlCount(); ++i) {
+        TControl* child = c->Controls(i);
+        QWidget* w = child->Widget();
+        if (!w || !w->isVisible() || !w->isEnabled()) continue;
+        if (auto* b = dynamic_cast<TButton*>(child); b && wanted(b)) return b;
+        if (auto* wc = dynamic_cast<TWinControl*>(child))
+            if (TButton* b = reachable_button(wc, wanted)) return b;
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool TForm::QtDialogKey(bool escape) {
+    TButton* b = nullptr;
+    if (escape) {
+        b = reachable_button(this, [](TButton* x) { return x->cancel_; });
+    } else {
+        // A button with the focus takes Enter itself, as on the original platform.
+        auto* link = dynamic_cast<TWidgetLink*>(QApplication::focusWidget());
+        b = link ? dynamic_cast<TButton*>(link->control) : nullptr;
+        if (b && (!b->Widget()->isVisible() || !b->Widget()->isEnabled() || b->Widget()->window() != widget_)) b = nullptr;
+        if (!b) b = reachable_button(this, [](TButton* x) { return x->default_; });
+    }
+    if (!b) return false;
+    b->Click();
+    return true;
 }
 
 void TForm::ApplyColor() {
@@ -1175,11 +1231,12 @@ static void set_button_text(QWidget* w, const AnsiString& c) {
 
 TButton::TButton(TComponent* AOwner)
     : TControl(AOwner),
-      Default([this] { return widget_ && static_cast<QPushButton*>(widget_)->isDefault(); },
+      Default([this] { return default_; },
               [this](const bool& v) {
-                  if (widget_) static_cast<QPushButton*>(widget_)->setDefault(v);
+                  default_ = v;
+                  if (widget_) static_cast<QPushButton*>(widget_)->setDefault(v);  // its frame
               }),
-      Cancel([] { return false; }, nullptr) {
+      Cancel([this] { return cancel_; }, [this](const bool& v) { cancel_ = v; }) {
     click_on_release_ = false;
     auto* b = new QtControl<QPushButton>(this);
     b->setAutoDefault(false);
@@ -1205,6 +1262,10 @@ TBitBtn::TBitBtn(TComponent* AOwner)
       Kind([this] { return kind_; },
            [this](const TBitBtnKind& k) {
                kind_ = k;
+               if (k != bkCustom) {
+                   Default = k == bkOK || k == bkYes;
+                   Cancel = k == bkCancel || k == bkNo;
+               }
                if (caption_.IsEmpty()) {
                    if (k == bkOK) Caption = "OK";
                    if (k == bkCancel) Caption = "Annuler";

@@ -164,6 +164,9 @@ public:
     bool QtPaint(QWidget* w) override;
     void QtResized() override;
     void QtShown(bool shown);
+    // Enter (or, with `escape`, Esc) that no control of the window took; true when a button
+    // answered it.
+    bool QtDialogKey(bool escape);
 
 protected:
     void ApplyCaption() override;
@@ -172,6 +175,8 @@ protected:
 
 private:
     void PrepareCanvas();
+    // The height of the menu bar above the client area at window width `w` (0 without a bar).
+    int MenuHeight(int w) const;
     QWidget* frame_ = nullptr;  // menu bar above the client area
     QWidget* client_ = nullptr;
     std::unique_ptr<QImage> image_;
@@ -345,6 +350,9 @@ private:
     friend class TTabSheet;
 };
 
+// Enter in the button's window presses its Default button, unless another button has the focus
+// (that one is pressed); Esc presses its Cancel button. Only a button the user can reach (shown
+// and enabled, with all its containers) answers a key; among several, the first created.
 class TButton : public TControl {
 public:
     explicit TButton(TComponent* AOwner);
@@ -356,9 +364,14 @@ public:
 
 protected:
     void ApplyCaption() override;
+
+private:
+    bool default_ = false, cancel_ = false;
+    friend class TForm;
 };
 
-// A button with a picture beside its caption; Kind gives the standard caption when none is set.
+// A button with a picture beside its caption; Kind gives the standard caption when none is set,
+// and the OK and Yes kinds make it the Default button, the Cancel and No kinds the Cancel one.
 class TBitBtn : public TButton {
 public:
     explicit TBitBtn(TComponent* AOwner);

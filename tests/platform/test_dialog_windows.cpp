@@ -1,0 +1,124 @@
+// Dialog windows: the client size a layout asks for, Enter and Esc on the Default and Cancel buttons.
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "fixture.h"
+
+namespace {
+// A dialog as the layouts build one: bounds, then the client size, an edit, three buttons.
+struct Dialogue {
+    explicit Dialogue(bool avec_menu) {
+        f = new TForm(nullptr);
+        if (avec_menu) {
+            auto* menu = new TMainMenu(f);
+            auto* item = new TMenuItem(f);
+            item->Caption = "Fichier";
+            menu->Items->Add(item);
+            f->Menu = menu;
+        }
+        f->SetBounds(0, 0, 799, 567);
+        f->ClientWidth = 791;
+        f->ClientHeight = 540;
+        edit = new TEdit(f);
+        edit->SetBounds(8, 40, 300, 24);
+        panel = new TPanel(f);
+        panel->SetBounds(8, 400, 700, 100);
+        auto bouton = [this](TWinControl* parent, int left, int& clics) {
+            auto* b = new TBitBtn(f);
+            b->Parent = parent;
+            b->SetBounds(left, 20, 100, 30);
+            b->OnClick = [&clics](TObject*) { ++clics; };
+            return b;
+        };
+        ok = bouton(panel, 8, ok_clics);
+        ok->Default = true;
+        annuler = bouton(panel, 120, annuler_clics);
+        annuler->Kind = bkCancel;
+        autre = bouton(panel, 240, autre_clics);
+        autre->Caption = "Autre";
+    }
+    ~Dialogue() { delete f; }
+    TForm* f;
+    TEdit* edit;
+    TPanel* panel;
+    TBitBtn *ok, *annuler, *autre;
+    int ok_clics = 0, annuler_clics = 0, autre_clics = 0;
+};
+}  // namespace
+
+TEST(DialogWindows, ClientSizeSetBeforeTheWindowIsShownIsTheSizeShown) {
+    TTestServices services;
+    for (bool avec_menu : {false, true}) {
+        SCOPED_TRACE(avec_menu ? "with a menu bar" : "without a menu bar");
+        Dialogue d(avec_menu);
+        EXPECT_EQ(d.f->ClientWidth, 791);
+        EXPECT_EQ(d.f->ClientHeight, 540);
+        EXPECT_EQ(d.f->Width, 791) << "the window manager adds the frame";
+        if (!avec_menu) EXPECT_EQ(d.f->Height, 540);
+        montrer(d.f);
+        EXPECT_EQ(d.f->ClientWidth, 791);
+        EXPECT_EQ(d.f->ClientHeight, 540);
+        EXPECT_EQ(d.f->Width, 791);
+    }
+}
+
+TEST(DialogWindows, EnterPressesTheDefaultButtonAndEscTheCancelButton) {
+    TTestServices services;
+    enum Focus { EDIT, AUTRE };
+    struct Cas {
+        const char* nom;
+        Focus focus;
+        Qt::Key touche;
+        Qt::KeyboardModifiers mods;
+        std::function<void(Dialogue&)> avant;
+        int ok, annuler, autre;
+    };
+    const Cas cas[] = {
+        {"Enter in an edit", EDIT, Qt::Key_Return, Qt::NoModifier, nullptr, 1, 0, 0},
+        {"keypad Enter in an edit", EDIT, Qt::Key_Enter, Qt::KeypadModifier, nullptr, 1, 0, 0},
+        {"Esc in an edit", EDIT, Qt::Key_Escape, Qt::NoModifier, nullptr, 0, 1, 0},
+        {"Enter on a button with the focus", AUTRE, Qt::Key_Return, Qt::NoModifier, nullptr, 0, 0, 1},
+        {"Esc on a button with the focus", AUTRE, Qt::Key_Escape, Qt::NoModifier, nullptr, 0, 1, 0},
+        {"Shift+Enter", EDIT, Qt::Key_Return, Qt::ShiftModifier, nullptr, 0, 0, 0},
+        {"Enter with the default button disabled", EDIT, Qt::Key_Return, Qt::NoModifier,
+         [](Dialogue& d) { d.ok->Enabled = false; }, 0, 0, 0},
+        {"Esc with the buttons' panel hidden", EDIT, Qt::Key_Escape, Qt::NoModifier,
+         [](Dialogue& d) { d.panel->Visible = false; }, 0, 0, 0},
+        {"Enter after the default moved to another button", EDIT, Qt::Key_Return, Qt::NoModifier,
+         [](Dialogue& d) {
+             d.ok->Default = false;
+             d.autre->Kind = bkOK;
+         },
+         0, 0, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Dialogue d(false);
+        if (c.avant) c.avant(d);
+        montrer(d.f);
+        QWidget* cible = c.focus == EDIT ? d.edit->Widget() : d.autre->Widget();
+        cible->setFocus();
+        QTest::keyClick(cible, c.touche, c.mods);
+        Application->ProcessMessages();
+        EXPECT_EQ(d.ok_clics, c.ok);
+        EXPECT_EQ(d.annuler_clics, c.annuler);
+        EXPECT_EQ(d.autre_clics, c.autre);
+    }
+}
+
+TEST(DialogWindows, ButtonKindsGiveDefaultAndCancel) {
+    TTestServices services;
+    TForm f(nullptr);
+    struct Cas {
+        TBitBtnKind kind;
+        bool par_defaut, annulation;
+    };
+    for (const Cas& c : {Cas{bkOK, true, false}, Cas{bkYes, true, false}, Cas{bkCancel, false, true},
+                         Cas{bkNo, false, true}, Cas{bkClose, false, false}}) {
+        auto* b = new TBitBtn(&f);
+        b->Kind = c.kind;
+        EXPECT_EQ(b->Default, c.par_defaut) << c.kind;
+        EXPECT_EQ(b->Cancel, c.annulation) << c.kind;
+    }
+}
