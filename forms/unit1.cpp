@@ -3,6 +3,8 @@
 // the page control stands to the right of both, so the move list stays in view with either board.
 #include "forms/unit1.h"
 
+#include <algorithm>
+
 #include "forms/liaison.h"
 
 TForm1* Form1 = nullptr;
@@ -17,6 +19,8 @@ constexpr int HAUTEUR_VUE_3D = 521;
 constexpr int COTE_DAMIER_2D = 41 * 12 + 10;
 constexpr int GAUCHE_ONGLET = LARGEUR_VUE_3D + 6;
 constexpr int LARGEUR_ONGLET = 236;
+// The narrowest page beside the 3D view that still holds its row of buttons.
+constexpr int LARGEUR_ONGLET_MIN = 224;
 constexpr int GAUCHE_HORLOGES = COTE_DAMIER_2D + 8;
 constexpr int LARGEUR_HORLOGES = LARGEUR_VUE_3D - GAUCHE_HORLOGES - 4;
 
@@ -496,6 +500,7 @@ void TForm1::creer_onglet()
 {
     Onglet = creer<TPageControl>(this, this, "Onglet", GAUCHE_ONGLET, 0, LARGEUR_ONGLET, HAUTEUR_VUE_3D);
     Onglet->Visible = false;
+    Onglet->SendToBack(); // where the two overlap, the 3D view shows
     auto page = [this](const char* nom, const char* titre) {
         auto* t = new TTabSheet(this);
         t->Name = nom;
@@ -587,12 +592,13 @@ void TForm1::creer_onglet()
 }
 
 // A window wide enough shows the page control beside the 3D view, so the move list stays in view
-// with either board; a narrower one keeps it between the two clocks, where the 3D view covers it.
+// with either board; a narrower one keeps it between the two 2D clocks, under the 3D view, so that
+// the 3D board stays whole.
 void TForm1::disposer_onglet()
 {
-    const bool large = ClientWidth >= GAUCHE_ONGLET + LARGEUR_ONGLET;
-    if (large)
-        Onglet->SetBounds(GAUCHE_ONGLET, 0, LARGEUR_ONGLET, HAUTEUR_VUE_3D);
+    const int reste = ClientWidth - GAUCHE_ONGLET;
+    if (reste >= LARGEUR_ONGLET_MIN)
+        Onglet->SetBounds(GAUCHE_ONGLET, 0, std::min(LARGEUR_ONGLET, reste), HAUTEUR_VUE_3D);
     else
         Onglet->SetBounds(GAUCHE_HORLOGES, 96, LARGEUR_HORLOGES, 428 - 96 - 4);
     const int l = Onglet->Width - 16; // inner width of a page
