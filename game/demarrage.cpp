@@ -121,6 +121,8 @@ void detruire_intro(TForm1* f) {
 
 void TForm1::FormActivate(TObject*) {
     installer_hote_fenetre(this);
+    // A last72.dam that cannot be read is reported over the intro screen drawn in its language.
+    TErreursRetenues erreurs;
     if (Tag == 0) lire_partie("last72.dam");
     decocher_langues();
     choisir_article_langue(langue);
@@ -136,6 +138,10 @@ void TForm1::FormActivate(TObject*) {
         Button1AClick(this);
     else
         Button6Click(this);
+    if (!erreurs.vide()) {
+        Repaint();
+        erreurs.montrer();
+    }
 }
 
 void TForm1::Introduction(TObject*) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <memory>
 
@@ -142,8 +143,31 @@ void ouvrir_commentaire(const AnsiString& probleme) {
 
 } // namespace
 
+namespace {
+TErreursRetenues* erreurs_retenues = nullptr;
+} // namespace
+
 void afficher_erreur(const char* texte) {
+    if (erreurs_retenues) {
+        erreurs_retenues->messages_.emplace_back(texte);
+        return;
+    }
     Application->MessageBox(texte, "Erreur", MB_OK | MB_ICONERROR);
+}
+
+TErreursRetenues::TErreursRetenues() : avant_(erreurs_retenues) {
+    erreurs_retenues = this;
+}
+
+TErreursRetenues::~TErreursRetenues() {
+    erreurs_retenues = avant_;
+    if (std::uncaught_exceptions() == 0) montrer();
+}
+
+void TErreursRetenues::montrer() {
+    std::vector<std::string> messages;
+    messages.swap(messages_);
+    for (const std::string& m : messages) Application->MessageBox(m.c_str(), "Erreur", MB_OK | MB_ICONERROR);
 }
 
 char* lire_dossier_courant(char* tampon) {

@@ -1,6 +1,8 @@
 // The language at the main window's activation: the one of the last game, English for a code
 // of no language, and the one in force whatever game is opened afterwards.
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/hachage.h"
 #include "engine/partie.h"
@@ -38,6 +40,37 @@ TEST_F(Activation, LastGameBringsItsLanguageAndAnUnknownCodeGivesEnglish) {
         EXPECT_EQ(Form1->Caption.get(), c.titre) << int(c.code);
         fermer();
     }
+}
+
+// The box about a last72.dam that cannot be read comes over an intro screen already in its
+// language, with its board previews.
+TEST_F(Activation, ADamagedLastGameIsReportedOverTheIntroScreenDrawnInFull) {
+    {
+        std::ofstream abime(dossier.fichier("last72.dam"), std::ios::binary | std::ios::trunc);
+        abime << std::string(1000, '\x07');
+    }
+    langue = LANGUE_ITALIEN;
+    struct Ecran {
+        std::string texte, titre, damier_2d;
+        bool apercus;
+    };
+    std::vector<Ecran> vus;
+    Services().MessageBox = [&vus](const AnsiString& texte, const AnsiString&, int) {
+        bool apercus = true;
+        for (TSpeedButton* b : {Form1->SpeedButton6, Form1->SpeedButton7, Form1->SpeedButton19})
+            apercus = apercus && !b->Glyph->Empty;
+        vus.push_back({texte.str(), Form1->Caption.get().str(), Form1->Damier2d->Caption.get().str(), apercus});
+        return IDOK;
+    };
+    ouvrir();
+    ASSERT_EQ(vus.size(), 1u);
+    EXPECT_EQ(vus[0].texte, "Impossible d'ouvrir ce fichier : last72.dam");
+    EXPECT_EQ(vus[0].titre, "Dalvor 3D, il gioco");
+    EXPECT_EQ(vus[0].damier_2d, "Damiera 2D");
+    EXPECT_TRUE(vus[0].apercus);
+    // A sound last game read again forgets that this one was reported, for the tests after.
+    ASSERT_TRUE(ecrire_partie("last72.dam"));
+    ASSERT_TRUE(lire_partie("last72.dam"));
 }
 
 TEST_F(Activation, OpeningAGameKeepsTheLanguageInForce) {
