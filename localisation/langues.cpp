@@ -44,12 +44,16 @@ const TTraducteur traducteurs[NOMBRE_LANGUES] = {traduire_en_francais,    tradui
                                                  traduire_en_neerlandais, traduire_en_portugais,
                                                  traduire_en_espagnol,    traduire_en_italien};
 
+// The locales of Qt's own texts: the Portuguese of the interface is Brazil's.
+const char* const locales_qt[NOMBRE_LANGUES] = {"fr", "en", "nl", "pt_BR", "es", "it"};
+
 } // namespace
 
 void choisir_article_langue(int code) {
     if (code < 0 || code >= NOMBRE_LANGUES) return;
     for (int c = 0; c < NOMBRE_LANGUES; ++c) article_langue(c)->Checked = c == code;
     traducteurs[code]();
+    SetQtLanguage(locales_qt[code]);
     langue = static_cast<uint8_t>(code);
 }
 

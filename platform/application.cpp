@@ -2,22 +2,29 @@
 
 #include <QApplication>
 #include <QAudioDevice>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSoundEffect>
+#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -150,6 +157,35 @@ void TApplication::SetProcessMessagesHook(std::function<void(long)> hook) {
     calls_ = 0;
 }
 
+namespace {
+AnsiString g_qt_language = "en";
+QTranslator* g_qt_translator = nullptr;
+}  // namespace
+
+void SetQtLanguage(const AnsiString& locale) {
+    // Every activation of the main window applies its language again: only a change reloads.
+    if (locale == g_qt_language) return;
+    g_qt_language = locale;
+    if (g_qt_translator) {
+        QCoreApplication::removeTranslator(g_qt_translator);
+        delete g_qt_translator;
+        g_qt_translator = nullptr;
+    }
+    const QLocale l(ToQString(locale));
+    if (l.language() == QLocale::English) return;
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* t = new QTranslator();
+    // "qt" gathers the catalogues of every Qt module; "qtbase" alone where it is missing.
+    if (t->load(l, "qt", "_", dir) || t->load(l, "qtbase", "_", dir)) {
+        QCoreApplication::installTranslator(t);
+        g_qt_translator = t;
+    } else {
+        delete t;
+    }
+}
+
+AnsiString QtLanguage() { return g_qt_language; }
+
 void InitializeApplication(int& argc, char** argv) {
     if (!QApplication::instance()) new QApplication(argc, argv);
     if (!Application) Application = new TApplication();
@@ -201,9 +237,39 @@ void real_sound_and_wait(const AnsiString& file) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// A text file's characters: UTF-8 when it reads as such, otherwise Windows-1252, as the
+// program's own text files are written.
+QString text_of(const std::string& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(QByteArray::fromStdString(bytes));
+    if (utf8.hasError()) text = QString::fromStdString(Cp1252ToUtf8(bytes));
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    return text;
+}
+
+// Text files show in a read-only window of the program's own, like the help pages: no other
+// program (and no shell) is started, so it works on every desktop.
 void real_text_viewer(const AnsiString& file) {
-    QString path = QFileInfo(QString::fromStdString(ResolveFileName(file))).absoluteFilePath();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));  // a program started directly, no shell
+    static QPlainTextEdit* viewer = nullptr;
+    if (!viewer) {
+        viewer = new QPlainTextEdit();
+        viewer->setReadOnly(true);
+        viewer->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        viewer->resize(640, 480);
+    }
+    const std::string path = ResolveFileName(file);
+    const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+    viewer->setWindowTitle(Application ? ToQString(Application->Title) + " - " + name : name);
+    std::ifstream in(path, std::ios::binary);
+    if (in && FileExists(AnsiString(path))) {
+        viewer->setPlainText(text_of(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
+    } else {
+        viewer->setPlainText(QString("Fichier introuvable : %1").arg(QString::fromStdString(path)));
+    }
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
 }
 
 void real_help(const AnsiString& page) {

@@ -72,13 +72,19 @@ extern TApplication* Application;
 // Creates Qt's application and the Application object once; later calls do nothing.
 void InitializeApplication(int& argc, char** argv);
 
+// Qt's own texts (file, print and message dialogs) in the interface language, a locale name such
+// as "fr" or "pt_BR"; English is Qt's own. SetQtLanguage loads Qt's translations for it (a
+// locale without them leaves the texts in English); QtLanguage is the locale last set.
+void SetQtLanguage(const AnsiString& locale);
+AnsiString QtLanguage();
+
 // ---------------------------------------------------------------------------------------------
 // Services. Each is a replaceable function; TTestServices swaps in recording doubles.
 struct TServices {
     std::function<unsigned()> TickCount;                               // milliseconds
     std::function<void(const AnsiString& wavFile)> PlaySound;          // asynchronous
     std::function<void(const AnsiString& wavFile)> PlaySoundAndWait;   // returns once it has ended
-    std::function<void(const AnsiString& file)> OpenTextViewer;        // no shell involved
+    std::function<void(const AnsiString& file)> OpenTextViewer;        // our read-only window
     std::function<void(const AnsiString& page)> ShowHelp;              // our HTML page; empty closes
     std::function<int(const AnsiString& text, const AnsiString& caption, int flags)> MessageBox;
     // File dialogs: return true when confirmed, with dialog.FileName set to the answer.

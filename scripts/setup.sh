@@ -2,7 +2,7 @@
 # Installs what the build and the tests need, only when something is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+          qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-dejavu-core
           xvfb xauth imagemagick poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -55,6 +55,8 @@ protected:
         EXPECT_EQ(langue, code);
         EXPECT_EQ(langue_cochee(), code);
         for (int c = 0; c < NOMBRE_LANGUES; ++c) EXPECT_EQ(article_langue(c)->Checked, c == code) << c;
+        const char* const locales_qt[NOMBRE_LANGUES] = {"fr", "en", "nl", "pt_BR", "es", "it"};
+        EXPECT_EQ(QtLanguage(), locales_qt[code]) << "Qt's own dialogs follow";
     }
     std::string dossier_, ancien_;
     TTestServices services_;

@@ -1,4 +1,6 @@
-// Dialog windows: the client size a layout asks for, Enter and Esc on the Default and Cancel buttons.
+// Dialog windows: the client size a layout asks for, Enter and Esc on the Default and Cancel
+// buttons, Qt's own texts in the interface language.
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -120,5 +122,25 @@ TEST(DialogWindows, ButtonKindsGiveDefaultAndCancel) {
         b->Kind = c.kind;
         EXPECT_EQ(b->Default, c.par_defaut) << c.kind;
         EXPECT_EQ(b->Cancel, c.annulation) << c.kind;
+    }
+}
+
+TEST(QtLanguage, QtsOwnDialogsSpeakTheInterfaceLanguage) {
+    struct Cas {
+        const char* locale;
+        const char* annuler;  // the Cancel button of message boxes and file dialogs
+        const char* regarder;  // the file dialog's folder line
+    };
+    const Cas cas[] = {
+        {"fr", "Annuler", "Voir dans :"},      {"nl", "Annuleren", "Zoeken in:"},
+        {"pt_BR", "Cancelar", "Procurar em:"}, {"es", "Cancelar", "Ver en:"},
+        {"it", "Annulla", "Cerca in:"},        {"en", "Cancel", "Look in:"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.locale);
+        SetQtLanguage(c.locale);
+        EXPECT_EQ(QtLanguage(), c.locale);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.annuler);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), c.regarder);
     }
 }

@@ -1,5 +1,6 @@
 // The loop driver, the services and printing.
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTimer>
 #include <fstream>
@@ -140,6 +141,32 @@ TEST(Services, HelpOpensThePageOfTheHelpFileAndReportsAMissingOne) {
     EXPECT_FALSE(viewer()->isVisible());
     RealServices().PlaySound("absent.wav");  // silent, without a device or a file
     Application->HelpFile = "";
+}
+
+TEST(Services, TextViewerShowsTheFileReadOnlyInAWindowOfItsOwn) {
+    DossierTemporaire dir;
+    std::ofstream(dir / "pb01.damt", std::ios::binary) << "Probl\xE8me 1\r\nLes blancs jouent et gagnent.\r\n";
+    std::ofstream(dir / "utf8.txt", std::ios::binary) << "Problème 2\n";
+    auto viewer = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t;
+        return static_cast<QPlainTextEdit*>(nullptr);
+    };
+    struct Cas {
+        std::string fichier, texte;
+    };
+    for (const Cas& c : {Cas{dir / "pb01.damt", "Problème 1\nLes blancs jouent et gagnent.\n"},
+                         Cas{dir / "utf8.txt", "Problème 2\n"},
+                         Cas{dir / "absent.damt", "Fichier introuvable : " + dir / "absent.damt"}}) {
+        SCOPED_TRACE(c.fichier);
+        RealServices().OpenTextViewer(AnsiString(c.fichier));
+        ASSERT_TRUE(viewer());
+        EXPECT_TRUE(viewer()->isVisible());
+        EXPECT_TRUE(viewer()->isReadOnly());
+        EXPECT_EQ(viewer()->toPlainText().toStdString(), c.texte);
+        EXPECT_TRUE(viewer()->windowTitle().endsWith(QString::fromStdString(std::filesystem::path(c.fichier).filename())));
+    }
+    viewer()->close();
 }
 
 TEST(Printing, PrintsPagesToAPdfAtTheFontResolutionAsked) {
