@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QFontInfo>
@@ -1266,6 +1267,7 @@ TBitBtn::TBitBtn(TComponent* AOwner)
                    Default = k == bkOK || k == bkYes;
                    Cancel = k == bkCancel || k == bkNo;
                }
+               ApplyGlyph();
                if (caption_.IsEmpty()) {
                    if (k == bkOK) Caption = "OK";
                    if (k == bkCancel) Caption = "Annuler";
@@ -1284,6 +1286,17 @@ TBitBtn::~TBitBtn() = default;
 void TBitBtn::ApplyGlyph() {
     auto* b = static_cast<QPushButton*>(widget_);
     if (!b) return;
+    // A button of a standard kind without a glyph of its own shows the style's picture of it.
+    if (glyph_->GetEmpty() && kind_ != bkCustom) {
+        const QStyle::StandardPixmap images[] = {
+            QStyle::SP_CustomBase,         QStyle::SP_DialogOkButton,    QStyle::SP_DialogCancelButton,
+            QStyle::SP_DialogHelpButton,   QStyle::SP_DialogYesButton,   QStyle::SP_DialogNoButton,
+            QStyle::SP_DialogCloseButton,  QStyle::SP_DialogAbortButton, QStyle::SP_DialogRetryButton,
+            QStyle::SP_DialogIgnoreButton, QStyle::SP_DialogYesToAllButton};
+        b->setIcon(b->style()->standardIcon(images[kind_]));
+        b->setIconSize(QSize(16, 16));
+        return;
+    }
     QPixmap pm = GlyphPixmap(*glyph_, NumGlyphs);
     b->setIcon(QIcon(pm));
     b->setIconSize(pm.size());

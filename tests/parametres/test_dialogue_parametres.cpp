@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTest>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -172,6 +175,22 @@ TEST_F(Dialogue, CancelDropsTheTypingAndTheNextShowingRefills) {
     EXPECT_EQ(texte(e), "255");
 }
 
+// Enter in any edit presses OK, Esc presses Cancel; both buttons show their standard pictures.
+TEST_F(Dialogue, EnterTakesTheEditsBackAndEscCancels) {
+    Form1->Changerlesparamtres1->Click();
+    Form6->phase2_bas->Text = "9";
+    QTest::keyClick(Form6->edit_numero(100)->Widget(), Qt::Key_Return);
+    EXPECT_FALSE(Form6->Visible);
+    EXPECT_EQ(parametres_evaluation.seuils_phase[2], 9);
+    Form1->Changerlesparamtres1->Click();
+    Form6->phase2_bas->Text = "4";
+    QTest::keyClick(Form6->phase2_bas->Widget(), Qt::Key_Escape);
+    EXPECT_FALSE(Form6->Visible);
+    EXPECT_EQ(parametres_evaluation.seuils_phase[2], 9);
+    for (TBitBtn* b : {Form6->parametreOK, Form6->parametrecancel})
+        EXPECT_FALSE(static_cast<QPushButton*>(b->Widget())->icon().isNull()) << b->Caption.get().str();
+}
+
 TEST_F(Dialogue, OlderDialogsLeadToTheSameHandlers) {
     Form1->Changerlesparamtres1->Click();
     Form6->phase0_bas->Text = "17";
@@ -194,7 +213,7 @@ protected:
         fs::create_directories(dossier / "Parametres");
         avant = fs::current_path();
         fs::current_path(dossier);
-        installer_hote_fenetre(Form1);  // file errors reach the error box, as in the program
+        installer_hote_fenetre(Form1); // file errors reach the error box, as in the program
     }
     void TearDown() override {
         installer_hote(hote_sans_fenetre());
