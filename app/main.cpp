@@ -1,8 +1,7 @@
 #include "app/winmain.h"
 #include "platform/vcl.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     InitializeApplication(argc, argv);
     return WinMain();
 }

@@ -7,8 +7,7 @@
 #include "forms/fenetres.h"
 #include "platform/vcl.h"
 
-int WinMain()
-{
+int WinMain() {
     try {
         Application->Initialize();
         Application->Title = "Dalvor3D Analyse";

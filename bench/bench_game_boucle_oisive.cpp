@@ -29,8 +29,9 @@ void laisser_attendre(int ms) {
 }
 
 TMenuItem* style(int n) {
-    TMenuItem* styles[] = {Form1->Damier2D1, Form1->Damier3D1, Form1->Damier3D2, Form1->Damier3D3, Form1->Damier3D4,
-                           Form1->Damier3D5, Form1->Damier3D6, Form1->Damier3D7, Form1->Damier3D8};
+    TMenuItem* styles[] = {Form1->Damier2D1, Form1->Damier3D1, Form1->Damier3D2,
+                           Form1->Damier3D3, Form1->Damier3D4, Form1->Damier3D5,
+                           Form1->Damier3D6, Form1->Damier3D7, Form1->Damier3D8};
     return styles[n];
 }
 
@@ -38,7 +39,7 @@ void BM_BoucleOisive(benchmark::State& state) {
     style(static_cast<int>(state.range(0)))->Click();
     // Thinking on the opponent's time is work, not waiting: it stays off here.
     Form1->Rflexionsurtempsadverse1->Checked = false;
-    laisser_attendre(200);  // the new board's pictures reach the screen first
+    laisser_attendre(200); // the new board's pictures reach the screen first
     long passes = 0;
     double cpu = 0, mur = 0;
     for (auto _ : state) {
@@ -58,7 +59,7 @@ void BM_BoucleOisive(benchmark::State& state) {
 }
 BENCHMARK(BM_BoucleOisive)->DenseRange(0, 8)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -76,9 +77,9 @@ int main(int argc, char** argv) {
     creer_fenetres();
     Form1->Show();
     Application->ProcessMessages();
-    Form1->SpeedButton7->DoClick();  // the Classique board: start-up and the last game resumed
+    Form1->SpeedButton7->DoClick(); // the Classique board: start-up and the last game resumed
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::fflush(nullptr);
-    std::_Exit(0);  // the windows live on to the end, as in the program
+    std::_Exit(0); // the windows live on to the end, as in the program
 }

@@ -67,7 +67,9 @@ struct TGenerateur {
     uint8_t chemin[PRISES_MAX];
     uint8_t depart;
 
-    bool adverse(uint8_t c) const { return camp == NOIRS ? (c == PION_BLANC || c == DAME_BLANCHE) : (c == PION_NOIR || c == DAME_NOIRE); }
+    bool adverse(uint8_t c) const {
+        return camp == NOIRS ? (c == PION_BLANC || c == DAME_BLANCHE) : (c == PION_NOIR || c == DAME_NOIRE);
+    }
     void noter(uint8_t arrivee, int nb) {
         if (nb < max) return;
         if (nb > max) {

@@ -27,7 +27,8 @@ bool preparer() {
     // The program folder's key file; piece-square values that vary by square.
     if (!lire_fichier_cles(DALVOR_PROGRAM_DIR "/hashkey73.dat")) return false;
     for (int k = 0; k < 8; ++k)
-        for (int s = 1; s <= 72; ++s) parametres_evaluation.tables_cases[k][s] = static_cast<uint8_t>(((s - 1) / 6) * 3 + (s % 6));
+        for (int s = 1; s <= 72; ++s)
+            parametres_evaluation.tables_cases[k][s] = static_cast<uint8_t>(((s - 1) / 6) * 3 + (s % 6));
     parametres_evaluation.seuils_phase[0] = 40;
     parametres_evaluation.seuils_phase[1] = 24;
     parametres_evaluation.seuils_phase[2] = 10;
@@ -59,15 +60,13 @@ void BM_Profondeur(benchmark::State& etat) {
         benchmark::DoNotOptimize(chercher_coup(static_cast<uint8_t>(camp)));
         total += noeuds;
     }
-    etat.counters["noeuds"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kAvgIterations);
+    etat.counters["noeuds"] =
+        benchmark::Counter(static_cast<double>(total), benchmark::Counter::kAvgIterations);
     etat.counters["noeuds/s"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
     etat.SetLabel(noms[p]);
     profondeur_limite = 30;
 }
-BENCHMARK(BM_Profondeur)
-    ->ArgsProduct({{0, 1, 2}, {4, 6, 8}})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
+BENCHMARK(BM_Profondeur)->ArgsProduct({{0, 1, 2}, {4, 6, 8}})->Unit(benchmark::kMillisecond)->MinTime(0.5);
 } // namespace
 
 BENCHMARK_MAIN();

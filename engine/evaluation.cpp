@@ -283,7 +283,8 @@ int16_t evaluer_position(uint8_t camp, int16_t alpha, int16_t beta) {
 
     n += materiel;
 
-    if (n >= SCORE_GAIN_FORCE || n <= -SCORE_GAIN_FORCE || pieces > 5 || wk == 0 || bk == 0) return score_statique(n);
+    if (n >= SCORE_GAIN_FORCE || n <= -SCORE_GAIN_FORCE || pieces > 5 || wk == 0 || bk == 0)
+        return score_statique(n);
     return score_statique(n / diviseur_finale(wm, bm, wk, bk));
 }
 

@@ -140,10 +140,12 @@ template <typename T, size_t N, typename F> constexpr auto motifs_de(const T (&t
     for (size_t i = 0; i < N; ++i) m[i] = f(table[i]);
     return m;
 }
-constexpr auto motifs_coins =
-    motifs_de(coins, [](const Coin& c) { return TMotif{masque(c.blancs), masque(c.noirs), masque(c.vides)}; });
-constexpr auto motifs_fronts =
-    motifs_de(fronts, [](const Front& f) { return TMotif{masque(f.blancs), masque(f.noirs), masque(f.vides)}; });
+constexpr auto motifs_coins = motifs_de(coins, [](const Coin& c) {
+    return TMotif{masque(c.blancs), masque(c.noirs), masque(c.vides)};
+});
+constexpr auto motifs_fronts = motifs_de(fronts, [](const Front& f) {
+    return TMotif{masque(f.blancs), masque(f.noirs), masque(f.vides)};
+});
 constexpr auto motifs_colonnes = motifs_de(colonnes, [](const Colonne& c) {
     return TMotif{masque(c.blancs), bit_case(c.noir), bit_case(c.vide)};
 });
@@ -153,12 +155,15 @@ constexpr auto motifs_interieurs_colonnes = motifs_de(colonnes, [](const Colonne
 constexpr auto motifs_percees = motifs_de(percees, [](const Percee& p) {
     return TMotif{bit_case(p.blanc), masque(p.noirs), masque(p.vides)};
 });
-constexpr auto motifs_tirs =
-    motifs_de(tirs, [](const Tir& t) { return TMotif{bit_case(t.blanc), masque(t.noirs), 0}; });
-constexpr auto motifs_chaines =
-    motifs_de(chaines, [](const Chaine& c) { return TMotif{masque(c.blancs), 0, bit_case(c.vide)}; });
-constexpr auto motifs_ailes =
-    motifs_de(ailes, [](const Aile& a) { return TMotif{masque(a.blancs), masque(a.noirs), masque(a.vides)}; });
+constexpr auto motifs_tirs = motifs_de(tirs, [](const Tir& t) {
+    return TMotif{bit_case(t.blanc), masque(t.noirs), 0};
+});
+constexpr auto motifs_chaines = motifs_de(chaines, [](const Chaine& c) {
+    return TMotif{masque(c.blancs), 0, bit_case(c.vide)};
+});
+constexpr auto motifs_ailes = motifs_de(ailes, [](const Aile& a) {
+    return TMotif{masque(a.blancs), masque(a.noirs), masque(a.vides)};
+});
 
 template <bool R> int formations_blancs(const VueBlancs<R>& v) {
     const bool t = v.trait;
@@ -257,7 +262,8 @@ template <bool R> int formations_blancs(const VueBlancs<R>& v) {
 
     // Every apex at once: its front squares White's and the square two rows ahead empty.
     const TEnsemble sommets = SOMMETS & v.w & vers(0, v.w) & vers(1, v.w) & (v.v << 12);
-    S += 4 * compte(sommets & vers(2, v.w) & vers(3, v.w)) - 20 * compte(sommets & vers(2, v.v) & vers(3, v.v));
+    S += 4 * compte(sommets & vers(2, v.w) & vers(3, v.w)) -
+         20 * compte(sommets & vers(2, v.v) & vers(3, v.v));
 
     for (size_t k = 0; k < std::size(ailes); ++k)
         if (present(v, motifs_ailes[k])) S += v.occupe(ailes[k].test) ? 30 : -20;

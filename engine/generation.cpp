@@ -109,7 +109,8 @@ bool prise_de_dame_possible(uint8_t s) {
 // Runs the capture searches of the side's pieces that have something to take, in its scan order
 // (Black from square 1 up, White from 72 down). The men's first jumps are found for all of them at
 // once.
-template <bool Noirs> void chercher_prises_camp(TEnsemble pions, TEnsemble dames, TEnsemble adverses, TEnsemble vides) {
+template <bool Noirs>
+void chercher_prises_camp(TEnsemble pions, TEnsemble dames, TEnsemble adverses, TEnsemble vides) {
     constexpr uint8_t pion = Noirs ? PION_NOIR : PION_BLANC;
     TEnsemble preneurs = 0;
     for (int d = 0; d < NB_DIRECTIONS; d++)

@@ -34,9 +34,13 @@ void allouer_table() {
     }
 }
 
-inline TEntreeHachage& case_courante() { return table_hachage[case_hachage(cle_index)]; }
+inline TEntreeHachage& case_courante() {
+    return table_hachage[case_hachage(cle_index)];
+}
 
-inline bool genre_borne(uint8_t g) { return !genre_decide(g) && !genre_exact(g); }
+inline bool genre_borne(uint8_t g) {
+    return !genre_decide(g) && !genre_exact(g);
+}
 
 // Keys that tell positions apart: the used index keys non-zero and all different, and so are the
 // used lock keys. Equal keys give different positions one slot and one lock, so the search takes
@@ -67,16 +71,16 @@ bool lire_fichier_cles(const char* chemin) {
     }
     auto refuser = [chemin](const char* etat) {
         char message[400];
-        std::snprintf(message, sizeof message, "Le fichier des clés %s est %s : le programme ne peut pas démarrer.",
-                      chemin, etat);
+        std::snprintf(message, sizeof message,
+                      "Le fichier des clés %s est %s : le programme ne peut pas démarrer.", chemin, etat);
         signaler_erreur(message);
         return false;
     };
     if (lus != sizeof octets) return refuser("absent ou incomplet");
     auto cle = [&](int i) {
         const unsigned char* p = octets + 4 * i;
-        return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-               static_cast<uint32_t>(p[3]) << 24;
+        return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+               static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
     };
     uint32_t index[NB_CLES], verrou[NB_CLES];
     for (int i = 0; i < NB_CLES; ++i) {

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 struct TEntreeHachage {
-    uint32_t verrou;            // cle_verrou of the stored position
-    int16_t score;              // from the view of the side the storing search ran for
-    uint8_t depart;             // best move found (depart 0 = none)
+    uint32_t verrou; // cle_verrou of the stored position
+    int16_t score;   // from the view of the side the storing search ran for
+    uint8_t depart;  // best move found (depart 0 = none)
     uint8_t arrivee;
     uint8_t genre;              // trait + kind code; 0 = empty slot
     uint8_t demi_coup_position; // ply + demi_coup, kept in 8 bits
@@ -62,8 +62,12 @@ const TEntreeHachage* consulter_hachage(uint8_t ply);
 // Offers the current position's result to its slot under the replacement rule.
 void stocker_hachage(int16_t score, uint8_t ply, uint8_t genre, uint8_t depart, uint8_t arrivee);
 
-inline bool genre_exact(uint8_t g) { return g == 1 || g == 2 || g == 51 || g == 52; }
-inline bool genre_decide(uint8_t g) { return g >= HACHAGE_DECIDE; }
+inline bool genre_exact(uint8_t g) {
+    return g == 1 || g == 2 || g == 51 || g == 52;
+}
+inline bool genre_decide(uint8_t g) {
+    return g >= HACHAGE_DECIDE;
+}
 
 // How a node reads the entry found for it, t being the side the search runs for.
 enum TLectureHachage : uint8_t {

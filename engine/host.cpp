@@ -10,14 +10,18 @@ void sans_temps(int32_t) {}
 void sans_effacement() {}
 void sans_ligne(const char*) {}
 void sans_coup_racine(int32_t, const char*) {}
-void sans_bibliotheque() { nb_coups_bibliotheque = 0; }
+void sans_bibliotheque() {
+    nb_coups_bibliotheque = 0;
+}
 void sans_messages() {}
 // A monotonic clock: the wall clock may jump (month ends, time changes), a search must not.
 int32_t heure_monotone() {
     using namespace std::chrono;
     return static_cast<int32_t>(duration_cast<seconds>(steady_clock::now().time_since_epoch()).count());
 }
-void erreur_sur_console(const char* message) { std::fprintf(stderr, "Erreur: %s\n", message); }
+void erreur_sur_console(const char* message) {
+    std::fprintf(stderr, "Erreur: %s\n", message);
+}
 } // namespace
 
 THoteMoteur hote_sans_fenetre() {
@@ -50,5 +54,9 @@ void installer_hote(const THoteMoteur& hote) {
     hote_moteur = h;
 }
 
-void signaler_erreur(const char* message) { hote_moteur.signaler_erreur(message); }
-int32_t lire_heure() { return hote_moteur.lire_heure(); }
+void signaler_erreur(const char* message) {
+    hote_moteur.signaler_erreur(message);
+}
+int32_t lire_heure() {
+    return hote_moteur.lire_heure();
+}

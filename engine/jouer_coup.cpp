@@ -15,8 +15,12 @@ uint8_t nb_prises_coup = 0;
 
 namespace {
 // The men's tables are laid out from Black's side.
-inline int oriente(uint8_t code, int s) { return code == PION_NOIR ? s : 73 - s; }
-inline bool est_blanc(uint8_t code) { return code <= DAME_BLANCHE; }
+inline int oriente(uint8_t code, int s) {
+    return code == PION_NOIR ? s : 73 - s;
+}
+inline bool est_blanc(uint8_t code) {
+    return code <= DAME_BLANCHE;
+}
 
 // A man of `code` leaves (signe -1) or reaches (+1) square s: its share of the men-only sums.
 inline void compter_pion(uint8_t code, int s, int signe, bool propre) {
@@ -80,8 +84,8 @@ void jouer_coup(int index) {
         const uint8_t dame = q + 1;
         --nombre_pieces[q];
         // The first king of a side near the horizon, material about even for that colour.
-        const bool dans_bilan =
-            q == PION_BLANC ? bilan_materiel >= 0 && bilan_materiel <= 4 : bilan_materiel >= -4 && bilan_materiel <= 0;
+        const bool dans_bilan = q == PION_BLANC ? bilan_materiel >= 0 && bilan_materiel <= 4
+                                                : bilan_materiel >= -4 && bilan_materiel <= 0;
         if (nombre_pieces[dame] == 0 && dans_bilan &&
             profondeur - prises_sur_chemin[profondeur + 1] - reduction_racine > profondeur_iteration - 2)
             prolongation = 2;
@@ -105,7 +109,8 @@ uint32_t cle_index_apres(const TCoup& coup) {
     const int f = coup.depart, t = coup.arrivee;
     const uint8_t q = damier[f];
     uint32_t k = cle_index ^ cles_index[indice_cle(q, f)];
-    for (int i = 0; i < coup.nb_prises; ++i) k ^= cles_index[indice_cle(damier[coup.prises[i]], coup.prises[i])];
+    for (int i = 0; i < coup.nb_prises; ++i)
+        k ^= cles_index[indice_cle(damier[coup.prises[i]], coup.prises[i])];
     const bool couronne = (q == PION_NOIR && t >= 67) || (q == PION_BLANC && t <= 6);
     return k ^ cles_index[indice_cle(couronne ? q + 1 : q, t)];
 }

@@ -224,8 +224,8 @@ template <bool R> int structure_blancs(const VueBlancs<R>& v) {
 
     // A wedge: both front squares White's, both back squares and the squares beyond the front
     // ones empty (or off the board), the square two rows ahead empty.
-    const TEnsemble coin = deux_vides & SOUS_RANGEE_2 & vers(0, v.w) & vers(1, v.w) & ~vers(0, vers(0, occupees)) &
-                           ~vers(1, vers(1, occupees)) & (vides << 12);
+    const TEnsemble coin = deux_vides & SOUS_RANGEE_2 & vers(0, v.w) & vers(1, v.w) &
+                           ~vers(0, vers(0, occupees)) & ~vers(1, vers(1, occupees)) & (vides << 12);
     S -= (finale ? 40 : 20) * compte(coin);
     S -= 15 * compte(coin & vers(0, v.b << 12) & vers(1, v.b << 12));
 

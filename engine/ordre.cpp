@@ -5,7 +5,9 @@ TCoup coups_secondaires[NB_LISTES];
 
 namespace {
 // The worst score of a ply for its mover.
-inline int16_t pire(int ply) { return ply % 2 ? -32000 : 32000; }
+inline int16_t pire(int ply) {
+    return ply % 2 ? -32000 : 32000;
+}
 
 void vider_tueurs(int ply) {
     for (TCoup& k : coups_tueurs[ply]) {

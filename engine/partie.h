@@ -28,7 +28,8 @@ struct TInstantane {
 };
 static_assert(sizeof(TInstantane) == 128);
 static_assert(offsetof(TInstantane, nb_prises) == 73 && offsetof(TInstantane, temps_blancs) == 76);
-static_assert(offsetof(TInstantane, nom_joueur_blancs) == 84 && offsetof(TInstantane, couleur_ordinateur) == 124);
+static_assert(offsetof(TInstantane, nom_joueur_blancs) == 84 &&
+              offsetof(TInstantane, couleur_ordinateur) == 124);
 
 constexpr int32_t NB_INSTANTANES = 510;
 // Record n is the position after half-move n; record 0 the position the game started from.

@@ -56,12 +56,18 @@ constexpr int16_t MARGE_ASPIRATION = 250;
 // search runs.
 bool apprises_presentes = false;
 
-inline int total_pieces() { return nombre_pieces[1] + nombre_pieces[2] + nombre_pieces[3] + nombre_pieces[4]; }
+inline int total_pieces() {
+    return nombre_pieces[1] + nombre_pieces[2] + nombre_pieces[3] + nombre_pieces[4];
+}
 
-inline int16_t evaluer(int16_t alpha, int16_t beta) { return evaluer_position(camp_racine, alpha, beta); }
+inline int16_t evaluer(int16_t alpha, int16_t beta) {
+    return evaluer_position(camp_racine, alpha, beta);
+}
 
 // Score halved toward zero, as the report shows it.
-inline int demi(int v) { return v / 2; }
+inline int demi(int v) {
+    return v / 2;
+}
 
 void ecrire_ligne_racine(int i, const TCoup& c, bool prise, int score, bool en_cours) {
     char ligne[64];
@@ -115,7 +121,8 @@ bool controle_stop() {
 // (whose bound narrows the window and whose move goes first), the learned positions. True when
 // one of them gives the node's score.
 template <bool MAX> bool sonder(int16_t& alpha, int16_t& beta, int8_t ply, int16_t& score) {
-    if ((!MAX || ply > 1) && total_pieces() < 5 && consulter_bases_finales(static_cast<int8_t>(camp_racine), ply, &score))
+    if ((!MAX || ply > 1) && total_pieces() < 5 &&
+        consulter_bases_finales(static_cast<int8_t>(camp_racine), ply, &score))
         return true;
 
     coup_hachage = {0, 0};
@@ -148,7 +155,8 @@ enum TCoupe : uint8_t { COUPE_NON, COUPE_STATIQUE, COUPE_NOEUD };
 template <bool MAX> TCoupe coupe_materielle(int8_t ply, int32_t avance) {
     if (total_pieces() <= 12 || coups_calmes <= 1) return COUPE_NON;
     const int32_t bilan = MAX ? bilan_materiel : -bilan_materiel;
-    if (bilan < 0 && pion_avance_camp == 0 && pion_avance_adverse == 0 && coups_calmes > profondeur_iteration / 2)
+    if (bilan < 0 && pion_avance_camp == 0 && pion_avance_adverse == 0 &&
+        coups_calmes > profondeur_iteration / 2)
         return COUPE_STATIQUE;
     const int32_t d = ply - prises_sur_chemin[ply + 1] - reduction_racine - avance - prolongation;
     if (d <= profondeur_iteration - 4) return COUPE_NON;
@@ -224,7 +232,8 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
     TCoup* const liste = listes_coups[ply];
     const bool racine = MAX && ply == 1;
     if (racine) noter_racine(liste, n, alpha);
-    if (nb_prises_max == 0 && ply - prises_sur_chemin[ply] - reduction_racine - prolongation > profondeur_iteration)
+    if (nb_prises_max == 0 &&
+        ply - prises_sur_chemin[ply] - reduction_racine - prolongation > profondeur_iteration)
         return evaluer(alpha, beta);
     if (n == 0) return static_cast<int16_t>(MAX ? ply - SCORE_INFINI : SCORE_INFINI - ply);
 
@@ -288,7 +297,9 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
         suivre_variation = 0;
 
         if (racine) {
-            if (!arret_recherche && demi_coup > 5 && -SCORE_DECIDE < v && v < SCORE_DECIDE && repetition(coup)) v = 0;
+            if (!arret_recherche && demi_coup > 5 && -SCORE_DECIDE < v && v < SCORE_DECIDE &&
+                repetition(coup))
+                v = 0;
             notes_racine[i] = static_cast<int16_t>(v > best ? v + 2 * i + 200 : v < best ? v - 300 : v - 200);
         }
         restaurer_etat_moteur(sauve);
@@ -319,8 +330,10 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
                 if (racine)
                     nb_prises_max = nb_prises_coup;
                 else if (ply > 3 && ply - marge_hachage < (MAX ? 14 : 13))
-                    stocker_noeud(v, ply, genre_noeud(MAX, t, HACHAGE_COUPURE, MAX ? v > SCORE_DECIDE : v < -SCORE_DECIDE),
-                                  liste, meilleur);
+                    stocker_noeud(
+                        v, ply,
+                        genre_noeud(MAX, t, HACHAGE_COUPURE, MAX ? v > SCORE_DECIDE : v < -SCORE_DECIDE),
+                        liste, meilleur);
                 return v;
             }
             (MAX ? alpha : beta) = v;
@@ -332,21 +345,26 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
     // The store: an exact score inside the window, else the bound it beat, decided beyond
     // SCORE_DECIDE.
     if (racine) nb_prises_max = nb_prises_coup;
-    const bool stocker =
-        MAX ? ply - marge_hachage < 14 && ply > 3 && ply < beta : ply - marge_hachage < 13 && ply > 2 && alpha < ply;
-    if (stocker && !arret_recherche && ply < prises_sur_chemin[ply] + profondeur_iteration + reduction_racine) {
+    const bool stocker = MAX ? ply - marge_hachage < 14 && ply > 3 && ply < beta
+                             : ply - marge_hachage < 13 && ply > 2 && alpha < ply;
+    if (stocker && !arret_recherche &&
+        ply < prises_sur_chemin[ply] + profondeur_iteration + reduction_racine) {
         const bool dans_fenetre = MAX ? best > alpha0 : best < beta0;
         // Decided in the direction of the kind: a win inside the window, a loss below it.
         const bool decide = MAX == dans_fenetre ? best > SCORE_DECIDE : best < -SCORE_DECIDE;
-        stocker_noeud(best, ply, genre_noeud(MAX, t, dans_fenetre ? HACHAGE_EXACT : HACHAGE_ECHEC, decide), liste,
-                      meilleur);
+        stocker_noeud(best, ply, genre_noeud(MAX, t, dans_fenetre ? HACHAGE_EXACT : HACHAGE_ECHEC, decide),
+                      liste, meilleur);
     }
     return best;
 }
 } // namespace
 
-int16_t chercher_max(int16_t alpha, int16_t beta, int8_t ply) { return chercher<true>(alpha, beta, ply); }
-int16_t chercher_min(int16_t alpha, int16_t beta, int8_t ply) { return chercher<false>(alpha, beta, ply); }
+int16_t chercher_max(int16_t alpha, int16_t beta, int8_t ply) {
+    return chercher<true>(alpha, beta, ply);
+}
+int16_t chercher_min(int16_t alpha, int16_t beta, int8_t ply) {
+    return chercher<false>(alpha, beta, ply);
+}
 
 void copier_variation(const TCoup& coup, int8_t ply) {
     TCoup* ligne = variation_principale[ply];
@@ -380,7 +398,9 @@ void allouer_temps() {
         a = t / 50;
     }
     if (t / 10 < a) a = t / 10;
-    auto borner = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN / 8, INT32_MAX / 8)); };
+    auto borner = [](int64_t v) {
+        return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN / 8, INT32_MAX / 8));
+    };
     temps_alloue = borner(a);
     temps_maximum = borner(5 * a);
     limite_totale = borner(n < 100 ? l : (n + 1) * l / 100);
@@ -403,8 +423,10 @@ void afficher_progression(int32_t score) {
         const int32_t d = temps_ecoule - temps_utilise;
         std::snprintf(ligne, sizeof ligne, "Temps : %6d s", static_cast<int>(d));
         ajouter();
-        if (d != 0) std::snprintf(ligne, sizeof ligne, "Noeuds/s : %8" PRId64, noeuds / d);
-        else std::snprintf(ligne, sizeof ligne, "Noeuds/s : //");
+        if (d != 0)
+            std::snprintf(ligne, sizeof ligne, "Noeuds/s : %8" PRId64, noeuds / d);
+        else
+            std::snprintf(ligne, sizeof ligne, "Noeuds/s : //");
         ajouter();
     }
     std::snprintf(ligne, sizeof ligne, "Score : %5d", static_cast<int>(score / 2));
@@ -416,9 +438,9 @@ void afficher_progression(int32_t score) {
         const TCoup& a = derniere_variation[e];
         const TCoup& b = derniere_variation[e + 1];
         if (b.depart != 0)
-            std::snprintf(ligne, sizeof ligne, "%s %s %s , %s %s %s", noms_cases[a.depart], a.nb_prises ? "x" : "-",
-                          noms_cases[a.arrivee], noms_cases[b.depart], b.nb_prises ? "x" : "-",
-                          noms_cases[b.arrivee]);
+            std::snprintf(ligne, sizeof ligne, "%s %s %s , %s %s %s", noms_cases[a.depart],
+                          a.nb_prises ? "x" : "-", noms_cases[a.arrivee], noms_cases[b.depart],
+                          b.nb_prises ? "x" : "-", noms_cases[b.arrivee]);
         else
             std::snprintf(ligne, sizeof ligne, "%s %s %s", noms_cases[a.depart], a.nb_prises ? "x" : "-",
                           noms_cases[a.arrivee]);
@@ -439,8 +461,9 @@ int32_t resultat(int32_t coup) {
 
 // One of the root moves that continue the game's line in the opening library, or -1.
 int32_t coup_bibliotheque() {
-    const bool ouverture = (demi_coup < 3 && nombre_pieces[PION_BLANC] == 30 && nombre_pieces[PION_NOIR] == 30) ||
-                           (demi_coup >= 3 && demi_coup <= 41);
+    const bool ouverture =
+        (demi_coup < 3 && nombre_pieces[PION_BLANC] == 30 && nombre_pieces[PION_NOIR] == 30) ||
+        (demi_coup >= 3 && demi_coup <= 41);
     if (!utiliser_bibliotheque || !ouverture) return -1;
     nb_coups_bibliotheque = 0;
     hote_moteur.chercher_coups_bibliotheque();
@@ -449,7 +472,8 @@ int32_t coup_bibliotheque() {
     const TCoup* liste = listes_coups[1];
     // Each root move counts once per candidate it matches: a line found twice weighs double.
     auto correspond = [&](int i, int j) {
-        return liste[i].depart == coups_bibliotheque_depart[j] && liste[i].arrivee == coups_bibliotheque_arrivee[j];
+        return liste[i].depart == coups_bibliotheque_depart[j] &&
+               liste[i].arrivee == coups_bibliotheque_arrivee[j];
     };
     int m = 0;
     for (int i = 0; i < n; ++i)
@@ -470,8 +494,8 @@ int32_t chercher_coup_racine(uint8_t camp) {
         // Bounded so that the clock arithmetic of the search, from a stamp of the day in the
         // month, stays far from the 32-bit limits whatever a clock holds.
         constexpr int32_t TEMPS_BORNE = 1000000000;
-        const int32_t u =
-            std::clamp<int32_t>(camp == NOIRS ? horloge_noirs.total : horloge_blancs.total, -TEMPS_BORNE, TEMPS_BORNE);
+        const int32_t u = std::clamp<int32_t>(camp == NOIRS ? horloge_noirs.total : horloge_blancs.total,
+                                              -TEMPS_BORNE, TEMPS_BORNE);
         temps_depart = lire_heure() - u;
         temps_utilise = u;
     }
@@ -581,10 +605,12 @@ int32_t chercher_coup_racine(uint8_t camp) {
         }
 
         const int32_t t = cadence_temps;
-        if (!reflexion_adverse && temps_ecoule - temps_utilise > temps_alloue && echecs != 1 && profondeur_iteration > 5)
+        if (!reflexion_adverse && temps_ecoule - temps_utilise > temps_alloue && echecs != 1 &&
+            profondeur_iteration > 5)
             return resultat(meilleur_coup);
         if (arret_recherche) return resultat(meilleur_coup);
-        if (!reflexion_adverse && t >= 1 && t <= 5 && profondeur_iteration == t + 1) return resultat(meilleur_coup);
+        if (!reflexion_adverse && t >= 1 && t <= 5 && profondeur_iteration == t + 1)
+            return resultat(meilleur_coup);
         if (!reflexion_adverse && v > SCORE_DECIDE && echecs != 1) return resultat(meilleur_coup);
         if (analyse_partie && v < -SCORE_DECIDE && echecs != 1) return resultat(meilleur_coup);
         ++profondeur_iteration;

@@ -22,11 +22,13 @@ constexpr int16_t SCORE_COUP_UNIQUE = 32001;
 
 // Results of chercher_coup besides a move's index in listes_coups[1]. They lie above every index a
 // root list can hold.
-constexpr int32_t RESULTAT_ANNULE = COUPS_MAX + 1; // cancelled: there is no move to play
-constexpr int32_t RESULTAT_SANS_COUP = COUPS_MAX + 100; // no legal move, or a side without pieces
+constexpr int32_t RESULTAT_ANNULE = COUPS_MAX + 1;        // cancelled: there is no move to play
+constexpr int32_t RESULTAT_SANS_COUP = COUPS_MAX + 100;   // no legal move, or a side without pieces
 constexpr int32_t RESULTAT_COUP_UNIQUE = COUPS_MAX + 254; // one legal move, entry 0; not searched
 // Whether a result is a searched move's index.
-inline bool est_indice_coup(int32_t resultat) { return resultat >= 0 && resultat < COUPS_MAX; }
+inline bool est_indice_coup(int32_t resultat) {
+    return resultat >= 0 && resultat < COUPS_MAX;
+}
 // The entry of listes_coups[1] that a result gives to play (0 for RESULTAT_COUP_UNIQUE), or -1.
 inline int32_t coup_a_jouer(int32_t resultat) {
     return resultat == RESULTAT_COUP_UNIQUE ? 0 : est_indice_coup(resultat) ? resultat : -1;

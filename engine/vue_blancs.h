@@ -38,10 +38,18 @@ template <bool Reflet> struct VueBlancs {
     // under the reflection, so both sides read the same table.
     static int voisin(int dir, int s) { return voisins[dir][s]; }
 
-    template <typename... Cases> bool tous_vides(Cases... s) const { return contient_tout(v, ensemble_de({s...})); }
-    template <typename... Cases> bool tous_occupes(Cases... s) const { return (v & ensemble_de({s...})) == 0; }
-    template <typename... Cases> bool tous_W(Cases... s) const { return contient_tout(w, ensemble_de({s...})); }
-    template <typename... Cases> bool tous_B(Cases... s) const { return contient_tout(b, ensemble_de({s...})); }
+    template <typename... Cases> bool tous_vides(Cases... s) const {
+        return contient_tout(v, ensemble_de({s...}));
+    }
+    template <typename... Cases> bool tous_occupes(Cases... s) const {
+        return (v & ensemble_de({s...})) == 0;
+    }
+    template <typename... Cases> bool tous_W(Cases... s) const {
+        return contient_tout(w, ensemble_de({s...}));
+    }
+    template <typename... Cases> bool tous_B(Cases... s) const {
+        return contient_tout(b, ensemble_de({s...}));
+    }
     template <typename... Cases> bool aucun_B(Cases... s) const { return (b & ensemble_de({s...})) == 0; }
 };
 

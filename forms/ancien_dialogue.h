@@ -7,8 +7,7 @@
 #include "forms/liaison.h"
 
 template <class F>
-void construire_ancien_dialogue(F* f, int cote_table, int colonnes, int lignes, int autres)
-{
+void construire_ancien_dialogue(F* f, int cote_table, int colonnes, int lignes, int autres) {
     int n = 0;
     auto edit = [f, &n](TWinControl* parent, int gauche, int haut) {
         const std::string nom = "Edit" + std::to_string(++n);
@@ -21,10 +20,10 @@ void construire_ancien_dialogue(F* f, int cote_table, int colonnes, int lignes, 
         p->Caption = "";
         for (int r = 0; r < lignes; ++r)
             for (int c = 0; c < colonnes; ++c)
-                edit(p, 4 + (r % 2) * 12 + c * (cote_table - 16) / colonnes, 2 + r * (cote_table - 4) / lignes);
+                edit(p, 4 + (r % 2) * 12 + c * (cote_table - 16) / colonnes,
+                     2 + r * (cote_table - 4) / lignes);
     }
-    for (int i = 0; i < autres; ++i)
-        edit(f, 4 + 26 * (i % 24), 4 + (i / 24) * 440);
+    for (int i = 0; i < autres; ++i) edit(f, 4 + 26 * (i % 24), 4 + (i / 24) * 440);
 
     f->parametrecancel = creer<TBitBtn>(f, f, "parametrecancel", f->ClientWidth - 150, 480, 65, 41);
     f->parametrecancel->Kind = bkCancel;

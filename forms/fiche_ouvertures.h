@@ -6,8 +6,7 @@
 #include "forms/liaison.h"
 
 template <class F>
-void construire_fiche_ouvertures(F* f, const char* titre_fenetre, const char* titre_fiche)
-{
+void construire_fiche_ouvertures(F* f, const char* titre_fenetre, const char* titre_fiche) {
     f->Caption = titre_fenetre;
     f->SetBounds(0, 0, 799, 567);
     f->ClientWidth = 791;
@@ -48,8 +47,8 @@ void construire_fiche_ouvertures(F* f, const char* titre_fenetre, const char* ti
     f->BitBtn1->Default = true;
 
     // Each control keeps its own font: the buttons are bold like their group box.
-    for (TControl* b :
-         std::initializer_list<TControl*>{f->Valide_Ouverture, f->Effacer, f->BitBtn1, f->BitBtn2, f->BitBtn3})
+    for (TControl* b : std::initializer_list<TControl*>{f->Valide_Ouverture, f->Effacer, f->BitBtn1,
+                                                        f->BitBtn2, f->BitBtn3})
         b->Font->Style = TFontStyles() << fsBold;
 
     // The group box fills the window.

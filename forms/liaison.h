@@ -11,11 +11,9 @@ using TTraceLiaison = std::function<void(const char* gestionnaire)>;
 extern TTraceLiaison trace_liaison;
 
 template <class C, class... A>
-std::function<void(A...)> lier(C* objet, void (C::*methode)(A...), const char* nom)
-{
+std::function<void(A...)> lier(C* objet, void (C::*methode)(A...), const char* nom) {
     return [objet, methode, nom](A... a) {
-        if (trace_liaison)
-            trace_liaison(nom);
+        if (trace_liaison) trace_liaison(nom);
         (objet->*methode)(std::forward<A>(a)...);
     };
 }
@@ -23,8 +21,7 @@ std::function<void(A...)> lier(C* objet, void (C::*methode)(A...), const char* n
 // A component of class T named `nom`, owned by `proprietaire`, placed in `parent`.
 template <class T>
 T* creer(TComponent* proprietaire, TWinControl* parent, const char* nom, int gauche, int haut, int largeur,
-         int hauteur)
-{
+         int hauteur) {
     T* c = new T(proprietaire);
     c->Name = nom;
     c->Parent = parent;

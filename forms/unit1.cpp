@@ -25,14 +25,12 @@ constexpr int GAUCHE_HORLOGES = COTE_DAMIER_2D + 8;
 constexpr int LARGEUR_HORLOGES = LARGEUR_VUE_3D - GAUCHE_HORLOGES - 4;
 
 // A dialog panel of the given size centred over the 2D board.
-void centrer(TControl* c, int largeur, int hauteur)
-{
+void centrer(TControl* c, int largeur, int hauteur) {
     c->SetBounds((COTE_DAMIER_2D - largeur) / 2, (COTE_DAMIER_2D - hauteur) / 2, largeur, hauteur);
 }
 
 TLabel* etiquette(TForm1* f, TWinControl* parent, const char* nom, const char* titre, int gauche, int haut,
-                  int largeur = 0, int hauteur = 16)
-{
+                  int largeur = 0, int hauteur = 16) {
     auto* l = creer<TLabel>(f, parent, nom, gauche, haut, largeur, hauteur);
     l->AutoSize = largeur == 0;
     l->Caption = titre;
@@ -40,8 +38,7 @@ TLabel* etiquette(TForm1* f, TWinControl* parent, const char* nom, const char* t
 }
 
 TPanel* panneau(TForm1* f, TWinControl* parent, const char* nom, const char* titre, int gauche, int haut,
-                int largeur, int hauteur, bool visible = true)
-{
+                int largeur, int hauteur, bool visible = true) {
     auto* p = creer<TPanel>(f, parent, nom, gauche, haut, largeur, hauteur);
     p->Caption = titre;
     p->Visible = visible;
@@ -50,16 +47,14 @@ TPanel* panneau(TForm1* f, TWinControl* parent, const char* nom, const char* tit
 
 template <class B>
 B* bouton(TForm1* f, TWinControl* parent, const char* nom, const char* titre, int gauche, int haut,
-          int largeur, int hauteur)
-{
+          int largeur, int hauteur) {
     auto* b = creer<B>(f, parent, nom, gauche, haut, largeur, hauteur);
     b->Caption = titre;
     return b;
 }
 
 TSpeedButton* bouton_rapide(TForm1* f, TWinControl* parent, const char* nom, const char* bulle,
-                            const char* symbole, int gauche, int haut, int cote)
-{
+                            const char* symbole, int gauche, int haut, int cote) {
     auto* b = creer<TSpeedButton>(f, parent, nom, gauche, haut, cote, cote);
     b->Hint = bulle;
     b->ShowHint = true;
@@ -68,14 +63,12 @@ TSpeedButton* bouton_rapide(TForm1* f, TWinControl* parent, const char* nom, con
 }
 
 TListBox* liste(TForm1* f, TWinControl* parent, const char* nom, int gauche, int haut, int largeur,
-                int hauteur)
-{
+                int hauteur) {
     return creer<TListBox>(f, parent, nom, gauche, haut, largeur, hauteur);
 }
 
 TEdit* saisie(TForm1* f, TWinControl* parent, const char* nom, const char* texte, int gauche, int haut,
-              int largeur)
-{
+              int largeur) {
     auto* e = creer<TEdit>(f, parent, nom, gauche, haut, largeur, 22);
     e->Text = texte;
     return e;
@@ -83,8 +76,7 @@ TEdit* saisie(TForm1* f, TWinControl* parent, const char* nom, const char* texte
 
 } // namespace
 
-TForm1::TForm1(TComponent* Owner) : TForm(Owner)
-{
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Name = "Form1";
     Caption = "Tomelix 3D, le jeu";
     SetBounds(210, 154, 812, 586);
@@ -128,8 +120,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner)
     };
 }
 
-void TForm1::creer_menus()
-{
+void TForm1::creer_menus() {
     MainMenu1 = new TMainMenu(this);
     MainMenu1->Name = "MainMenu1";
     Menu = MainMenu1;
@@ -294,8 +285,8 @@ void TForm1::creer_menus()
     Damier3D9->Visible = false;
 
     // Only the help menu is there before the start-up.
-    for (TMenuItem* menu : {Fichier1, Edition1, Affichage1, Joueurs1, Niveau1, Ouvertures1, Analyse2,
-                            Apprentissage1, Options1})
+    for (TMenuItem* menu :
+         {Fichier1, Edition1, Affichage1, Joueurs1, Niveau1, Ouvertures1, Analyse2, Apprentissage1, Options1})
         menu->Visible = false;
 
     Nouveau2->OnClick = GEST(Nouveau2Click);
@@ -399,8 +390,7 @@ void TForm1::creer_menus()
     Italiano1->OnClick = GEST(Button1AClick);
 }
 
-void TForm1::creer_horloges()
-{
+void TForm1::creer_horloges() {
     // Each 2D clock: the side's piece picture, its name and piece count, then the clock itself.
     auto horloge = [this](const char* nom, int haut, const char* nom_joueur, TImage*& piece, TImage*& cadran,
                           TLabel*& joueur, TLabel*& compte, TLabel*& min, TLabel*& sep, TLabel*& sec,
@@ -418,19 +408,19 @@ void TForm1::creer_horloges()
         min->Alignment = taRightJustify;
         sep = etiquette(this, p, noms[5], ":", LARGEUR_HORLOGES - 66, 42, 10, 32);
         sec = etiquette(this, p, noms[6], "0", LARGEUR_HORLOGES - 54, 42, 44, 32);
-        for (TLabel* l : {min, sep, sec})
-            police(l->Font, 20, true, clNavy);
+        for (TLabel* l : {min, sep, sec}) police(l->Font, 20, true, clNavy);
         return p;
     };
     const char* noirs[7] = {"Image1", "Image4", "Nom_noir", "Nbpionsnoirs", "minnoir", "Label1", "secnoir"};
-    const char* blancs[7] = {"Image2", "Image3", "Nom_blanc", "Nbpionsblancs", "minblanc", "Label2", "secblanc"};
-    Panel6 = horloge("Panel6", 8, "Noirs", Image1, Image4, Nom_noir, Nbpionsnoirs, minnoir, Label1, secnoir, noirs);
-    Panel7 = horloge("Panel7", 428, "Blancs", Image2, Image3, Nom_blanc, Nbpionsblancs, minblanc, Label2, secblanc,
-                     blancs);
+    const char* blancs[7] = {"Image2",   "Image3", "Nom_blanc", "Nbpionsblancs",
+                             "minblanc", "Label2", "secblanc"};
+    Panel6 = horloge("Panel6", 8, "Noirs", Image1, Image4, Nom_noir, Nbpionsnoirs, minnoir, Label1, secnoir,
+                     noirs);
+    Panel7 = horloge("Panel7", 428, "Blancs", Image2, Image3, Nom_blanc, Nbpionsblancs, minblanc, Label2,
+                     secblanc, blancs);
 }
 
-void TForm1::creer_vue_3d()
-{
+void TForm1::creer_vue_3d() {
     Panel10 = panneau(this, this, "Panel10", "", 0, 0, LARGEUR_VUE_3D, HAUTEUR_VUE_3D, false);
     Panel10->BevelOuter = bvNone;
     Image5 = creer<TImage>(this, Panel10, "Image5", 0, 0, LARGEUR_VUE_3D, HAUTEUR_VUE_3D);
@@ -442,8 +432,8 @@ void TForm1::creer_vue_3d()
     Nbcoups3d = panneau(this, Panel10, "Nbcoups3d", "Coups 1", g, 8, l, 36);
     police(Nbcoups3d->Font, 11, true);
 
-    auto horloge = [this](const char* nom, int haut, TLabel*& min, TLabel*& sep, TLabel*& sec, const char* n_min,
-                          const char* n_sep, const char* n_sec) {
+    auto horloge = [this](const char* nom, int haut, TLabel*& min, TLabel*& sep, TLabel*& sec,
+                          const char* n_min, const char* n_sep, const char* n_sec) {
         TPanel* p = panneau(this, Panel10, nom, "", g, haut, l, 44);
         p->BevelOuter = bvLowered;
         min = etiquette(this, p, n_min, "0", 20, 6, 56, 32);
@@ -451,13 +441,13 @@ void TForm1::creer_vue_3d()
         min->Alignment = taRightJustify;
         sep = etiquette(this, p, n_sep, ":", 80, 6, 10, 32);
         sec = etiquette(this, p, n_sec, "0", 94, 6, 50, 32);
-        for (TLabel* x : {min, sep, sec})
-            police(x->Font, 20, true, clNavy);
+        for (TLabel* x : {min, sep, sec}) police(x->Font, 20, true, clNavy);
         return p;
     };
-    Horlogenoir3d = horloge("Horlogenoir3d", 56, minnoir3d, Label12, secnoir3d, "minnoir3d", "Label12", "secnoir3d");
-    Horlogeblanc3d =
-        horloge("Horlogeblanc3d", 448, minblanc3d, Label20, secblanc3d, "minblanc3d", "Label20", "secblanc3d");
+    Horlogenoir3d =
+        horloge("Horlogenoir3d", 56, minnoir3d, Label12, secnoir3d, "minnoir3d", "Label12", "secnoir3d");
+    Horlogeblanc3d = horloge("Horlogeblanc3d", 448, minblanc3d, Label20, secblanc3d, "minblanc3d", "Label20",
+                             "secblanc3d");
 
     Panel11 = panneau(this, Panel10, "Panel11", "Entraînement", g, 112, l, 30);
     police(Panel11->Font, 10, true);
@@ -474,8 +464,7 @@ void TForm1::creer_vue_3d()
     Nulrefus = panneau(this, Panel10, "Nulrefus", "Nul refusé", g, 260, l, 30, false);
     Panel13 = panneau(this, Panel10, "Panel13", "Suivant ->", g, 306, l, 30, false);
     Panel14 = panneau(this, Panel10, "Panel14", "Revoir coup", g, 344, l, 30, false);
-    for (TPanel* p : {Abandon, Proposernul, Nulrefus, Panel13, Panel14})
-        police(p->Font, 9, true);
+    for (TPanel* p : {Abandon, Proposernul, Nulrefus, Panel13, Panel14}) police(p->Font, 9, true);
 
     // The names with their piece counts stand at the top and bottom right of the picture.
     N3D = panneau(this, Panel10, "N3D", "Dalvor : ", LARGEUR_VUE_3D - 186, 8, 176, 36);
@@ -496,8 +485,7 @@ void TForm1::creer_vue_3d()
     Panel14->OnClick = GEST(Panel14Click);
 }
 
-void TForm1::creer_onglet()
-{
+void TForm1::creer_onglet() {
     Onglet = creer<TPageControl>(this, this, "Onglet", GAUCHE_ONGLET, 0, LARGEUR_ONGLET, HAUTEUR_VUE_3D);
     Onglet->Visible = false;
     Onglet->SendToBack(); // where the two overlap, the 3D view shows
@@ -557,8 +545,7 @@ void TForm1::creer_onglet()
     Bas_Haut = panneau(this, Probleme, "Bas_Haut", "Blancs:Bas->Haut", 8, 116, l - 8, 26);
     Couleurordi = panneau(this, Probleme, "Couleurordi", "Ordinateur noir", 8, 146, l - 8, 26);
     Couleurjoue = panneau(this, Probleme, "Couleurjoue", "Joueur joue", 8, 176, l - 8, 26);
-    for (TPanel* p : {Bas_Haut, Couleurordi, Couleurjoue})
-        p->BevelOuter = bvRaised;
+    for (TPanel* p : {Bas_Haut, Couleurordi, Couleurjoue}) p->BevelOuter = bvRaised;
     Nom_blancs = etiquette(this, Probleme, "Nom_blancs", "Blancs", 8, 216, 70, 18);
     Blancs = saisie(this, Probleme, "Blancs", "Blancs", 80, 212, l - 80);
     Nom_noirs = etiquette(this, Probleme, "Nom_noirs", "Noirs", 8, 246, 70, 18);
@@ -594,15 +581,14 @@ void TForm1::creer_onglet()
 // A window wide enough shows the page control beside the 3D view, so the move list stays in view
 // with either board; a narrower one keeps it between the two 2D clocks, under the 3D view, so that
 // the 3D board stays whole.
-void TForm1::disposer_onglet()
-{
+void TForm1::disposer_onglet() {
     const int reste = ClientWidth - GAUCHE_ONGLET;
     if (reste >= LARGEUR_ONGLET_MIN)
         Onglet->SetBounds(GAUCHE_ONGLET, 0, std::min(LARGEUR_ONGLET, reste), HAUTEUR_VUE_3D);
     else
         Onglet->SetBounds(GAUCHE_HORLOGES, 96, LARGEUR_HORLOGES, 428 - 96 - 4);
-    const int l = Onglet->Width - 16; // inner width of a page
-    const int h = Onglet->Height - 34; // inner height of a page
+    const int l = Onglet->Width - 16;           // inner width of a page
+    const int h = Onglet->Height - 34;          // inner height of a page
     ListBox1->SetBounds(4, 46, l, h - 46 - 34); // room kept for the resign button of a match
     Abandon1->SetBounds(4, h - 30, l, 26);
     // The two buttons one above the other: side by side, the longer captions would be cut.
@@ -614,8 +600,7 @@ void TForm1::disposer_onglet()
     Abandon2->SetBounds(4, h - 30, l, 26);
 }
 
-void TForm1::creer_panneaux()
-{
+void TForm1::creer_panneaux() {
     Panel17 = panneau(this, this, "Panel17", "", 0, 0, 0, 0, false);
     centrer(Panel17, 420, 300);
     ListBox6 = liste(this, Panel17, "ListBox6", 8, 8, 404, 240);
@@ -663,8 +648,8 @@ void TForm1::creer_panneaux()
     Label6 = etiquette(this, Panel8, "Label6", "Version 1.32", 130, 66, 270, 20);
     police(Label6->Font, 10);
     Label7 = etiquette(this, Panel8, "Label7", "Programme : l'équipe Dalvor", 20, 140, 380, 18);
-    Label77 = etiquette(this, Panel8, "Label77", "Avec nos remerciements à tous les joueurs testeurs", 20, 166,
-                        380, 18);
+    Label77 = etiquette(this, Panel8, "Label77", "Avec nos remerciements à tous les joueurs testeurs", 20,
+                        166, 380, 18);
     Label9 = etiquette(this, Panel8, "Label9", "Images 3D : l'atelier Dalvor", 20, 192, 380, 18);
     BitBtn6 = bouton<TBitBtn>(this, Panel8, "BitBtn6", "", 160, 244, 100, 36);
     BitBtn6->Kind = bkOK;
@@ -714,8 +699,7 @@ void TForm1::creer_panneaux()
     Learn_no->OnClick = GEST(Learn_noClick);
 }
 
-void TForm1::creer_nouvelle_partie()
-{
+void TForm1::creer_nouvelle_partie() {
     Nouvelle_partie = creer<TPageControl>(this, this, "Nouvelle_partie", 0, 0, 0, 0);
     centrer(Nouvelle_partie, 470, 360);
     Nouvelle_partie->Visible = false;
@@ -729,8 +713,8 @@ void TForm1::creer_nouvelle_partie()
     Entrainement = page("Entrainement", "Entrainement");
     Match1 = page("Match1", "Match ");
     Humain = page("Humain", "Humain contre humain");
-    auto couleur = [this](TTabSheet* t, const char* nom, const char* blanc, const char* noir, TRadioButton*& b,
-                          TRadioButton*& n) {
+    auto couleur = [this](TTabSheet* t, const char* nom, const char* blanc, const char* noir,
+                          TRadioButton*& b, TRadioButton*& n) {
         auto* g = creer<TRadioGroup>(this, t, nom, 10, 8, 200, 74);
         g->Caption = "Couleur de Tomelix";
         b = creer<TRadioButton>(this, g, blanc, 16, 22, 170, 20);
@@ -755,8 +739,8 @@ void TForm1::creer_nouvelle_partie()
     ListBox8 = liste(this, Entrainement, "ListBox8", 226, 62, 220, 208);
     ok_annuler(Entrainement, "BitBtn15", "Annule_nouveau", BitBtn15, Annule_nouveau);
 
-    RadioGroup2 = couleur(Match1, "RadioGroup2", "Pradovel_blanc1", "Pradovel_noir1", Pradovel_blanc1,
-                          Pradovel_noir1);
+    RadioGroup2 =
+        couleur(Match1, "RadioGroup2", "Pradovel_blanc1", "Pradovel_noir1", Pradovel_blanc1, Pradovel_noir1);
     RamenerDal = bouton<TButton>(this, Match1, "RamenerDal", "Ramener Pradovel à 2050", 10, 96, 200, 30);
     Joueur1 = saisie(this, Match1, "Joueur1", "Mister X", 226, 10, 220);
     ListBox9 = liste(this, Match1, "ListBox9", 226, 40, 156, 230);
@@ -775,8 +759,7 @@ void TForm1::creer_nouvelle_partie()
 
     Nouvelle_partie->ActivePage = Match1;
     // A name field of the game record holds 19 characters.
-    for (TEdit* e : {Joueur0, Joueur1, Joueur2, Joueur3})
-        e->MaxLength = 19;
+    for (TEdit* e : {Joueur0, Joueur1, Joueur2, Joueur3}) e->MaxLength = 19;
 
     BitBtn15->OnClick = GEST(BitBtn15Click);
     BitBtn16->OnClick = GEST(BitBtn16Click);
@@ -791,8 +774,7 @@ void TForm1::creer_nouvelle_partie()
     RamenerDal->OnClick = GEST(RamenerDalClick);
 }
 
-void TForm1::creer_panneaux_joueurs()
-{
+void TForm1::creer_panneaux_joueurs() {
     Nouveau_joueur = panneau(this, this, "Nouveau_joueur", "", 0, 0, 0, 0, false);
     centrer(Nouveau_joueur, 420, 250);
     Label19 = etiquette(this, Nouveau_joueur, "Label19", "Nom du joueur :", 16, 18, 130, 18);
@@ -832,8 +814,7 @@ void TForm1::creer_panneaux_joueurs()
     Cancel_joueurs = bouton<TBitBtn>(this, Joueurs, "Cancel_joueurs", "Annuler", 180, 96, 110, 36);
     Cancel_joueurs->Kind = bkCancel;
 
-    for (TEdit* e : {Joueur, Edit2, Edit3})
-        e->MaxLength = 19;
+    for (TEdit* e : {Joueur, Edit2, Edit3}) e->MaxLength = 19;
 
     BitBtn22->OnClick = GEST(BitBtn7Click);
     BitBtn23->OnClick = GEST(OClick);
@@ -844,8 +825,7 @@ void TForm1::creer_panneaux_joueurs()
     Cancel_joueurs->OnClick = GEST(Cancel_joueursClick);
 }
 
-void TForm1::creer_intro()
-{
+void TForm1::creer_intro() {
     // The intro screen covers the whole window until a board is chosen.
     Intro = panneau(this, this, "Intro", "", 0, 0, 796, 540);
     Intro->BevelOuter = bvNone;
@@ -859,8 +839,8 @@ void TForm1::creer_intro()
     Label76 = etiquette(this, Intro, "Label76", "Merci à tous ceux qui ont testé le jeu", 560, 46, 220, 16);
     // The row of hyphens at 12 points is wider than the credit column: its label reaches left over
     // the previews' column, above the first row of previews.
-    Label11 = etiquette(this, Intro, "Label11", "----------------------------------------------------------", 454,
-                        64, 336, 16);
+    Label11 = etiquette(this, Intro, "Label11", "----------------------------------------------------------",
+                        454, 64, 336, 16);
 
     // Nine board buttons of 137 x 97 in three rows of three, each with its style's name below.
     struct Case {
@@ -898,19 +878,22 @@ void TForm1::creer_intro()
     Button2 = bouton<TButton>(this, Intro, "Button2", "Español", 568, 320, 137, 17);
     Button1A = bouton<TButton>(this, Intro, "Button1A", "Italiano", 568, 336, 137, 17);
 
-    Label8 = etiquette(this, Intro, "Label8", "Si l'image déborde de l'écran, votre écran n'est pas réglé en Super VGA (800x600)",
+    Label8 = etiquette(this, Intro, "Label8",
+                       "Si l'image déborde de l'écran, votre écran n'est pas réglé en Super VGA (800x600)",
                        16, 466, 540, 14);
     Label25 = etiquette(this, Intro, "Label25", "Pour changer, vous devez aller dans :", 16, 480, 250, 14);
-    Label21 = etiquette(this, Intro, "Label21", "'Panneau de configuration', 'Affichage', 'Paramètres', 'Zone d'écran'.",
-                        200, 480, 440, 14);
+    Label21 = etiquette(this, Intro, "Label21",
+                        "'Panneau de configuration', 'Affichage', 'Paramètres', 'Zone d'écran'.", 200, 480,
+                        440, 14);
     Label22 = etiquette(this, Intro, "Label22",
-                        "Si les textes débordent de leurs cadres, vous n'êtes pas en 'Windows Standard' (ou 'Petites polices').",
+                        "Si les textes débordent de leurs cadres, vous n'êtes pas en 'Windows Standard' (ou "
+                        "'Petites polices').",
                         16, 498, 620, 14);
     Label23 = etiquette(this, Intro, "Label23", "Vous devez aller dans :", 16, 512, 250, 14);
-    Label24 = etiquette(this, Intro, "Label24", "'Panneau de configuration', 'Affichage', 'Paramètres', 'Avancé'.",
-                        200, 512, 440, 14);
-    for (TLabel* l : {Label8, Label25, Label21, Label22, Label23, Label24})
-        police(l->Font, 7, false, clGray);
+    Label24 =
+        etiquette(this, Intro, "Label24", "'Panneau de configuration', 'Affichage', 'Paramètres', 'Avancé'.",
+                  200, 512, 440, 14);
+    for (TLabel* l : {Label8, Label25, Label21, Label22, Label23, Label24}) police(l->Font, 7, false, clGray);
 
     Image6 = creer<TImage>(this, Intro, "Image6", 560, 96, 145, 145);
     Image6->Visible = false;

@@ -5,8 +5,7 @@
 
 #include "platform/vcl.h"
 
-class TForm1 : public TForm
-{
+class TForm1 : public TForm {
 public:
     explicit TForm1(TComponent* Owner);
 

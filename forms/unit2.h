@@ -3,8 +3,7 @@
 
 #include "platform/vcl.h"
 
-class TForm2 : public TForm
-{
+class TForm2 : public TForm {
 public:
     explicit TForm2(TComponent* Owner);
 

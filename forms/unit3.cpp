@@ -4,8 +4,7 @@
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(TComponent* Owner) : TForm(Owner)
-{
+TForm3::TForm3(TComponent* Owner) : TForm(Owner) {
     Name = "Form3";
     construire_fiche_ouvertures(this, "Black", "Ouvertures (Noirs)");
 }

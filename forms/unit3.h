@@ -3,8 +3,7 @@
 
 #include "platform/vcl.h"
 
-class TForm3 : public TForm
-{
+class TForm3 : public TForm {
 public:
     explicit TForm3(TComponent* Owner);
 

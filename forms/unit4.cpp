@@ -4,8 +4,7 @@
 
 TForm4* Form4 = nullptr;
 
-TForm4::TForm4(TComponent* Owner) : TForm(Owner)
-{
+TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     Name = "Form4";
     Caption = "Analyse";
     FormStyle = fsStayOnTop;
@@ -20,9 +19,10 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner)
         const char* titre;
         int gauche;
     };
-    for (const Bouton& x : {Bouton{&BitBtn1, "BitBtn1", "Suivant", 32}, Bouton{&BitBtn2, "BitBtn2", "Editer analyse", 184},
-                            Bouton{&BitBtn3, "BitBtn3", "Imprimer analyse", 328},
-                            Bouton{&BitBtn4, "BitBtn4", "Fin analyse", 480}}) {
+    for (const Bouton& x :
+         {Bouton{&BitBtn1, "BitBtn1", "Suivant", 32}, Bouton{&BitBtn2, "BitBtn2", "Editer analyse", 184},
+          Bouton{&BitBtn3, "BitBtn3", "Imprimer analyse", 328},
+          Bouton{&BitBtn4, "BitBtn4", "Fin analyse", 480}}) {
         *x.b = creer<TBitBtn>(this, this, x.nom, x.gauche, 216, 97, 25);
         (*x.b)->Caption = x.titre;
     }

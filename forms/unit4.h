@@ -3,8 +3,7 @@
 
 #include "platform/vcl.h"
 
-class TForm4 : public TForm
-{
+class TForm4 : public TForm {
 public:
     explicit TForm4(TComponent* Owner);
 

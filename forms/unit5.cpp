@@ -4,8 +4,7 @@
 
 TForm5* Form5 = nullptr;
 
-TForm5::TForm5(TComponent* Owner) : TForm(Owner)
-{
+TForm5::TForm5(TComponent* Owner) : TForm(Owner) {
     Name = "Form5";
     Caption = "Parameters";
     SetBounds(0, 0, 812, 567);

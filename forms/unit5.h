@@ -3,8 +3,7 @@
 
 #include "platform/vcl.h"
 
-class TForm5 : public TForm
-{
+class TForm5 : public TForm {
 public:
     explicit TForm5(TComponent* Owner);
 

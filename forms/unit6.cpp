@@ -8,8 +8,7 @@
 TForm6* Form6 = nullptr;
 
 // Two runs of tables 4 and 5 leave room for numbers that the single values took.
-int numero_edit_table(int k, int s)
-{
+int numero_edit_table(int k, int s) {
     switch (k) {
     case 4: return s >= 58 ? 361 - s : 383 - s;
     case 5: return s >= 30 ? 455 - s : 469 - s;
@@ -24,8 +23,7 @@ namespace {
 
 // A label that ends before the control at fin (0: no limit): the layout's widths were made for a
 // narrower font than the ones here, so a label that would run under its edit takes a smaller font.
-void texte(TForm6* f, TWinControl* parent, int& n, const char* titre, int gauche, int haut, int fin = 0)
-{
+void texte(TForm6* f, TWinControl* parent, int& n, const char* titre, int gauche, int haut, int fin = 0) {
     const std::string nom = "Label" + std::to_string(++n);
     auto* l = creer<TLabel>(f, parent, nom.c_str(), gauche, haut + 3, 0, 16);
     l->AutoSize = true;
@@ -36,13 +34,11 @@ void texte(TForm6* f, TWinControl* parent, int& n, const char* titre, int gauche
 
 } // namespace
 
-TEdit* TForm6::edit_numero(int n) const
-{
+TEdit* TForm6::edit_numero(int n) const {
     return n >= 1 && n <= 612 ? this->*edits_numerotes_form6[n] : nullptr;
 }
 
-TForm6::TForm6(TComponent* Owner) : TForm(Owner)
-{
+TForm6::TForm6(TComponent* Owner) : TForm(Owner) {
     Name = "Form6";
     Caption = "Toutes les valeurs des tableaux sont en  1/200ème de pion";
     SetBounds(164, 102, 812, 575);
@@ -89,9 +85,11 @@ TForm6::TForm6(TComponent* Owner) : TForm(Owner)
 
     // The eight tables, laid out as the board: square 72 at the top left, square 1 at the bottom right.
     TPanel** tables[8] = {&parmetre1, &Panel1, &Panel2, &Panel3, &Panel4, &Panel5, &Panel6, &Panel7};
-    const char* noms_tables[8] = {"parmetre1", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7"};
-    const char* titres[8] = {"Début par défaut",         "Milieu par défaut",          "Préfinale par défaut",
-                             "Finale par défaut",        "Début variante type 1 : ", "Milieu variante type 1 : ",
+    const char* noms_tables[8] = {"parmetre1", "Panel1", "Panel2", "Panel3",
+                                  "Panel4",    "Panel5", "Panel6", "Panel7"};
+    const char* titres[8] = {"Début par défaut",         "Milieu par défaut",
+                             "Préfinale par défaut",     "Finale par défaut",
+                             "Début variante type 1 : ", "Milieu variante type 1 : ",
                              "Début variante type 2 : ", "Milieu variante type 2 : "};
     const int gauches_titres[8] = {48, 256, 456, 648, 40, 240, 456, 624};
     for (int k = 0; k < 8; ++k) {

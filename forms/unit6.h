@@ -8,8 +8,7 @@
 // Number n of the edit EditN that shows square s (1 to 72) of table k (0 to 7).
 int numero_edit_table(int k, int s);
 
-class TForm6 : public TForm
-{
+class TForm6 : public TForm {
 public:
     explicit TForm6(TComponent* Owner);
 

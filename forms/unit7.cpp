@@ -4,8 +4,7 @@
 
 TForm7* Form7 = nullptr;
 
-TForm7::TForm7(TComponent* Owner) : TForm(Owner)
-{
+TForm7::TForm7(TComponent* Owner) : TForm(Owner) {
     Name = "Form7";
     Caption = "Paramètres";
     SetBounds(0, 0, 798, 566);

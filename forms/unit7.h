@@ -3,8 +3,7 @@
 
 #include "platform/vcl.h"
 
-class TForm7 : public TForm
-{
+class TForm7 : public TForm {
 public:
     explicit TForm7(TComponent* Owner);
 

@@ -65,9 +65,11 @@ void guarded(const std::function<void()>& f) {
         }
     }
 }
-}  // namespace
+} // namespace
 
-int DispatchDepth() { return g_depth; }
+int DispatchDepth() {
+    return g_depth;
+}
 
 void Dispatch(const std::function<void()>& handler) {
     ++g_depth;
@@ -77,12 +79,11 @@ void Dispatch(const std::function<void()>& handler) {
 
 // ---------------------------------------------------------------------------------------------
 TApplication::TApplication()
-    : TComponent(nullptr),
-      Title([this] { return title_; },
-            [this](const AnsiString& v) {
-                title_ = v;
-                QApplication::setApplicationName(ToQString(v));
-            }),
+    : TComponent(nullptr), Title([this] { return title_; },
+                                 [this](const AnsiString& v) {
+                                     title_ = v;
+                                     QApplication::setApplicationName(ToQString(v));
+                                 }),
       HelpFile([this] { return help_file_; }, [this](const AnsiString& v) { help_file_ = v; }) {}
 
 TApplication::~TApplication() {
@@ -97,15 +98,19 @@ int TApplication::Run() {
 void TApplication::ProcessPending(bool user_input) {
     ++calls_;
     if (hook_) {
-        auto hook = hook_;  // the hook may replace itself
+        auto hook = hook_; // the hook may replace itself
         hook(calls_);
     }
     QCoreApplication::processEvents(user_input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     flush_deferred_deletes();
 }
 
-void TApplication::ProcessMessages() { ProcessPending(true); }
-void TApplication::ProcessMessagesExceptInput() { ProcessPending(false); }
+void TApplication::ProcessMessages() {
+    ProcessPending(true);
+}
+void TApplication::ProcessMessagesExceptInput() {
+    ProcessPending(false);
+}
 
 void TApplication::HandleMessage() {
     if (LoopDriver.TestMode()) {
@@ -128,16 +133,22 @@ void TApplication::WaitAndProcessMessages(int timeoutMs) {
     ProcessMessages();
 }
 
-void TApplication::Terminate() { Terminated = true; }
+void TApplication::Terminate() {
+    Terminated = true;
+}
 
 int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
     if (!Services().MessageBox) return IDOK;
     return Services().MessageBox(text, caption, flags);
 }
 
-void TApplication::ShowException(const std::exception& e) { MessageBox(e.what(), title_, MB_OK | MB_ICONERROR); }
+void TApplication::ShowException(const std::exception& e) {
+    MessageBox(e.what(), title_, MB_OK | MB_ICONERROR);
+}
 
-AnsiString HelpPageFor(const AnsiString& helpFile) { return ChangeFileExt(helpFile, ".html"); }
+AnsiString HelpPageFor(const AnsiString& helpFile) {
+    return ChangeFileExt(helpFile, ".html");
+}
 
 bool TApplication::HelpCommand(int command, long) {
     if (!Services().ShowHelp) return false;
@@ -160,7 +171,7 @@ void TApplication::SetProcessMessagesHook(std::function<void(long)> hook) {
 namespace {
 AnsiString g_qt_language = "en";
 QTranslator* g_qt_translator = nullptr;
-}  // namespace
+} // namespace
 
 void SetQtLanguage(const AnsiString& locale) {
     // Every activation of the main window applies its language again: only a change reloads.
@@ -184,7 +195,9 @@ void SetQtLanguage(const AnsiString& locale) {
     }
 }
 
-AnsiString QtLanguage() { return g_qt_language; }
+AnsiString QtLanguage() {
+    return g_qt_language;
+}
 
 void InitializeApplication(int& argc, char** argv) {
     if (!QApplication::instance()) new QApplication(argc, argv);
@@ -263,7 +276,8 @@ void real_text_viewer(const AnsiString& file) {
     viewer->setWindowTitle(Application ? ToQString(Application->Title) + " - " + name : name);
     std::ifstream in(path, std::ios::binary);
     if (in && FileExists(AnsiString(path))) {
-        viewer->setPlainText(text_of(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
+        viewer->setPlainText(
+            text_of(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
     } else {
         viewer->setPlainText(QString("Fichier introuvable : %1").arg(QString::fromStdString(path)));
     }
@@ -290,7 +304,8 @@ void real_help(const AnsiString& page) {
         viewer->setSearchPaths({QFileInfo(path).absolutePath()});
         viewer->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     } else {
-        viewer->setHtml(QString("<h2>Aide</h2><p>Page d'aide introuvable : %1</p>").arg(path.toHtmlEscaped()));
+        viewer->setHtml(
+            QString("<h2>Aide</h2><p>Page d'aide introuvable : %1</p>").arg(path.toHtmlEscaped()));
     }
     viewer->show();
     viewer->raise();
@@ -305,11 +320,11 @@ int real_box(const AnsiString& text, const AnsiString& caption, int flags) {
     box.setWindowTitle(ToQString(caption));
     box.setText(ToQString(text));
     switch (flags & 0xF0) {
-        case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
-        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-        case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
-        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-        default: break;
+    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
     }
     struct Choice {
         QMessageBox::StandardButton qt;
@@ -317,16 +332,17 @@ int real_box(const AnsiString& text, const AnsiString& caption, int flags) {
     };
     std::vector<Choice> choices;
     switch (flags & 0x0F) {
-        case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
-        case MB_ABORTRETRYIGNORE:
-            choices = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
-            break;
-        case MB_YESNOCANCEL:
-            choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-            break;
-        case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-        case MB_RETRYCANCEL: choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
-        default: choices = {{QMessageBox::Ok, IDOK}}; break;
+    case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    case MB_ABORTRETRYIGNORE:
+        choices = {
+            {QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+        break;
+    case MB_YESNOCANCEL:
+        choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+        break;
+    case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+    case MB_RETRYCANCEL: choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    default: choices = {{QMessageBox::Ok, IDOK}}; break;
     }
     QMessageBox::StandardButtons buttons;
     for (auto& c : choices) buttons |= c.qt;
@@ -350,7 +366,8 @@ bool real_file_dialog(TOpenDialog& d) {
         if (i >= 1 && i <= filters.size()) dlg.selectNameFilter(filters[i - 1]);
     }
     AnsiString name = d.FileName;
-    QString dir = d.InitialDir.IsEmpty() ? QDir::currentPath() : QString::fromStdString(ResolveFileName(d.InitialDir));
+    QString dir =
+        d.InitialDir.IsEmpty() ? QDir::currentPath() : QString::fromStdString(ResolveFileName(d.InitialDir));
     AnsiString path_part = ExtractFilePath(name);
     if (!path_part.IsEmpty()) dir = QString::fromStdString(ResolveFileName(path_part));
     dlg.setDirectory(dir);
@@ -368,7 +385,7 @@ bool real_print_dialog(TPrintDialog&) {
     Printer()->OutputFileName = FromQString(Printer()->QtPrinter()->outputFileName());
     return true;
 }
-}  // namespace
+} // namespace
 
 TServices RealServices() {
     TServices s;
@@ -388,7 +405,9 @@ TServices& Services() {
     return services;
 }
 
-unsigned GetTickCount() { return Services().TickCount ? Services().TickCount() : 0; }
+unsigned GetTickCount() {
+    return Services().TickCount ? Services().TickCount() : 0;
+}
 void PlaySoundFile(const AnsiString& wavFile) {
     if (Services().PlaySound) Services().PlaySound(wavFile);
 }
@@ -433,7 +452,9 @@ TTestServices::TTestServices() : saved_(Services()) {
     };
 }
 
-TTestServices::~TTestServices() { Services() = saved_; }
+TTestServices::~TTestServices() {
+    Services() = saved_;
+}
 
 // ---------------------------------------------------------------------------------------------
 int TLoopDriver::Run() {
@@ -452,7 +473,9 @@ int TLoopDriver::Run() {
     }
 }
 
-void TLoopDriver::RequestRestart(std::function<void()> entry) { pending_ = std::move(entry); }
+void TLoopDriver::RequestRestart(std::function<void()> entry) {
+    pending_ = std::move(entry);
+}
 
 bool TLoopDriver::UnwindRequested() const {
     return pending_ || exit_code_ || (Application && Application->Terminated) || BudgetSpent();

@@ -27,12 +27,11 @@ public:
 
     Property<AnsiString> Title;
     Property<AnsiString> HelpFile;
-    TForm* MainForm = nullptr;  // the first form created
+    TForm* MainForm = nullptr; // the first form created
     bool Terminated = false;
 
     // Application->CreateForm(Form1): creates the window with the application as owner.
-    template <class F>
-    void CreateForm(F*& ref) {
+    template <class F> void CreateForm(F*& ref) {
         ref = new F(this);
         if (!MainForm) MainForm = ref;
     }
@@ -50,8 +49,8 @@ public:
     // ProcessMessages that first waits at most `timeoutMs` for an event when none is pending, for
     // a loop that has nothing to do; test mode never waits.
     void WaitAndProcessMessages(int timeoutMs);
-    void Terminate();  // ends Run; every message loop unwinds
-    int MessageBox(const AnsiString& text, const AnsiString& caption, int flags);  // MB_*, returns ID*
+    void Terminate(); // ends Run; every message loop unwinds
+    int MessageBox(const AnsiString& text, const AnsiString& caption, int flags); // MB_*, returns ID*
     void ShowException(const std::exception& e);
     // Opens the help viewer on the page of HelpFile (HELP_CONTENTS) or closes it (HELP_QUIT).
     bool HelpCommand(int command, long data);
@@ -81,11 +80,11 @@ AnsiString QtLanguage();
 // ---------------------------------------------------------------------------------------------
 // Services. Each is a replaceable function; TTestServices swaps in recording doubles.
 struct TServices {
-    std::function<unsigned()> TickCount;                               // milliseconds
-    std::function<void(const AnsiString& wavFile)> PlaySound;          // asynchronous
-    std::function<void(const AnsiString& wavFile)> PlaySoundAndWait;   // returns once it has ended
-    std::function<void(const AnsiString& file)> OpenTextViewer;        // our read-only window
-    std::function<void(const AnsiString& page)> ShowHelp;              // our HTML page; empty closes
+    std::function<unsigned()> TickCount;                             // milliseconds
+    std::function<void(const AnsiString& wavFile)> PlaySound;        // asynchronous
+    std::function<void(const AnsiString& wavFile)> PlaySoundAndWait; // returns once it has ended
+    std::function<void(const AnsiString& file)> OpenTextViewer;      // our read-only window
+    std::function<void(const AnsiString& page)> ShowHelp;            // our HTML page; empty closes
     std::function<int(const AnsiString& text, const AnsiString& caption, int flags)> MessageBox;
     // File dialogs: return true when confirmed, with dialog.FileName set to the answer.
     std::function<bool(TOpenDialog& dialog)> FileDialog;
@@ -95,7 +94,7 @@ TServices& Services();
 TServices RealServices();
 
 unsigned GetTickCount();
-void PlaySoundFile(const AnsiString& wavFile);  // silent without an audio device or file
+void PlaySoundFile(const AnsiString& wavFile); // silent without an audio device or file
 // The same, returning when the sound has ended; repaints and timers run meanwhile, user input
 // waits.
 void PlaySoundFileAndWait(const AnsiString& wavFile);
@@ -122,9 +121,9 @@ public:
     std::vector<Box> boxes;
     std::deque<int> box_answers;
     std::deque<std::optional<std::string>> file_answers;
-    std::vector<std::string> dialog_filters;  // the Filter of every file dialog run
+    std::vector<std::string> dialog_filters; // the Filter of every file dialog run
     bool print_answer = true;
-    std::string print_file;  // PDF the print dialog points the printer at
+    std::string print_file; // PDF the print dialog points the printer at
     unsigned tick = 0, tick_step = 10;
     std::vector<std::string> sounds, waited_sounds, viewed_files, help_pages;
 
@@ -153,12 +152,12 @@ public:
     // Ends the program with `code`: for real, std::exit; in test mode recorded and unwound.
     void Exit(int code);
 
-    void SetTestMode(long passBudget);  // 0 or less: real mode
+    void SetTestMode(long passBudget); // 0 or less: real mode
     bool TestMode() const { return budget_ > 0; }
     bool BudgetSpent() const { return budget_ > 0 && passes_ >= budget_; }
     std::optional<int> RecordedExit() const { return exit_code_; }
     long Passes() const { return passes_; }
-    void Reset();  // forgets requests, recorded exit and passes (tests)
+    void Reset(); // forgets requests, recorded exit and passes (tests)
 
 private:
     std::function<void()> pending_;

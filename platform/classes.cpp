@@ -9,8 +9,7 @@
 
 TComponent::TComponent(TComponent* AOwner)
     : Name([this] { return name_; }, [this](const AnsiString& v) { name_ = v; }),
-      Tag([this] { return tag_; }, [this](const int& v) { tag_ = v; }),
-      owner_(AOwner) {
+      Tag([this] { return tag_; }, [this](const int& v) { tag_ = v; }), owner_(AOwner) {
     if (owner_) owner_->owned_.push_back(this);
 }
 
@@ -38,7 +37,8 @@ TComponent* TComponent::FindComponent(const AnsiString& name) const {
 }
 
 // ---------------------------------------------------------------------------------------------
-TStringRef::TStringRef(TStrings* list, int index) : AnsiString(list->Get(index)), list_(list), index_(index) {}
+TStringRef::TStringRef(TStrings* list, int index)
+    : AnsiString(list->Get(index)), list_(list), index_(index) {}
 
 TStringRef& TStringRef::operator=(const AnsiString& v) {
     list_->Put(index_, v);
@@ -51,7 +51,8 @@ TStrings::TStrings()
       Text([this] { return GetText(); }, [this](const AnsiString& v) { SetText(v); }) {}
 
 void TStrings::CheckIndex(int index, int limit) const {
-    if (index < 0 || index >= limit) throw EStringListError("Indice de liste hors limites (" + AnsiString(index) + ")");
+    if (index < 0 || index >= limit)
+        throw EStringListError("Indice de liste hors limites (" + AnsiString(index) + ")");
 }
 
 int TStrings::IndexOf(const AnsiString& s) const {
@@ -144,9 +145,10 @@ void ReplaceFileContents(const AnsiString& name, const std::string& bytes) {
     if (info.exists() && (!info.isFile() || !(info.permissions() & writable) || !info.isWritable()))
         throw EFCreateError("Impossible de créer le fichier \"" + name + "\"");
     QSaveFile out(path);
-    const bool ok = out.open(QIODevice::WriteOnly) &&
-                    out.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-                    out.commit();
+    const bool ok =
+        out.open(QIODevice::WriteOnly) &&
+        out.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+        out.commit();
     if (!ok) throw EFCreateError("Impossible d'écrire le fichier \"" + name + "\"");
 }
 
@@ -171,4 +173,6 @@ void TStringList::Delete(int index) {
     items_.erase(items_.begin() + index);
 }
 
-void TStringList::Sort() { std::stable_sort(items_.begin(), items_.end()); }
+void TStringList::Sort() {
+    std::stable_sort(items_.begin(), items_.end());
+}

@@ -17,7 +17,8 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 // Event members hold any callable; bind a form's handler with Closure(this, &TForm1::Handler).
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
@@ -74,7 +75,7 @@ public:
     TStrings& operator=(const TStrings&) = delete;
 
     virtual int GetCount() const = 0;
-    virtual AnsiString Get(int index) const = 0;  // throws EStringListError out of range
+    virtual AnsiString Get(int index) const = 0; // throws EStringListError out of range
     virtual void Put(int index, const AnsiString& s) = 0;
     virtual void Insert(int index, const AnsiString& s) = 0;
     virtual void Delete(int index) = 0;
@@ -92,16 +93,16 @@ public:
     void Move(int from, int to);
     void Assign(const TStrings& other);
     void AddStrings(const TStrings& other);
-    void LoadFromFile(const AnsiString& name);  // throws EFOpenError
-    void SaveToFile(const AnsiString& name) const;  // throws EFCreateError
-    AnsiString GetText() const;  // every line followed by CR LF
-    void SetText(const AnsiString& text);  // split at CR, LF or CR LF
+    void LoadFromFile(const AnsiString& name);     // throws EFOpenError
+    void SaveToFile(const AnsiString& name) const; // throws EFCreateError
+    AnsiString GetText() const;                    // every line followed by CR LF
+    void SetText(const AnsiString& text);          // split at CR, LF or CR LF
 
     struct Indexer {
         TStrings* list;
         TStringRef operator[](int i) const { return TStringRef(list, i); }
     };
-    Property<int> Count;  // read-only
+    Property<int> Count; // read-only
     Indexer Strings{this};
     Property<AnsiString> Text;
     AnsiString operator[](int i) const { return Get(i); }

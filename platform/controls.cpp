@@ -47,9 +47,9 @@ TShiftState ShiftOf(const QMouseEvent* e) {
 
 TMouseButton ButtonOf(const QMouseEvent* e) {
     switch (e->button()) {
-        case Qt::RightButton: return mbRight;
-        case Qt::MiddleButton: return mbMiddle;
-        default: return mbLeft;
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return mbLeft;
     }
 }
 
@@ -76,23 +76,24 @@ QPixmap GlyphPixmap(const TBitmap& glyph, int numGlyphs) {
     return QPixmap::fromImage(cell);
 }
 
-static QPoint pos_of(const QMouseEvent* e) { return e->position().toPoint(); }
+static QPoint pos_of(const QMouseEvent* e) {
+    return e->position().toPoint();
+}
 
 static Qt::Alignment qt_alignment(TAlignment a) {
     switch (a) {
-        case taRightJustify: return Qt::AlignRight;
-        case taCenter: return Qt::AlignHCenter;
-        default: return Qt::AlignLeft;
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 TControl::TControl(TComponent* AOwner)
-    : TComponent(AOwner),
-      Left([this] { return widget_ ? widget_->x() : 0; },
-           [this](const int& v) {
-               if (widget_) widget_->move(v, widget_->y());
-           }),
+    : TComponent(AOwner), Left([this] { return widget_ ? widget_->x() : 0; },
+                               [this](const int& v) {
+                                   if (widget_) widget_->move(v, widget_->y());
+                               }),
       Top([this] { return widget_ ? widget_->y() : 0; },
           [this](const int& v) {
               if (widget_) widget_->move(widget_->x(), v);
@@ -177,7 +178,8 @@ void TControl::SetWidget(QWidget* w, TWidgetLink* link) {
     widget_ = w;
     link_ = link;
     w->setFont(ToQFont(*font_));
-    if (auto* wc = dynamic_cast<TWinControl*>(Owner()); wc && !dynamic_cast<TForm*>(this)) SetParentControl(wc);
+    if (auto* wc = dynamic_cast<TWinControl*>(Owner()); wc && !dynamic_cast<TForm*>(this))
+        SetParentControl(wc);
 }
 
 void TControl::ApplyCaption() {}
@@ -298,7 +300,7 @@ bool TControl::QtMouseRelease(QMouseEvent* e) {
     bool click = click_on_release_ && pressed_ && e->button() == Qt::LeftButton && widget_ &&
                  widget_->rect().contains(p);
     pressed_ = false;
-    std::weak_ptr<int> alive = alive_;  // a handler may destroy this control
+    std::weak_ptr<int> alive = alive_; // a handler may destroy this control
     DoMouseUp(ButtonOf(e), ShiftOf(e), p.x(), p.y());
     if (click && !alive.expired()) DoClick();
     return true;
@@ -320,7 +322,9 @@ bool TControl::QtMouseMove(QMouseEvent* e) {
     return true;
 }
 
-bool TControl::QtPaint(QWidget*) { return false; }
+bool TControl::QtPaint(QWidget*) {
+    return false;
+}
 
 // ---------------------------------------------------------------------------------------------
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
@@ -350,7 +354,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override {
         const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
         const int k = e->key();
-        if (control && mods == Qt::NoModifier && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) &&
+        if (control && mods == Qt::NoModifier &&
+            (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) &&
             form()->QtDialogKey(k == Qt::Key_Escape)) {
             e->accept();
             return;
@@ -403,26 +408,26 @@ protected:
 private:
     TForm* form_;
 };
-}  // namespace
+} // namespace
 
 TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner),
-      Menu([this] { return menu_; },
-           [this](TMainMenu* const& m) {
-               auto* lay = static_cast<QVBoxLayout*>(frame_->layout());
-               if (menu_ && menu_->Bar()) {
-                   lay->removeWidget(menu_->Bar());
-                   menu_->Bar()->hide();
-                   menu_->Bar()->setParent(nullptr);
-               }
-               menu_ = m;
-               if (m && m->Bar()) {
-                   // The bar stays the menu's own; the window only lays it out above the client.
-                   m->Bar()->setParent(frame_);
-                   lay->insertWidget(0, m->Bar());
-                   m->Bar()->show();
-               }
-           }),
+    : TWinControl(AOwner), Menu([this] { return menu_; },
+                                [this](TMainMenu* const& m) {
+                                    auto* lay = static_cast<QVBoxLayout*>(frame_->layout());
+                                    if (menu_ && menu_->Bar()) {
+                                        lay->removeWidget(menu_->Bar());
+                                        menu_->Bar()->hide();
+                                        menu_->Bar()->setParent(nullptr);
+                                    }
+                                    menu_ = m;
+                                    if (m && m->Bar()) {
+                                        // The bar stays the menu's own; the window only lays it out above the
+                                        // client.
+                                        m->Bar()->setParent(frame_);
+                                        lay->insertWidget(0, m->Bar());
+                                        m->Bar()->show();
+                                    }
+                                }),
       WindowState([this] { return state_; },
                   [this](const TWindowState& s) {
                       state_ = s;
@@ -436,9 +441,12 @@ TForm::TForm(TComponent* AOwner)
                   }),
       ClientHeight(
           [this] {
-              return widget_->isVisible() ? client_->height() : widget_->height() - MenuHeight(widget_->width());
+              return widget_->isVisible() ? client_->height()
+                                          : widget_->height() - MenuHeight(widget_->width());
           },
-          [this](const int& h) { widget_->resize(widget_->width(), std::max(0, h) + MenuHeight(widget_->width())); }),
+          [this](const int& h) {
+              widget_->resize(widget_->width(), std::max(0, h) + MenuHeight(widget_->width()));
+          }),
       BorderStyle([this] { return border_; }, [this](const TBorderStyle& b) { border_ = b; }),
       ModalResult([this] { return modal_result_; },
                   [this](const int& r) {
@@ -448,10 +456,9 @@ TForm::TForm(TComponent* AOwner)
       FormStyle([this] { return widget_->windowFlags() & Qt::WindowStaysOnTopHint ? fsStayOnTop : fsNormal; },
                 [this](const TFormStyle& f) {
                     widget_->setWindowFlag(Qt::WindowStaysOnTopHint, f == fsStayOnTop);
-                    if (visible_) ApplyVisible();  // changing the flags hides the window
+                    if (visible_) ApplyVisible(); // changing the flags hides the window
                 }),
-      image_(std::make_unique<QImage>()),
-      canvas_(std::make_unique<TCanvas>()) {
+      image_(std::make_unique<QImage>()), canvas_(std::make_unique<TCanvas>()) {
     visible_ = false;
     color_ = clBtnFace;
     parent_color_ = false;
@@ -471,10 +478,11 @@ TForm::TForm(TComponent* AOwner)
         ApplyFont();
         canvas_->Font->Assign(*font_);
     };
-    canvas_->AttachImage(image_.get(), [this] { PrepareCanvas(); },
-                         [this] {
-                             if (!painting_ && client_) client_->update();
-                         });
+    canvas_->AttachImage(
+        image_.get(), [this] { PrepareCanvas(); },
+        [this] {
+            if (!painting_ && client_) client_->update();
+        });
     ApplyColor();
 }
 
@@ -525,7 +533,7 @@ TButton* reachable_button(TWinControl* c, const std::function<bool(TButton*)>& w
     }
     return nullptr;
 }
-}  // namespace
+} // namespace
 
 bool TForm::QtDialogKey(bool escape) {
     TButton* b = nullptr;
@@ -535,7 +543,8 @@ bool TForm::QtDialogKey(bool escape) {
         // A button with the focus takes Enter itself, as on the original platform.
         auto* link = dynamic_cast<TWidgetLink*>(QApplication::focusWidget());
         b = link ? dynamic_cast<TButton*>(link->control) : nullptr;
-        if (b && (!b->Widget()->isVisible() || !b->Widget()->isEnabled() || b->Widget()->window() != widget_)) b = nullptr;
+        if (b && (!b->Widget()->isVisible() || !b->Widget()->isEnabled() || b->Widget()->window() != widget_))
+            b = nullptr;
         if (!b) b = reachable_button(this, [](TButton* x) { return x->default_; });
     }
     if (!b) return false;
@@ -559,11 +568,11 @@ void TForm::ApplyVisible() {
         return;
     }
     switch (state_) {
-        case wsMaximized: widget_->showMaximized(); break;
-        case wsMinimized: widget_->showMinimized(); break;
-        default: widget_->showNormal(); break;
+    case wsMaximized: widget_->showMaximized(); break;
+    case wsMinimized: widget_->showMinimized(); break;
+    default: widget_->showNormal(); break;
     }
-    if (QGuiApplication::platformName() != "offscreen") widget_->raise();  // offscreen warns on raise
+    if (QGuiApplication::platformName() != "offscreen") widget_->raise(); // offscreen warns on raise
     widget_->activateWindow();
 }
 
@@ -571,7 +580,9 @@ void TForm::Show() {
     Visible = true;
 }
 
-void TForm::Hide() { Visible = false; }
+void TForm::Hide() {
+    Visible = false;
+}
 
 void TForm::Close() {
     if (widget_) widget_->close();
@@ -587,7 +598,9 @@ int TForm::ShowModal() {
     return modal_result_;
 }
 
-bool TForm::Active() const { return widget_ && widget_->isActiveWindow(); }
+bool TForm::Active() const {
+    return widget_ && widget_->isActiveWindow();
+}
 
 void TForm::QtActivated() {
     // Message boxes and file dialogs are not forms, so coming back from them leaves the last
@@ -633,16 +646,14 @@ bool TForm::QtPaint(QWidget* w) {
 
 void TForm::QtResized() {
     paint_due_ = true;
-    if (OnResize)
-        Dispatch([this] { OnResize(this); });
+    if (OnResize) Dispatch([this] { OnResize(this); });
 }
 
 void TForm::QtShown(bool shown) {
     if (shown) paint_due_ = true;
     visible_ = shown;
     TNotifyEvent& ev = shown ? OnShow : OnHide;
-    if (ev)
-        Dispatch([&] { ev(this); });
+    if (ev) Dispatch([&] { ev(this); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -712,12 +723,11 @@ void TLabel::ApplyColor() {
 
 // ---------------------------------------------------------------------------------------------
 TPanel::TPanel(TComponent* AOwner)
-    : TWinControl(AOwner),
-      Alignment([this] { return alignment_; },
-                [this](const TAlignment& a) {
-                    alignment_ = a;
-                    Invalidate();
-                }),
+    : TWinControl(AOwner), Alignment([this] { return alignment_; },
+                                     [this](const TAlignment& a) {
+                                         alignment_ = a;
+                                         Invalidate();
+                                     }),
       BevelOuter([this] { return outer_; },
                  [this](const TBevelCut& b) {
                      outer_ = b;
@@ -738,7 +748,9 @@ TPanel::TPanel(TComponent* AOwner)
     w->resize(185, 41);
 }
 
-void TPanel::ApplyCaption() { Invalidate(); }
+void TPanel::ApplyCaption() {
+    Invalidate();
+}
 
 static void bevel(QPainter& p, QRect r, TBevelCut cut) {
     if (cut == bvNone || cut == bvSpace) return;
@@ -775,7 +787,7 @@ bool TPanel::QtPaint(QWidget* w) {
 // ---------------------------------------------------------------------------------------------
 TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
     auto* g = new QtControl<QGroupBox>(this);
-    g->setAutoFillBackground(true);  // a group box hides what lies under it, like a panel
+    g->setAutoFillBackground(true); // a group box hides what lies under it, like a panel
     SetWidget(g, g);
     g->resize(185, 105);
 }
@@ -835,21 +847,21 @@ private:
     std::function<void()> changed_;
     int updating_ = 0;
 };
-}  // namespace
+} // namespace
 
 TRadioGroup::TRadioGroup(TComponent* AOwner)
-    : TGroupBox(AOwner),
-      ItemIndex(
-          [this] {
-              auto b = Buttons();
-              for (size_t i = 0; i < b.size(); ++i)
-                  if (b[i]->Checked) return static_cast<int>(i);
-              return -1;
-          },
-          [this](const int& v) {
-              auto b = Buttons();
-              for (size_t i = 0; i < b.size(); ++i) b[i]->Checked = static_cast<int>(i) == v;
-          }),
+    : TGroupBox(AOwner), ItemIndex(
+                             [this] {
+                                 auto b = Buttons();
+                                 for (size_t i = 0; i < b.size(); ++i)
+                                     if (b[i]->Checked) return static_cast<int>(i);
+                                 return -1;
+                             },
+                             [this](const int& v) {
+                                 auto b = Buttons();
+                                 for (size_t i = 0; i < b.size(); ++i)
+                                     b[i]->Checked = static_cast<int>(i) == v;
+                             }),
       items_(std::make_unique<NotifyingStrings>([this] { RebuildItems(); })) {
     Items = items_.get();
 }
@@ -898,7 +910,9 @@ TEdit::TEdit(TComponent* AOwner)
       Alignment(
           [this] {
               Qt::Alignment a = widget_ ? static_cast<QLineEdit*>(widget_)->alignment() : Qt::AlignLeft;
-              return (a & Qt::AlignHCenter) ? taCenter : (a & Qt::AlignRight) ? taRightJustify : taLeftJustify;
+              return (a & Qt::AlignHCenter) ? taCenter
+                     : (a & Qt::AlignRight) ? taRightJustify
+                                            : taLeftJustify;
           },
           [this](const TAlignment& a) {
               if (widget_) static_cast<QLineEdit*>(widget_)->setAlignment(qt_alignment(a) | Qt::AlignVCenter);
@@ -972,7 +986,7 @@ public:
 private:
     TListBox* box_;
 };
-}  // namespace
+} // namespace
 
 TListBox::TListBox(TComponent* AOwner)
     : TWinControl(AOwner),
@@ -998,7 +1012,8 @@ TListBox::TListBox(TComponent* AOwner)
           },
           [this](const int& v) {
               auto* l = static_cast<QListWidget*>(widget_);
-              if (l && v >= 0 && v < l->count()) l->scrollToItem(l->item(v), QAbstractItemView::PositionAtTop);
+              if (l && v >= 0 && v < l->count())
+                  l->scrollToItem(l->item(v), QAbstractItemView::PositionAtTop);
           }),
       Sorted([this] { return static_cast<QListWidget*>(widget_)->isSortingEnabled(); },
              [this](const bool& v) {
@@ -1034,7 +1049,7 @@ bool TListBox::QtMouseRelease(QMouseEvent* e) {
 }
 
 bool TListBox::QtMouseDoubleClick(QMouseEvent* e) {
-    DoDblClick();  // on an item or on the empty space below the items alike
+    DoDblClick(); // on an item or on the empty space below the items alike
     (void)e;
     return true;
 }
@@ -1048,13 +1063,12 @@ void TListBox::ApplyColor() {
 
 // ---------------------------------------------------------------------------------------------
 TTabSheet::TTabSheet(TComponent* AOwner)
-    : TWinControl(AOwner),
-      PageControl([this] { return page_control_; },
-                  [this](TPageControl* const& pc) {
-                      if (pc == page_control_) return;
-                      if (page_control_) page_control_->RemovePage(this);
-                      if (pc) pc->AddPage(this);
-                  }),
+    : TWinControl(AOwner), PageControl([this] { return page_control_; },
+                                       [this](TPageControl* const& pc) {
+                                           if (pc == page_control_) return;
+                                           if (page_control_) page_control_->RemovePage(this);
+                                           if (pc) pc->AddPage(this);
+                                       }),
       TabVisible([this] { return tab_visible_; },
                  [this](const bool& v) {
                      tab_visible_ = v;
@@ -1096,7 +1110,8 @@ protected:
         if (o == bar_ && e->type() == QEvent::MouseButtonPress) {
             auto* me = static_cast<QMouseEvent*>(e);
             int idx = bar_->tabAt(me->position().toPoint());
-            if (me->button() == Qt::LeftButton && idx >= 0 && idx != bar_->currentIndex() && bar_->isTabEnabled(idx))
+            if (me->button() == Qt::LeftButton && idx >= 0 && idx != bar_->currentIndex() &&
+                bar_->isTabEnabled(idx))
                 return !pc_->QtUserSelects(idx);
         }
         return false;
@@ -1106,26 +1121,25 @@ private:
     TPageControl* pc_;
     QTabBar* bar_;
 };
-}  // namespace
+} // namespace
 
 TPageControl::TPageControl(TComponent* AOwner)
-    : TWinControl(AOwner),
-      ActivePage(
-          [this]() -> TTabSheet* {
-              auto* tabs = static_cast<QTabWidget*>(widget_);
-              int i = tabs ? tabs->currentIndex() : -1;
-              for (TTabSheet* t : pages_)
-                  if (tabs->indexOf(t->Widget()) == i && i >= 0) return t;
-              return nullptr;
-          },
-          [this](TTabSheet* const& t) {
-              auto* tabs = static_cast<QTabWidget*>(widget_);
-              if (!tabs || !t || t->page_control_ != this) return;
-              silent_ = true;
-              tabs->setCurrentWidget(t->Widget());
-              current_ = tabs->currentIndex();
-              silent_ = false;
-          }),
+    : TWinControl(AOwner), ActivePage(
+                               [this]() -> TTabSheet* {
+                                   auto* tabs = static_cast<QTabWidget*>(widget_);
+                                   int i = tabs ? tabs->currentIndex() : -1;
+                                   for (TTabSheet* t : pages_)
+                                       if (tabs->indexOf(t->Widget()) == i && i >= 0) return t;
+                                   return nullptr;
+                               },
+                               [this](TTabSheet* const& t) {
+                                   auto* tabs = static_cast<QTabWidget*>(widget_);
+                                   if (!tabs || !t || t->page_control_ != this) return;
+                                   silent_ = true;
+                                   tabs->setCurrentWidget(t->Widget());
+                                   current_ = tabs->currentIndex();
+                                   silent_ = false;
+                               }),
       ActivePageIndex(
           [this] {
               TTabSheet* t = ActivePage;
@@ -1166,7 +1180,9 @@ void TPageControl::AddPage(TTabSheet* t) {
     FitTabs();
 }
 
-void TPageControl::QtResized() { FitTabs(); }
+void TPageControl::QtResized() {
+    FitTabs();
+}
 
 void TPageControl::FitTabs() {
     auto* tabs = static_cast<QTabWidget*>(widget_);
@@ -1231,12 +1247,12 @@ static void set_button_text(QWidget* w, const AnsiString& c) {
 }
 
 TButton::TButton(TComponent* AOwner)
-    : TControl(AOwner),
-      Default([this] { return default_; },
-              [this](const bool& v) {
-                  default_ = v;
-                  if (widget_) static_cast<QPushButton*>(widget_)->setDefault(v);  // its frame
-              }),
+    : TControl(AOwner), Default([this] { return default_; },
+                                [this](const bool& v) {
+                                    default_ = v;
+                                    if (widget_)
+                                        static_cast<QPushButton*>(widget_)->setDefault(v); // its frame
+                                }),
       Cancel([this] { return cancel_; }, [this](const bool& v) { cancel_ = v; }) {
     click_on_release_ = false;
     auto* b = new QtControl<QPushButton>(this);
@@ -1246,7 +1262,9 @@ TButton::TButton(TComponent* AOwner)
     QObject::connect(b, &QPushButton::clicked, b, [this] { DoClick(); });
 }
 
-void TButton::ApplyCaption() { set_button_text(widget_, caption_); }
+void TButton::ApplyCaption() {
+    set_button_text(widget_, caption_);
+}
 
 void TButton::DoClick() {
     // The handler may destroy the button (or its window): read what comes after it first.
@@ -1259,23 +1277,22 @@ void TButton::DoClick() {
 }
 
 TBitBtn::TBitBtn(TComponent* AOwner)
-    : TButton(AOwner),
-      Kind([this] { return kind_; },
-           [this](const TBitBtnKind& k) {
-               kind_ = k;
-               if (k != bkCustom) {
-                   Default = k == bkOK || k == bkYes;
-                   Cancel = k == bkCancel || k == bkNo;
-               }
-               ApplyGlyph();
-               if (caption_.IsEmpty()) {
-                   if (k == bkOK) Caption = "OK";
-                   if (k == bkCancel) Caption = "Annuler";
-                   if (k == bkYes) Caption = "&Oui";
-                   if (k == bkNo) Caption = "&Non";
-                   if (k == bkClose) Caption = "&Fermer";
-               }
-           }),
+    : TButton(AOwner), Kind([this] { return kind_; },
+                            [this](const TBitBtnKind& k) {
+                                kind_ = k;
+                                if (k != bkCustom) {
+                                    Default = k == bkOK || k == bkYes;
+                                    Cancel = k == bkCancel || k == bkNo;
+                                }
+                                ApplyGlyph();
+                                if (caption_.IsEmpty()) {
+                                    if (k == bkOK) Caption = "OK";
+                                    if (k == bkCancel) Caption = "Annuler";
+                                    if (k == bkYes) Caption = "&Oui";
+                                    if (k == bkNo) Caption = "&Non";
+                                    if (k == bkClose) Caption = "&Fermer";
+                                }
+                            }),
       glyph_(std::make_unique<TBitmap>()) {
     Glyph = glyph_.get();
     glyph_->OnChange = [this] { ApplyGlyph(); };
@@ -1289,9 +1306,9 @@ void TBitBtn::ApplyGlyph() {
     // A button of a standard kind without a glyph of its own shows the style's picture of it.
     if (glyph_->GetEmpty() && kind_ != bkCustom) {
         const QStyle::StandardPixmap images[] = {
-            QStyle::SP_CustomBase,         QStyle::SP_DialogOkButton,    QStyle::SP_DialogCancelButton,
-            QStyle::SP_DialogHelpButton,   QStyle::SP_DialogYesButton,   QStyle::SP_DialogNoButton,
-            QStyle::SP_DialogCloseButton,  QStyle::SP_DialogAbortButton, QStyle::SP_DialogRetryButton,
+            QStyle::SP_CustomBase,         QStyle::SP_DialogOkButton,      QStyle::SP_DialogCancelButton,
+            QStyle::SP_DialogHelpButton,   QStyle::SP_DialogYesButton,     QStyle::SP_DialogNoButton,
+            QStyle::SP_DialogCloseButton,  QStyle::SP_DialogAbortButton,   QStyle::SP_DialogRetryButton,
             QStyle::SP_DialogIgnoreButton, QStyle::SP_DialogYesToAllButton};
         b->setIcon(b->style()->standardIcon(images[kind_]));
         b->setIconSize(QSize(16, 16));
@@ -1303,14 +1320,13 @@ void TBitBtn::ApplyGlyph() {
 }
 
 TSpeedButton::TSpeedButton(TComponent* AOwner)
-    : TControl(AOwner),
-      Down([this] { return widget_ && static_cast<QToolButton*>(widget_)->isChecked(); },
-           [this](const bool& v) {
-               auto* b = static_cast<QToolButton*>(widget_);
-               if (!b) return;
-               b->setCheckable(true);
-               b->setChecked(v);
-           }),
+    : TControl(AOwner), Down([this] { return widget_ && static_cast<QToolButton*>(widget_)->isChecked(); },
+                             [this](const bool& v) {
+                                 auto* b = static_cast<QToolButton*>(widget_);
+                                 if (!b) return;
+                                 b->setCheckable(true);
+                                 b->setChecked(v);
+                             }),
       Flat([this] { return widget_ && static_cast<QToolButton*>(widget_)->autoRaise(); },
            [this](const bool& v) {
                if (widget_) static_cast<QToolButton*>(widget_)->setAutoRaise(v);
@@ -1337,15 +1353,16 @@ void TSpeedButton::DoClick() {
     auto* b = static_cast<QToolButton*>(widget_);
     if (group_ > 0 && b) {
         // A grouped button stays down and releases the others of its group.
-        bool was_down = !b->isChecked();  // Qt has toggled it already
+        bool was_down = !b->isChecked(); // Qt has toggled it already
         bool down = AllowAllUp ? !was_down : true;
         b->setChecked(down);
         if (down && parent_)
             for (int i = 0; i < parent_->ControlCount(); ++i)
-                if (auto* o = dynamic_cast<TSpeedButton*>(parent_->Controls(i)); o && o != this && o->group_ == group_)
+                if (auto* o = dynamic_cast<TSpeedButton*>(parent_->Controls(i));
+                    o && o != this && o->group_ == group_)
                     o->Down = false;
     } else if (b && b->isCheckable()) {
-        b->setChecked(false);  // outside a group a speed button springs back up
+        b->setChecked(false); // outside a group a speed button springs back up
     }
     TControl::DoClick();
 }
@@ -1354,7 +1371,7 @@ void TSpeedButton::ApplyCaption() {
     auto* b = static_cast<QToolButton*>(widget_);
     if (!b) return;
     set_button_text(b, caption_);
-    b->setToolButtonStyle(caption_.IsEmpty() ? Qt::ToolButtonIconOnly
+    b->setToolButtonStyle(caption_.IsEmpty()   ? Qt::ToolButtonIconOnly
                           : glyph_->GetEmpty() ? Qt::ToolButtonTextOnly
                                                : Qt::ToolButtonTextBesideIcon);
 }
@@ -1370,12 +1387,11 @@ void TSpeedButton::ApplyGlyph() {
 
 // ---------------------------------------------------------------------------------------------
 TImage::TImage(TComponent* AOwner)
-    : TControl(AOwner),
-      Stretch([this] { return stretch_; },
-              [this](const bool& v) {
-                  stretch_ = v;
-                  Invalidate();
-              }),
+    : TControl(AOwner), Stretch([this] { return stretch_; },
+                                [this](const bool& v) {
+                                    stretch_ = v;
+                                    Invalidate();
+                                }),
       Center([this] { return center_; },
              [this](const bool& v) {
                  center_ = v;
@@ -1399,7 +1415,8 @@ TImage::TImage(TComponent* AOwner)
     bm->Canvas->AttachImage(
         &bm->Image(),
         [this, bm] {
-            if (bm->GetEmpty()) bm->SetSize(std::max(1, static_cast<int>(Width)), std::max(1, static_cast<int>(Height)));
+            if (bm->GetEmpty())
+                bm->SetSize(std::max(1, static_cast<int>(Width)), std::max(1, static_cast<int>(Height)));
         },
         [bm] { bm->Changed(); });
     picture_->OnChange = [this] { PictureChanged(); };
@@ -1412,7 +1429,8 @@ TImage::~TImage() = default;
 
 void TImage::PictureChanged() {
     if (!widget_) return;
-    if (auto_size_ && !Picture->Bitmap->GetEmpty()) widget_->resize(Picture->Bitmap->GetWidth(), Picture->Bitmap->GetHeight());
+    if (auto_size_ && !Picture->Bitmap->GetEmpty())
+        widget_->resize(Picture->Bitmap->GetWidth(), Picture->Bitmap->GetHeight());
     widget_->update();
 }
 
@@ -1432,12 +1450,11 @@ bool TImage::QtPaint(QWidget* w) {
 
 // ---------------------------------------------------------------------------------------------
 TTimer::TTimer(TComponent* AOwner)
-    : TComponent(AOwner),
-      Interval([this] { return interval_; },
-               [this](const unsigned& v) {
-                   interval_ = v;
-                   Apply();
-               }),
+    : TComponent(AOwner), Interval([this] { return interval_; },
+                                   [this](const unsigned& v) {
+                                       interval_ = v;
+                                       Apply();
+                                   }),
       Enabled([this] { return enabled_; },
               [this](const bool& v) {
                   enabled_ = v;
@@ -1448,7 +1465,9 @@ TTimer::TTimer(TComponent* AOwner)
     Apply();
 }
 
-TTimer::~TTimer() { delete timer_; }
+TTimer::~TTimer() {
+    delete timer_;
+}
 
 void TTimer::Apply() {
     if (enabled_ && interval_ > 0)

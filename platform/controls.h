@@ -22,7 +22,19 @@ enum TFormStyle { fsNormal, fsStayOnTop };
 // Mouse cursors, by the class library's numbers.
 using TCursor = int;
 constexpr TCursor crDefault = 0, crArrow = -2, crHourGlass = -11;
-enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
+enum TBitBtnKind {
+    bkCustom,
+    bkOK,
+    bkCancel,
+    bkHelp,
+    bkYes,
+    bkNo,
+    bkClose,
+    bkAbort,
+    bkRetry,
+    bkIgnore,
+    bkAll
+};
 
 // Back-link from a Qt widget to its control; the layer's widget classes carry it.
 struct TWidgetLink {
@@ -77,7 +89,7 @@ public:
     virtual bool QtMouseRelease(QMouseEvent* e);
     virtual bool QtMouseDoubleClick(QMouseEvent* e);
     virtual bool QtMouseMove(QMouseEvent* e);
-    virtual bool QtPaint(QWidget* w);  // true when the control painted the widget itself
+    virtual bool QtPaint(QWidget* w); // true when the control painted the widget itself
     virtual void QtResized() {}
     void WidgetDestroyed();
 
@@ -99,12 +111,12 @@ protected:
     TColor color_ = clBtnFace;
     bool visible_ = true, enabled_ = true, show_hint_ = false;
     TCursor cursor_ = crDefault;
-    bool parent_color_ = true;  // the parent's colour shows through until Color is set
+    bool parent_color_ = true; // the parent's colour shows through until Color is set
     TWinControl* parent_ = nullptr;
     QWidget* widget_ = nullptr;
     TWidgetLink* link_ = nullptr;
     std::unique_ptr<TFont> font_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // expires with the control
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0); // expires with the control
 
     friend class TWinControl;
 };
@@ -142,7 +154,7 @@ public:
     Property<int> ClientWidth, ClientHeight;
     Property<TBorderStyle> BorderStyle;
     Property<int> ModalResult;
-    Property<TFormStyle> FormStyle;  // fsStayOnTop: above the program's other windows
+    Property<TFormStyle> FormStyle; // fsStayOnTop: above the program's other windows
 
     TNotifyEvent OnActivate;
     TNotifyEvent OnPaint;
@@ -154,13 +166,13 @@ public:
     void Show();
     void Hide();
     void Close();
-    int ShowModal();  // runs messages until hidden or ModalResult is set
+    int ShowModal(); // runs messages until hidden or ModalResult is set
     bool Active() const;
 
     QWidget* ClientWidget() const override { return client_; }
     // Layer hooks for the window's Qt events.
     void QtActivated();
-    bool QtCloseRequested();  // false: keep the window
+    bool QtCloseRequested(); // false: keep the window
     bool QtPaint(QWidget* w) override;
     void QtResized() override;
     void QtShown(bool shown);
@@ -177,7 +189,7 @@ private:
     void PrepareCanvas();
     // The height of the menu bar above the client area at window width `w` (0 without a bar).
     int MenuHeight(int w) const;
-    QWidget* frame_ = nullptr;  // menu bar above the client area
+    QWidget* frame_ = nullptr; // menu bar above the client area
     QWidget* client_ = nullptr;
     std::unique_ptr<QImage> image_;
     std::unique_ptr<TCanvas> canvas_;
@@ -271,7 +283,7 @@ public:
     Property<bool> ReadOnly;
     Property<int> MaxLength;
     Property<TAlignment> Alignment;
-    TNotifyEvent OnChange;  // also when code sets Text, as on the original platform
+    TNotifyEvent OnChange; // also when code sets Text, as on the original platform
     void Clear() { Text = ""; }
     void SelectAll();
 
@@ -287,7 +299,7 @@ public:
     TStrings* Items;
     Property<int> ItemIndex;
     Property<int> TopIndex;
-    Property<bool> Sorted;  // the items keep themselves in order, also those added later
+    Property<bool> Sorted; // the items keep themselves in order, also those added later
     void Clear() { Items->Clear(); }
     bool QtMousePress(QMouseEvent* e) override;
     bool QtMouseRelease(QMouseEvent* e) override;
@@ -308,7 +320,7 @@ public:
     ~TTabSheet() override;
     Property<TPageControl*> PageControl;
     Property<bool> TabVisible;
-    Property<int> PageIndex;  // read-only
+    Property<int> PageIndex; // read-only
 
 protected:
     void ApplyCaption() override;
@@ -327,7 +339,7 @@ public:
     ~TPageControl() override;
     Property<TTabSheet*> ActivePage;
     Property<int> ActivePageIndex;
-    Property<int> PageCount;  // read-only
+    Property<int> PageCount; // read-only
     TTabSheet* Pages(int i) const { return pages_[static_cast<size_t>(i)]; }
     TNotifyEvent OnChange;
     TTabChangingEvent OnChanging;
@@ -358,7 +370,7 @@ public:
     explicit TButton(TComponent* AOwner);
     Property<bool> Default;
     Property<bool> Cancel;
-    int ModalResult = 0;  // a button in a modal window closes it with this result
+    int ModalResult = 0; // a button in a modal window closes it with this result
     void DoClick() override;
     void Click() { DoClick(); }
 
@@ -433,11 +445,11 @@ class TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* AOwner);
     ~TTimer() override;
-    Property<unsigned> Interval;  // milliseconds
+    Property<unsigned> Interval; // milliseconds
     Property<bool> Enabled;
     TNotifyEvent OnTimer;
     QTimer* QtTimer() const { return timer_; }
-    void DoTimer();  // what a tick does, behind the exception barrier
+    void DoTimer(); // what a tick does, behind the exception barrier
 
 private:
     void Apply();

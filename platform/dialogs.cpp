@@ -13,7 +13,8 @@ QStringList QtNameFilters(const AnsiString& filter) {
         QString desc = parts[i].trimmed();
         // "Fichiers texte (*.txt)": Qt reads the patterns from the last brackets; ours go there.
         int open = desc.lastIndexOf('(');
-        if (open > 0 && desc.endsWith(')') && desc.indexOf('*', open) > open) desc = desc.left(open).trimmed();
+        if (open > 0 && desc.endsWith(')') && desc.indexOf('*', open) > open)
+            desc = desc.left(open).trimmed();
         QStringList pats;
         for (const QString& p : parts[i + 1].split(';')) {
             QString t = p.trimmed();
@@ -29,15 +30,16 @@ QStringList QtNameFilters(const AnsiString& filter) {
 }
 
 TOpenDialog::TOpenDialog(TComponent* AOwner)
-    : TComponent(AOwner),
-      Filter([this] { return filter_; }, [this](const AnsiString& v) { filter_ = v; }),
+    : TComponent(AOwner), Filter([this] { return filter_; }, [this](const AnsiString& v) { filter_ = v; }),
       FilterIndex([this] { return filter_index_; }, [this](const int& v) { filter_index_ = v; }),
       DefaultExt([this] { return default_ext_; }, [this](const AnsiString& v) { default_ext_ = v; }),
       FileName([this] { return file_name_; }, [this](const AnsiString& v) { file_name_ = v; }),
       InitialDir([this] { return initial_dir_; }, [this](const AnsiString& v) { initial_dir_ = v; }),
       Title([this] { return title_; }, [this](const AnsiString& v) { title_ = v; }) {}
 
-static bool is_absolute(const std::string& s) { return !s.empty() && (s[0] == '/' || s[0] == '\\'); }
+static bool is_absolute(const std::string& s) {
+    return !s.empty() && (s[0] == '/' || s[0] == '\\');
+}
 
 bool TOpenDialog::Execute() {
     if (!Services().FileDialog || !Services().FileDialog(*this)) return false;
@@ -62,7 +64,9 @@ bool TOpenDialog::Execute() {
     return true;
 }
 
-bool TPrintDialog::Execute() { return Services().PrintDialog && Services().PrintDialog(*this); }
+bool TPrintDialog::Execute() {
+    return Services().PrintDialog && Services().PrintDialog(*this);
+}
 
 // ---------------------------------------------------------------------------------------------
 TPrinter::TPrinter()
@@ -70,8 +74,7 @@ TPrinter::TPrinter()
       PageHeight([this] { return printer_->height(); }, nullptr),
       PageNumber([this] { return page_; }, nullptr),
       Printing([this] { return painter_ != nullptr; }, nullptr),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      canvas_(std::make_unique<TCanvas>()) {
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), canvas_(std::make_unique<TCanvas>()) {
     Canvas = canvas_.get();
     Canvas->Font->PixelsPerInch = printer_->resolution();
 }
@@ -119,8 +122,10 @@ void TPrinter::Abort() {
 }
 
 TPrinter* Printer() {
-    static TPrinter* printer = new TPrinter();  // lives as long as the process, like the original
+    static TPrinter* printer = new TPrinter(); // lives as long as the process, like the original
     return printer;
 }
 
-void ShowMessage(const AnsiString& text) { Application->MessageBox(text, Application->Title, MB_OK); }
+void ShowMessage(const AnsiString& text) {
+    Application->MessageBox(text, Application->Title, MB_OK);
+}

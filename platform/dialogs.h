@@ -8,7 +8,14 @@
 class QPrinter;
 class QPainter;
 
-enum TOpenOption { ofReadOnly, ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir, ofFileMustExist, ofPathMustExist };
+enum TOpenOption {
+    ofReadOnly,
+    ofOverwritePrompt,
+    ofHideReadOnly,
+    ofNoChangeDir,
+    ofFileMustExist,
+    ofPathMustExist
+};
 using TOpenOptions = Set<TOpenOption>;
 
 // Filters read "desc|*.EXT|desc2|*.EXT2| " and match either case. A confirmed dialog leaves the
@@ -19,7 +26,7 @@ class TOpenDialog : public TComponent {
 public:
     explicit TOpenDialog(TComponent* AOwner);
     Property<AnsiString> Filter;
-    Property<int> FilterIndex;  // 1-based
+    Property<int> FilterIndex; // 1-based
     Property<AnsiString> DefaultExt;
     Property<AnsiString> FileName;
     Property<AnsiString> InitialDir;
@@ -42,7 +49,7 @@ public:
 class TPrintDialog : public TComponent {
 public:
     explicit TPrintDialog(TComponent* AOwner) : TComponent(AOwner) {}
-    bool Execute();  // configures Printer() when confirmed
+    bool Execute(); // configures Printer() when confirmed
     int Copies = 1;
 };
 
@@ -51,15 +58,15 @@ class TPrinter : public TObject {
 public:
     TPrinter();
     ~TPrinter() override;
-    void BeginDoc();  // throws EPrinter when no page can be opened
+    void BeginDoc(); // throws EPrinter when no page can be opened
     void EndDoc();
     void NewPage();
     void Abort();
     TCanvas* Canvas;
-    Property<int> PageWidth;   // read-only
-    Property<int> PageHeight;  // read-only
-    Property<int> PageNumber;  // read-only, from 1
-    Property<bool> Printing;   // read-only
+    Property<int> PageWidth;  // read-only
+    Property<int> PageHeight; // read-only
+    Property<int> PageNumber; // read-only, from 1
+    Property<bool> Printing;  // read-only
     AnsiString Title;
     // Where the document goes: empty for the system's default printer, or a PDF file (tests,
     // "print to file" in the dialog).
@@ -79,4 +86,4 @@ constexpr int MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESN
               MB_RETRYCANCEL = 0x5, MB_ICONERROR = 0x10, MB_ICONSTOP = 0x10, MB_ICONQUESTION = 0x20,
               MB_ICONWARNING = 0x30, MB_ICONEXCLAMATION = 0x30, MB_ICONINFORMATION = 0x40;
 constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;
-void ShowMessage(const AnsiString& text);  // caption: the application's title
+void ShowMessage(const AnsiString& text); // caption: the application's title

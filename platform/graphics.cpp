@@ -70,7 +70,9 @@ void TFont::Assign(const TFont& o) {
     Changed();
 }
 
-int TFont::PixelHeight() const { return static_cast<int>(std::lround(size_ * ppi_ / 72.0)); }
+int TFont::PixelHeight() const {
+    return static_cast<int>(std::lround(size_ * ppi_ / 72.0));
+}
 
 void TFont::Changed() {
     if (OnChange) OnChange();
@@ -80,8 +82,7 @@ void TFont::Changed() {
 TBitmap::TBitmap()
     : Width([this] { return image_->width(); }, [this](const int& w) { SetSize(w, image_->height()); }),
       Height([this] { return image_->height(); }, [this](const int& h) { SetSize(image_->width(), h); }),
-      Empty([this] { return GetEmpty(); }, nullptr),
-      image_(std::make_unique<QImage>()),
+      Empty([this] { return GetEmpty(); }, nullptr), image_(std::make_unique<QImage>()),
       canvas_(std::make_unique<TCanvas>()) {
     Canvas = canvas_.get();
     // Drawing on the canvas of an empty bitmap has nowhere to go; VCL gives it no size either.
@@ -90,11 +91,21 @@ TBitmap::TBitmap()
 
 TBitmap::~TBitmap() = default;
 
-bool TBitmap::GetEmpty() const { return image_->isNull() || image_->width() == 0 || image_->height() == 0; }
-int TBitmap::GetWidth() const { return image_->width(); }
-int TBitmap::GetHeight() const { return image_->height(); }
-QImage& TBitmap::Image() { return *image_; }
-const QImage& TBitmap::Image() const { return *image_; }
+bool TBitmap::GetEmpty() const {
+    return image_->isNull() || image_->width() == 0 || image_->height() == 0;
+}
+int TBitmap::GetWidth() const {
+    return image_->width();
+}
+int TBitmap::GetHeight() const {
+    return image_->height();
+}
+QImage& TBitmap::Image() {
+    return *image_;
+}
+const QImage& TBitmap::Image() const {
+    return *image_;
+}
 
 void TBitmap::Changed() {
     if (OnChange) OnChange();
@@ -180,9 +191,10 @@ void TBitmap::SaveToFile(const AnsiString& name, const char* format) const {
 void TBitmap::Assign(const TBitmap* other) {
     if (other == this) return;
     const QImage& img = other ? other->Image() : QImage();
-    const bool same = img == *image_ && (!other || (Transparent == other->Transparent &&
-                                                    TransparentColor == other->TransparentColor));
-    if (same) return;  // the picture already shown: nothing to repaint
+    const bool same =
+        img == *image_ &&
+        (!other || (Transparent == other->Transparent && TransparentColor == other->TransparentColor));
+    if (same) return; // the picture already shown: nothing to repaint
     *image_ = img.copy();
     if (other) {
         Transparent = other->Transparent;
@@ -194,8 +206,7 @@ void TBitmap::Assign(const TBitmap* other) {
 // ---------------------------------------------------------------------------------------------
 TPicture::TPicture()
     : Width([this] { return bitmap_->GetWidth(); }, nullptr),
-      Height([this] { return bitmap_->GetHeight(); }, nullptr),
-      bitmap_(std::make_unique<TBitmap>()) {
+      Height([this] { return bitmap_->GetHeight(); }, nullptr), bitmap_(std::make_unique<TBitmap>()) {
     Bitmap = bitmap_.get();
     Graphic = bitmap_.get();
     bitmap_->OnChange = [this] {
@@ -205,10 +216,18 @@ TPicture::TPicture()
 
 TPicture::~TPicture() = default;
 
-void TPicture::LoadFromFile(const AnsiString& name) { bitmap_->LoadFromFile(name); }
-void TPicture::SaveToFile(const AnsiString& name) const { bitmap_->SaveToFile(name); }
-void TPicture::Assign(const TPicture* other) { bitmap_->Assign(other ? other->Bitmap : nullptr); }
-void TPicture::Assign(const TBitmap* other) { bitmap_->Assign(other); }
+void TPicture::LoadFromFile(const AnsiString& name) {
+    bitmap_->LoadFromFile(name);
+}
+void TPicture::SaveToFile(const AnsiString& name) const {
+    bitmap_->SaveToFile(name);
+}
+void TPicture::Assign(const TPicture* other) {
+    bitmap_->Assign(other ? other->Bitmap : nullptr);
+}
+void TPicture::Assign(const TBitmap* other) {
+    bitmap_->Assign(other);
+}
 
 // ---------------------------------------------------------------------------------------------
 TCanvas::TCanvas()
@@ -226,11 +245,14 @@ void TCanvas::AttachImage(QImage* image, std::function<void()> prepare, std::fun
     changed_ = std::move(changed);
 }
 
-void TCanvas::AttachPainter(QPainter* painter) { painter_ = painter; }
-void TCanvas::DetachPainter() { painter_ = nullptr; }
+void TCanvas::AttachPainter(QPainter* painter) {
+    painter_ = painter;
+}
+void TCanvas::DetachPainter() {
+    painter_ = nullptr;
+}
 
-template <class F>
-void TCanvas::Paint(F&& f) {
+template <class F> void TCanvas::Paint(F&& f) {
     if (painter_) {
         painter_->save();
         f(*painter_);
@@ -273,7 +295,9 @@ void TCanvas::PlotLine(QPainter& p, int x0, int y0, int x1, int y1) {
     }
 }
 
-void TCanvas::MoveTo(int x, int y) { PenPos = Point(x, y); }
+void TCanvas::MoveTo(int x, int y) {
+    PenPos = Point(x, y);
+}
 
 void TCanvas::LineTo(int x, int y) {
     TPoint from = PenPos;
@@ -371,14 +395,18 @@ int TCanvas::TextWidth(const AnsiString& text) {
     return QFontMetrics(canvas_font(*Font)).horizontalAdvance(ToQString(text));
 }
 
-int TCanvas::TextHeight(const AnsiString&) { return QFontMetrics(canvas_font(*Font)).height(); }
+int TCanvas::TextHeight(const AnsiString&) {
+    return QFontMetrics(canvas_font(*Font)).height();
+}
 
 void TCanvas::Draw(int x, int y, const TGraphic* graphic) {
     if (!graphic || graphic->GetEmpty()) return;
     Paint([&](QPainter& p) { graphic->DrawOn(p, x, y); });
 }
 
-void TCanvas::Draw(int x, int y, const TPicture* picture) { Draw(x, y, picture ? picture->Graphic : nullptr); }
+void TCanvas::Draw(int x, int y, const TPicture* picture) {
+    Draw(x, y, picture ? picture->Graphic : nullptr);
+}
 
 void TCanvas::StretchDraw(const TRect& r, const TGraphic* graphic) {
     if (!graphic || graphic->GetEmpty()) return;

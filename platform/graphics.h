@@ -28,17 +28,21 @@ constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clFuchsia = 0xFF00FF;
 constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clBtnFace = 0xC8D0D4;  // the classic grey of dialog faces
+constexpr TColor clBtnFace = 0xC8D0D4; // the classic grey of dialog faces
 constexpr TColor clWindow = 0xFFFFFF;
 constexpr TColor clWindowText = 0x000000;
 constexpr TColor clNone = 0x1FFFFFFF;
-inline constexpr TColor RGB(int r, int g, int b) { return (b << 16) | (g << 8) | r; }
+inline constexpr TColor RGB(int r, int g, int b) {
+    return (b << 16) | (g << 8) | r;
+}
 
 struct TPoint {
     int x = 0, y = 0;
     friend bool operator==(const TPoint& a, const TPoint& b) { return a.x == b.x && a.y == b.y; }
 };
-inline TPoint Point(int x, int y) { return TPoint{x, y}; }
+inline TPoint Point(int x, int y) {
+    return TPoint{x, y};
+}
 
 // Right and Bottom lie just outside the rectangle.
 struct TRect {
@@ -46,8 +50,12 @@ struct TRect {
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
 };
-inline TRect Rect(int l, int t, int r, int b) { return TRect{l, t, r, b}; }
-inline TRect Bounds(int l, int t, int w, int h) { return TRect{l, t, l + w, t + h}; }
+inline TRect Rect(int l, int t, int r, int b) {
+    return TRect{l, t, r, b};
+}
+inline TRect Bounds(int l, int t, int w, int h) {
+    return TRect{l, t, l + w, t + h};
+}
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = Set<TFontStyle>;
@@ -67,9 +75,9 @@ public:
     Property<TColor> Color;
     Property<TFontStyles> Style;
     Property<int> PixelsPerInch;
-    std::function<void()> OnChange;  // the owning control re-applies the font
+    std::function<void()> OnChange; // the owning control re-applies the font
 
-    int PixelHeight() const;  // character height in pixels
+    int PixelHeight() const; // character height in pixels
 
 private:
     void Changed();
@@ -125,19 +133,19 @@ public:
     // none or unknown), whole or not at all; throws EFCreateError.
     void SaveToFile(const AnsiString& name, const char* format = nullptr) const;
     void Assign(const TBitmap* other);
-    void SetSize(int w, int h);  // keeps the top-left content, fills the rest with white
+    void SetSize(int w, int h); // keeps the top-left content, fills the rest with white
 
     Property<int> Width;
     Property<int> Height;
-    Property<bool> Empty;  // read-only
+    Property<bool> Empty; // read-only
     // Transparent bitmaps leave out every pixel of TransparentColor (by default the bottom-left
     // pixel's colour) when drawn.
     bool Transparent = false;
     TColor TransparentColor = clNone;
     TCanvas* Canvas;
-    std::function<void()> OnChange;  // contents or size changed (glyph, picture, image control)
+    std::function<void()> OnChange; // contents or size changed (glyph, picture, image control)
 
-    QImage& Image();  // the Qt side, for the layer and its tests
+    QImage& Image(); // the Qt side, for the layer and its tests
     const QImage& Image() const;
     void Changed();
 
@@ -150,15 +158,15 @@ class TPicture : public TObject {
 public:
     TPicture();
     ~TPicture() override;
-    void LoadFromFile(const AnsiString& name);  // kind by extension, see TBitmap
+    void LoadFromFile(const AnsiString& name); // kind by extension, see TBitmap
     void SaveToFile(const AnsiString& name) const;
     void Assign(const TPicture* other);
     void Assign(const TBitmap* other);
 
     TBitmap* Bitmap;
     TGraphic* Graphic;
-    Property<int> Width;   // read-only
-    Property<int> Height;  // read-only
+    Property<int> Width;  // read-only
+    Property<int> Height; // read-only
     std::function<void()> OnChange;
 
 private:
@@ -184,8 +192,8 @@ public:
     void Polyline(const std::vector<TPoint>& points);
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
-    void FillRect(const TRect& r);   // brush only
-    void FrameRect(const TRect& r);  // a one-pixel frame in the brush colour
+    void FillRect(const TRect& r);  // brush only
+    void FrameRect(const TRect& r); // a one-pixel frame in the brush colour
     void Ellipse(int x1, int y1, int x2, int y2);
     void TextOut(int x, int y, const AnsiString& text);
     void TextRect(const TRect& r, int x, int y, const AnsiString& text);
@@ -221,12 +229,11 @@ public:
     // Wiring by the layer: the image drawn on, a hook that makes sure it exists and is large
     // enough before drawing, and a hook told after each change.
     void AttachImage(QImage* image, std::function<void()> prepare, std::function<void()> changed);
-    void AttachPainter(QPainter* painter);  // the printer's page, while a document is open
+    void AttachPainter(QPainter* painter); // the printer's page, while a document is open
     void DetachPainter();
 
 private:
-    template <class F>
-    void Paint(F&& f);
+    template <class F> void Paint(F&& f);
     void PlotLine(QPainter& p, int x0, int y0, int x1, int y1);
     std::unique_ptr<TPen> pen_;
     std::unique_ptr<TBrush> brush_;

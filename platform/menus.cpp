@@ -22,11 +22,21 @@ static const struct {
     unsigned short vk;
     int qt;
 } kKeys[] = {
-    {"Enter", VK_RETURN, Qt::Key_Return}, {"Esc", VK_ESCAPE, Qt::Key_Escape}, {"Space", VK_SPACE, Qt::Key_Space},
-    {"Del", VK_DELETE, Qt::Key_Delete},   {"Ins", VK_INSERT, Qt::Key_Insert}, {"Tab", VK_TAB, Qt::Key_Tab},
-    {"BkSp", VK_BACK, Qt::Key_Backspace}, {"Home", VK_HOME, Qt::Key_Home},    {"End", VK_END, Qt::Key_End},
-    {"PgUp", VK_PRIOR, Qt::Key_PageUp},   {"PgDn", VK_NEXT, Qt::Key_PageDown}, {"Left", VK_LEFT, Qt::Key_Left},
-    {"Up", VK_UP, Qt::Key_Up},            {"Right", VK_RIGHT, Qt::Key_Right},  {"Down", VK_DOWN, Qt::Key_Down},
+    {"Enter", VK_RETURN, Qt::Key_Return},
+    {"Esc", VK_ESCAPE, Qt::Key_Escape},
+    {"Space", VK_SPACE, Qt::Key_Space},
+    {"Del", VK_DELETE, Qt::Key_Delete},
+    {"Ins", VK_INSERT, Qt::Key_Insert},
+    {"Tab", VK_TAB, Qt::Key_Tab},
+    {"BkSp", VK_BACK, Qt::Key_Backspace},
+    {"Home", VK_HOME, Qt::Key_Home},
+    {"End", VK_END, Qt::Key_End},
+    {"PgUp", VK_PRIOR, Qt::Key_PageUp},
+    {"PgDn", VK_NEXT, Qt::Key_PageDown},
+    {"Left", VK_LEFT, Qt::Key_Left},
+    {"Up", VK_UP, Qt::Key_Up},
+    {"Right", VK_RIGHT, Qt::Key_Right},
+    {"Down", VK_DOWN, Qt::Key_Down},
 };
 
 TShortCut TextToShortCut(const AnsiString& text) {
@@ -51,7 +61,8 @@ TShortCut TextToShortCut(const AnsiString& text) {
     if (t.Length() == 1) {
         char c = t.UpperCase()[1];
         if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) vk = static_cast<unsigned char>(c);
-    } else if ((t[1] == 'F' || t[1] == 'f') && t.SubString(2, 2).ToIntDef(0) >= 1 && t.SubString(2, 2).ToIntDef(0) <= 12) {
+    } else if ((t[1] == 'F' || t[1] == 'f') && t.SubString(2, 2).ToIntDef(0) >= 1 &&
+               t.SubString(2, 2).ToIntDef(0) <= 12) {
         vk = static_cast<unsigned short>(VK_F1 + t.SubString(2, 2).ToIntDef(1) - 1);
     } else {
         for (const auto& k : kKeys)
@@ -64,7 +75,7 @@ static QKeySequence to_key_sequence(TShortCut s) {
     unsigned short vk = s & 0xFF;
     int key = 0;
     if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))
-        key = vk;  // Qt's letter and digit keys share the codes
+        key = vk; // Qt's letter and digit keys share the codes
     else if (vk >= VK_F1 && vk <= VK_F12)
         key = Qt::Key_F1 + (vk - VK_F1);
     else
@@ -80,14 +91,13 @@ static QKeySequence to_key_sequence(TShortCut s) {
 
 // ---------------------------------------------------------------------------------------------
 TMenuItem::TMenuItem(TComponent* AOwner)
-    : TComponent(AOwner),
-      Caption([this] { return caption_; },
-              [this](const AnsiString& v) {
-                  caption_ = v;
-                  action_->setSeparator(v == "-");
-                  if (v != "-") action_->setText(ToQString(v));
-                  if (sub_menu_) sub_menu_->setTitle(ToQString(v));
-              }),
+    : TComponent(AOwner), Caption([this] { return caption_; },
+                                  [this](const AnsiString& v) {
+                                      caption_ = v;
+                                      action_->setSeparator(v == "-");
+                                      if (v != "-") action_->setText(ToQString(v));
+                                      if (sub_menu_) sub_menu_->setTitle(ToQString(v));
+                                  }),
       Checked([this] { return checked_; },
               [this](const bool& v) {
                   // Only checked items are checkable, so unchecked ones show no empty box.
@@ -150,7 +160,9 @@ QMenu* TMenuItem::EnsureSubMenu() {
     return sub_menu_;
 }
 
-void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
+void TMenuItem::Add(TMenuItem* item) {
+    Insert(Count(), item);
+}
 
 void TMenuItem::Insert(int index, TMenuItem* item) {
     item->Detach();
@@ -172,7 +184,7 @@ void TMenuItem::Remove(TMenuItem* item) {
 }
 
 bool TMenuItem::Reachable() const {
-    if (bar_) return true;  // the invisible root of a main menu
+    if (bar_) return true; // the invisible root of a main menu
     return visible_ && enabled_ && (!parent_ || parent_->Reachable());
 }
 
@@ -194,7 +206,8 @@ void TMenuItem::Click() {
 }
 
 // ---------------------------------------------------------------------------------------------
-TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), root_(new TMenuItem(nullptr)), bar_(new QMenuBar()) {
+TMainMenu::TMainMenu(TComponent* AOwner)
+    : TComponent(AOwner), root_(new TMenuItem(nullptr)), bar_(new QMenuBar()) {
     Items = root_;
     root_->bar_ = bar_;
 }

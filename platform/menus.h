@@ -21,9 +21,10 @@ constexpr unsigned short VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_ESC
                          VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25,
                          VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_INSERT = 0x2D, VK_DELETE = 0x2E,
                          VK_F1 = 0x70, VK_F2 = 0x71, VK_F3 = 0x72, VK_F4 = 0x73, VK_F5 = 0x74, VK_F6 = 0x75,
-                         VK_F7 = 0x76, VK_F8 = 0x77, VK_F9 = 0x78, VK_F10 = 0x79, VK_F11 = 0x7A, VK_F12 = 0x7B;
+                         VK_F7 = 0x76, VK_F8 = 0x77, VK_F9 = 0x78, VK_F10 = 0x79, VK_F11 = 0x7A,
+                         VK_F12 = 0x7B;
 TShortCut ShortCut(unsigned short key, TShiftState shift);
-TShortCut TextToShortCut(const AnsiString& text);  // "Ctrl+N", "Alt+X", "F1", "Ctrl+F2"
+TShortCut TextToShortCut(const AnsiString& text); // "Ctrl+N", "Alt+X", "F1", "Ctrl+F2"
 
 // An item of a menu; an item with items is a sub-menu, an item captioned "-" a separator line.
 class TMenuItem : public TComponent {
@@ -53,16 +54,16 @@ public:
     // True when a user could reach the item: it and every ancestor visible and enabled.
     bool Reachable() const;
     QAction* Action() const { return action_; }
-    void Click();  // what choosing the item does, behind the exception barrier
+    void Click(); // what choosing the item does, behind the exception barrier
 
 private:
     friend class TMainMenu;
-    void Refresh();  // re-applies reachability to this item and its descendants
+    void Refresh(); // re-applies reachability to this item and its descendants
     QMenu* EnsureSubMenu();
     void Detach();
     QAction* action_;
     QMenu* sub_menu_ = nullptr;
-    QMenuBar* bar_ = nullptr;  // set on the invisible root of a main menu only
+    QMenuBar* bar_ = nullptr; // set on the invisible root of a main menu only
     TMenuItem* parent_ = nullptr;
     std::vector<TMenuItem*> items_;
     AnsiString caption_, hint_;

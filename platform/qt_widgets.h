@@ -19,11 +19,9 @@ void DestroyWidget(QWidget* w);
 class QPixmap;
 QPixmap GlyphPixmap(const TBitmap& glyph, int numGlyphs);
 
-template <class W>
-class QtControl : public W, public TWidgetLink {
+template <class W> class QtControl : public W, public TWidgetLink {
 public:
-    template <class... A>
-    explicit QtControl(TControl* c, A&&... a) : W(std::forward<A>(a)...) {
+    template <class... A> explicit QtControl(TControl* c, A&&... a) : W(std::forward<A>(a)...) {
         control = c;
     }
     ~QtControl() override {

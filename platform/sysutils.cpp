@@ -34,7 +34,8 @@ int AnsiString::Pos(const AnsiString& sub) const {
 }
 
 AnsiString& AnsiString::Delete(int start, int count) {
-    if (start >= 1 && start <= Length() && count > 0) s_.erase(static_cast<size_t>(start - 1), static_cast<size_t>(count));
+    if (start >= 1 && start <= Length() && count > 0)
+        s_.erase(static_cast<size_t>(start - 1), static_cast<size_t>(count));
     return *this;
 }
 
@@ -45,7 +46,9 @@ AnsiString& AnsiString::Insert(const AnsiString& s, int index) {
     return *this;
 }
 
-static bool is_blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+static bool is_blank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 AnsiString AnsiString::TrimLeft() const {
     size_t b = 0;
@@ -59,7 +62,9 @@ AnsiString AnsiString::TrimRight() const {
     return AnsiString(s_.substr(0, e));
 }
 
-AnsiString AnsiString::Trim() const { return TrimLeft().TrimRight(); }
+AnsiString AnsiString::Trim() const {
+    return TrimLeft().TrimRight();
+}
 
 AnsiString AnsiString::UpperCase() const {
     std::string r = s_;
@@ -132,18 +137,30 @@ AnsiString AnsiString::Format(const char* fmt, ...) {
     return r;
 }
 
-AnsiString IntToStr(int v) { return AnsiString(v); }
-int StrToInt(const AnsiString& s) { return s.ToInt(); }
-int StrToIntDef(const AnsiString& s, int def) { return s.ToIntDef(def); }
-AnsiString UpperCase(const AnsiString& s) { return s.UpperCase(); }
-AnsiString LowerCase(const AnsiString& s) { return s.LowerCase(); }
-AnsiString Trim(const AnsiString& s) { return s.Trim(); }
+AnsiString IntToStr(int v) {
+    return AnsiString(v);
+}
+int StrToInt(const AnsiString& s) {
+    return s.ToInt();
+}
+int StrToIntDef(const AnsiString& s, int def) {
+    return s.ToIntDef(def);
+}
+AnsiString UpperCase(const AnsiString& s) {
+    return s.UpperCase();
+}
+AnsiString LowerCase(const AnsiString& s) {
+    return s.LowerCase();
+}
+AnsiString Trim(const AnsiString& s) {
+    return s.Trim();
+}
 
 // Code points of bytes 0x80..0x9F in Windows-1252; 0 where the code page leaves a hole.
-static const char32_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+static const char32_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                         0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 static void put_utf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -195,7 +212,7 @@ std::string Utf8ToCp1252(const std::string& text) {
             cp = b & 0x07;
             len = 4;
         } else {
-            out += '?';  // a stray byte that is no UTF-8
+            out += '?'; // a stray byte that is no UTF-8
             ++i;
             continue;
         }
@@ -278,9 +295,13 @@ bool FileExists(const AnsiString& name) {
     return exists(p) && !is_dir(p);
 }
 
-bool DirectoryExists(const AnsiString& name) { return is_dir(ResolveFileName(name)); }
+bool DirectoryExists(const AnsiString& name) {
+    return is_dir(ResolveFileName(name));
+}
 
-FILE* FileOpen(const AnsiString& name, const char* mode) { return std::fopen(ResolveFileName(name).c_str(), mode); }
+FILE* FileOpen(const AnsiString& name, const char* mode) {
+    return std::fopen(ResolveFileName(name).c_str(), mode);
+}
 
 AnsiString GetCurrentDir() {
     std::vector<char> buf(4096);
@@ -288,9 +309,13 @@ AnsiString GetCurrentDir() {
     return AnsiString(buf.data());
 }
 
-bool SetCurrentDir(const AnsiString& dir) { return ::chdir(ResolveFileName(dir).c_str()) == 0; }
+bool SetCurrentDir(const AnsiString& dir) {
+    return ::chdir(ResolveFileName(dir).c_str()) == 0;
+}
 
-static size_t last_sep(const std::string& s) { return s.find_last_of("/\\"); }
+static size_t last_sep(const std::string& s) {
+    return s.find_last_of("/\\");
+}
 
 AnsiString ExtractFilePath(const AnsiString& name) {
     size_t p = last_sep(name.str());
@@ -317,4 +342,6 @@ TCurrentDirScope::TCurrentDirScope(const AnsiString& dir) : saved_(GetCurrentDir
     if (!SetCurrentDir(dir)) throw EFOpenError("Dossier introuvable : " + dir);
 }
 
-TCurrentDirScope::~TCurrentDirScope() { SetCurrentDir(saved_); }
+TCurrentDirScope::~TCurrentDirScope() {
+    SetCurrentDir(saved_);
+}

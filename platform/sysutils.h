@@ -31,16 +31,16 @@ public:
     bool IsEmpty() const { return s_.empty(); }
     // 1-based, like the original; out-of-range parts are cut off.
     AnsiString SubString(int start, int count) const;
-    int Pos(const AnsiString& sub) const;  // 1-based, 0 when absent
+    int Pos(const AnsiString& sub) const; // 1-based, 0 when absent
     AnsiString& Delete(int start, int count);
     AnsiString& Insert(const AnsiString& s, int index);
     void SetLength(int n) { s_.resize(n < 0 ? 0 : static_cast<size_t>(n)); }
     AnsiString Trim() const;
     AnsiString TrimLeft() const;
     AnsiString TrimRight() const;
-    AnsiString UpperCase() const;  // ASCII letters only
+    AnsiString UpperCase() const; // ASCII letters only
     AnsiString LowerCase() const;
-    int ToInt() const;  // throws EConvertError when the text is not a number
+    int ToInt() const; // throws EConvertError when the text is not a number
     int ToIntDef(int def) const;
     double ToDouble() const;
     // printf-style formatting into this string; returns *this.
@@ -67,7 +67,7 @@ private:
 using String = AnsiString;
 
 AnsiString IntToStr(int v);
-int StrToInt(const AnsiString& s);  // throws EConvertError
+int StrToInt(const AnsiString& s); // throws EConvertError
 int StrToIntDef(const AnsiString& s, int def);
 AnsiString UpperCase(const AnsiString& s);
 AnsiString LowerCase(const AnsiString& s);
@@ -79,8 +79,7 @@ std::string Utf8ToCp1252(const std::string& text);
 
 // ---------------------------------------------------------------------------------------------
 // Set<E>: the class library's small sets (shift state, font styles): s << a << b, s.Contains(a).
-template <class E>
-class Set {
+template <class E> class Set {
 public:
     Set() = default;
     Set& operator<<(E e) {
@@ -103,11 +102,9 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Property<T>: reads through a getter, writes through a setter that also updates the Qt side.
 // `Label3->Caption = "x"`, `if (Item->Checked)`, `Left += 5`, `Edit1->Text.c_str()` all work.
-template <class Derived, class T>
-struct PropertyExtras {};
+template <class Derived, class T> struct PropertyExtras {};
 
-template <class T>
-class Property : public PropertyExtras<Property<T>, T> {
+template <class T> class Property : public PropertyExtras<Property<T>, T> {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
@@ -129,44 +126,35 @@ public:
     }
     // A pointer-valued property (ActivePage, Parent) reads through to its object.
     template <class U = T>
-        requires std::is_pointer_v<U>
-    U operator->() const {
-        return get_();
-    }
+    requires std::is_pointer_v<U> U operator->() const { return get_(); }
     template <class U = T>
-        requires std::is_arithmetic_v<U>
-    Property& operator+=(U d) {
+    requires std::is_arithmetic_v<U> Property& operator+=(U d) {
         set(static_cast<T>(get() + d));
         return *this;
     }
     template <class U = T>
-        requires std::is_arithmetic_v<U>
-    Property& operator-=(U d) {
+    requires std::is_arithmetic_v<U> Property& operator-=(U d) {
         set(static_cast<T>(get() - d));
         return *this;
     }
     template <class U = T>
-        requires(std::is_integral_v<U> && !std::is_same_v<U, bool>)
-    Property& operator++() {
+    requires(std::is_integral_v<U> && !std::is_same_v<U, bool>) Property& operator++() {
         set(static_cast<T>(get() + 1));
         return *this;
     }
     template <class U = T>
-        requires(std::is_integral_v<U> && !std::is_same_v<U, bool>)
-    T operator++(int) {
+    requires(std::is_integral_v<U> && !std::is_same_v<U, bool>) T operator++(int) {
         T old = get();
         set(static_cast<T>(old + 1));
         return old;
     }
     template <class U = T>
-        requires(std::is_integral_v<U> && !std::is_same_v<U, bool>)
-    Property& operator--() {
+    requires(std::is_integral_v<U> && !std::is_same_v<U, bool>) Property& operator--() {
         set(static_cast<T>(get() - 1));
         return *this;
     }
     template <class U = T>
-        requires(std::is_integral_v<U> && !std::is_same_v<U, bool>)
-    T operator--(int) {
+    requires(std::is_integral_v<U> && !std::is_same_v<U, bool>) T operator--(int) {
         T old = get();
         set(static_cast<T>(old - 1));
         return old;
@@ -178,8 +166,7 @@ private:
 };
 
 // String properties forward the string's own readers; c_str() stays valid until the next read.
-template <class Derived>
-struct PropertyExtras<Derived, AnsiString> {
+template <class Derived> struct PropertyExtras<Derived, AnsiString> {
     const char* c_str() const {
         cache_ = self().get();
         return cache_.c_str();
@@ -205,8 +192,7 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 // Closure(this, &TForm1::Button1Click): binds an object's member function to an event member.
-template <class C, class R, class... A>
-std::function<R(A...)> Closure(C* obj, R (C::*m)(A...)) {
+template <class C, class R, class... A> std::function<R(A...)> Closure(C* obj, R (C::*m)(A...)) {
     return [obj, m](A... a) -> R { return (obj->*m)(std::forward<A>(a)...); };
 }
 
@@ -241,12 +227,12 @@ class EPrinter : public Exception {
 std::string ResolveFileName(const AnsiString& name);
 bool FileExists(const AnsiString& name);
 bool DirectoryExists(const AnsiString& name);
-FILE* FileOpen(const AnsiString& name, const char* mode);  // fopen on the resolved name
+FILE* FileOpen(const AnsiString& name, const char* mode); // fopen on the resolved name
 AnsiString GetCurrentDir();
-bool SetCurrentDir(const AnsiString& dir);  // chdir on the resolved name
-AnsiString ExtractFilePath(const AnsiString& name);  // with its trailing separator
+bool SetCurrentDir(const AnsiString& dir);          // chdir on the resolved name
+AnsiString ExtractFilePath(const AnsiString& name); // with its trailing separator
 AnsiString ExtractFileName(const AnsiString& name);
-AnsiString ExtractFileExt(const AnsiString& name);  // ".bmp", or empty
+AnsiString ExtractFileExt(const AnsiString& name); // ".bmp", or empty
 AnsiString ChangeFileExt(const AnsiString& name, const AnsiString& ext);
 // Puts bytes in the file's place whole or not at all (a temporary file renamed over it), and keeps
 // a file that stands read-only, whoever runs the program. Throws EFCreateError on any failure,
@@ -256,7 +242,7 @@ void ReplaceFileContents(const AnsiString& name, const std::string& bytes);
 // Changes the current folder for one scope and changes back when the scope ends, also on error.
 class TCurrentDirScope {
 public:
-    explicit TCurrentDirScope(const AnsiString& dir);  // throws EFOpenError when dir is missing
+    explicit TCurrentDirScope(const AnsiString& dir); // throws EFOpenError when dir is missing
     ~TCurrentDirScope();
     TCurrentDirScope(const TCurrentDirScope&) = delete;
     TCurrentDirScope& operator=(const TCurrentDirScope&) = delete;

@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# One format for the whole tree (.clang-format).
+find app bench display engine forms game localisation parameters platform tests tools \
+     \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
 bash scripts/build.sh
 jobs=$(nproc)
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -LE slow)

@@ -145,7 +145,8 @@ TEST_F(Styles, UnChangementQuiEchoueLaisseLeStyleDAvantEntier) {
         {STYLE_INFERNO, 0, "damier1ws.bmp"}, // the 2D switch's way back to Classique
     };
     for (const auto& c : cas) {
-        const std::string quoi = std::to_string(c.depuis) + " -> " + std::to_string(c.choix) + " without " + c.manquant;
+        const std::string quoi =
+            std::to_string(c.depuis) + " -> " + std::to_string(c.choix) + " without " + c.manquant;
         amener_au_style(c.depuis);
         const QImage avant = image_3d();
         TTestServices services;
@@ -158,14 +159,18 @@ TEST_F(Styles, UnChangementQuiEchoueLaisseLeStyleDAvantEntier) {
         EXPECT_EQ(style_damier, c.depuis) << quoi;
         EXPECT_TRUE(image_3d() == avant) << quoi;
         EXPECT_TRUE(Form1->Panel10->Visible) << quoi;
-        for (int i = 0; i <= 8; ++i) EXPECT_EQ(bool(article(i)->Checked), i == c.depuis) << quoi << " item " << i;
+        for (int i = 0; i <= 8; ++i)
+            EXPECT_EQ(bool(article(i)->Checked), i == c.depuis) << quoi << " item " << i;
 
         // The next move draws the squares of the style still shown.
         dessiner_case(72, DAME_NOIRE);
         dessiner_case(1, VIDE);
-        EXPECT_EQ(pixel_3d(coord_cases_3d.x[72], coord_cases_3d.y[72]), couleur_3d(jeu_du_style(c.depuis), DAME_NOIRE, 72))
+        EXPECT_EQ(pixel_3d(coord_cases_3d.x[72], coord_cases_3d.y[72]),
+                  couleur_3d(jeu_du_style(c.depuis), DAME_NOIRE, 72))
             << quoi;
-        EXPECT_EQ(pixel_3d(coord_cases_3d.x[1], coord_cases_3d.y[1]), couleur_3d(jeu_du_style(c.depuis), VIDE, 1)) << quoi;
+        EXPECT_EQ(pixel_3d(coord_cases_3d.x[1], coord_cases_3d.y[1]),
+                  couleur_3d(jeu_du_style(c.depuis), VIDE, 1))
+            << quoi;
         // Nothing of it is missing: choosing it again reads only what it always reads.
         Espion espion;
         article(c.depuis)->Click();

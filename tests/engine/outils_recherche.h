@@ -24,7 +24,8 @@ inline void charger_cles_programme() {
 // Varied values for the men's tables, so that every square counts differently.
 inline void remplir_tables_test() {
     for (int k = 0; k < 8; ++k)
-        for (int s = 1; s <= 72; ++s) parametres_evaluation.tables_cases[k][s] = static_cast<uint8_t>((s * 37 + k) % 91);
+        for (int s = 1; s <= 72; ++s)
+            parametres_evaluation.tables_cases[k][s] = static_cast<uint8_t>((s * 37 + k) % 91);
     for (int s = 1; s <= 72; ++s) table_pions[s] = static_cast<uint8_t>((s * 37) % 91);
 }
 
@@ -39,7 +40,8 @@ inline int8_t poser(const std::string& texte) {
 // Index of the move depart -> arrivee in listes_coups[profondeur], or -1.
 inline int trouver_coup(int depart, int arrivee) {
     for (int i = 0; i < nb_coups[profondeur]; ++i)
-        if (listes_coups[profondeur][i].depart == depart && listes_coups[profondeur][i].arrivee == arrivee) return i;
+        if (listes_coups[profondeur][i].depart == depart && listes_coups[profondeur][i].arrivee == arrivee)
+            return i;
     return -1;
 }
 
@@ -68,7 +70,6 @@ inline void verifier_contre_calcul_neuf() {
     EXPECT_EQ(0, std::memcmp(&ee, &etat_evaluation, sizeof ee));
     EXPECT_EQ(damier[0], CASE_BORD);
 }
-
 
 } // namespace outils_recherche
 using namespace outils_recherche;

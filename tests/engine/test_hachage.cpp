@@ -203,7 +203,9 @@ TEST_F(Hachage, UnChangementDeTailleGardeLesClesQuiCouvrentLaPlusGrandeTable) {
 }
 
 std::string erreur;
-void noter_erreur(const char* m) { erreur = m; }
+void noter_erreur(const char* m) {
+    erreur = m;
+}
 
 TEST_F(Hachage, FichierDeClesVerifieALaLecture) {
     // The tool's file: the layout's size, read back key for key.
@@ -211,8 +213,10 @@ TEST_F(Hachage, FichierDeClesVerifieALaLecture) {
     std::ifstream f(chemin, std::ios::binary);
     std::vector<unsigned char> octets((std::istreambuf_iterator<char>(f)), {});
     ASSERT_EQ(octets.size(), 2920u);
-    EXPECT_EQ(cles_verrou[364], octets[2916] | octets[2917] << 8 | octets[2918] << 16 | uint32_t{octets[2919]} << 24);
-    EXPECT_EQ(cles_index[73], octets[292] | octets[293] << 8 | octets[294] << 16 | uint32_t{octets[295]} << 24);
+    EXPECT_EQ(cles_verrou[364],
+              octets[2916] | octets[2917] << 8 | octets[2918] << 16 | uint32_t{octets[2919]} << 24);
+    EXPECT_EQ(cles_index[73],
+              octets[292] | octets[293] << 8 | octets[294] << 16 | uint32_t{octets[295]} << 24);
 
     THoteMoteur hote;
     hote.signaler_erreur = noter_erreur;
@@ -237,14 +241,17 @@ TEST_F(Hachage, FichierDeClesVerifieALaLecture) {
         {"equal keys", [](std::vector<unsigned char>& v) { std::fill(v.begin(), v.end(), 0x5A); }},
         {"zero index keys", [](std::vector<unsigned char>& v) { std::fill(v.begin(), v.begin() + 1460, 0); }},
         {"two equal lock keys",
-         [](std::vector<unsigned char>& v) { std::copy(v.begin() + 1460 + 4 * 80, v.begin() + 1460 + 4 * 81, v.begin() + 1460 + 4 * 90); }},
+         [](std::vector<unsigned char>& v) {
+             std::copy(v.begin() + 1460 + 4 * 80, v.begin() + 1460 + 4 * 81, v.begin() + 1460 + 4 * 90);
+         }},
     };
     const std::string abime = testing::TempDir() + "cles_abimees.dat";
     for (const auto& a : abimes) {
         SCOPED_TRACE(a.nom);
         std::vector<unsigned char> v = octets;
         a.abimer(v);
-        std::ofstream(abime, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(v.data()), 2920);
+        std::ofstream(abime, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(v.data()), 2920);
         erreur.clear();
         EXPECT_FALSE(lire_fichier_cles(abime.c_str()));
         EXPECT_NE(erreur.find(abime), std::string::npos);

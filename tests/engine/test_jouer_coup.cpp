@@ -43,12 +43,9 @@ struct CasCoup {
 // A triple capture that crowns, captures of a man and of a king, a backward capture onto the far
 // row that does not crown, a black crowning, a king's move.
 const CasCoup cas_coups[] = {
-    {"W:W37,60:B8,20,32,50", 37, 2, DAME_BLANCHE, 3 + 2},
-    {"W:W37,60:B32,5", 37, 26, PION_BLANC, 1},
-    {"W:W37,60:BK32,5", 37, 26, PION_BLANC, 3},
-    {"W:W57,10:B63,5", 57, 70, PION_BLANC, 1},
-    {"B:W40,45:B63,10", 63, 69, DAME_NOIRE, -2},
-    {"W:WK40,45:B63,10", 40, 35, DAME_BLANCHE, 0},
+    {"W:W37,60:B8,20,32,50", 37, 2, DAME_BLANCHE, 3 + 2}, {"W:W37,60:B32,5", 37, 26, PION_BLANC, 1},
+    {"W:W37,60:BK32,5", 37, 26, PION_BLANC, 3},           {"W:W57,10:B63,5", 57, 70, PION_BLANC, 1},
+    {"B:W40,45:B63,10", 63, 69, DAME_NOIRE, -2},          {"W:WK40,45:B63,10", 40, 35, DAME_BLANCHE, 0},
 };
 
 TEST_F(JouerCoup, TientLesSommesAuPasDuDamier) {
@@ -81,12 +78,12 @@ struct CasProlongation {
 // The range follows the crowned man's colour: 0..4 for White, -4..0 for Black, counted from the
 // searching side's view; a side that has a king already gets nothing; only near the horizon.
 const CasProlongation cas_prolongation[] = {
-    {"B:W40,45:B63,10", 63, 69, NOIRS, -4, 1, 2},   {"B:W40,45:B63,10", 63, 69, NOIRS, -5, 1, 0},
-    {"B:W40,45:B63,10", 63, 69, NOIRS, 1, 1, 0},    {"B:W40,45:B63,10", 63, 69, NOIRS, 0, 1, 2},
-    {"W:W8,45:B63,20", 8, 1, NOIRS, 0, 1, 2},       {"W:W8,45:B63,20", 8, 1, NOIRS, 4, 1, 2},
-    {"W:W8,45:B63,20", 8, 1, NOIRS, 5, 1, 0},       {"W:W8,45:B63,20", 8, 1, NOIRS, -1, 1, 0},
-    {"W:W8,45:B63,20", 8, 1, BLANCS, 3, 1, 2},      {"W:W8,45:B63,20", 8, 1, BLANCS, -1, 1, 0},
-    {"W:W8,K45:B63,20", 8, 1, BLANCS, 0, 1, 0},     {"W:W8,45:B63,20", 8, 1, BLANCS, 0, 4, 0},
+    {"B:W40,45:B63,10", 63, 69, NOIRS, -4, 1, 2}, {"B:W40,45:B63,10", 63, 69, NOIRS, -5, 1, 0},
+    {"B:W40,45:B63,10", 63, 69, NOIRS, 1, 1, 0},  {"B:W40,45:B63,10", 63, 69, NOIRS, 0, 1, 2},
+    {"W:W8,45:B63,20", 8, 1, NOIRS, 0, 1, 2},     {"W:W8,45:B63,20", 8, 1, NOIRS, 4, 1, 2},
+    {"W:W8,45:B63,20", 8, 1, NOIRS, 5, 1, 0},     {"W:W8,45:B63,20", 8, 1, NOIRS, -1, 1, 0},
+    {"W:W8,45:B63,20", 8, 1, BLANCS, 3, 1, 2},    {"W:W8,45:B63,20", 8, 1, BLANCS, -1, 1, 0},
+    {"W:W8,K45:B63,20", 8, 1, BLANCS, 0, 1, 0},   {"W:W8,45:B63,20", 8, 1, BLANCS, 0, 4, 0},
 };
 
 TEST_F(JouerCoup, ProlongeLePremierSacreNonLoinDeLHorizon) {

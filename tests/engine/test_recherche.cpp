@@ -54,12 +54,12 @@ struct CasAllocation {
 };
 
 const CasAllocation cas_allocation[] = {
-    {20, 160, 178, 30, 0, 0, 1, 5, 178},            // 130 / 80 = 1, 9/10 gives 0, raised to 1
+    {20, 160, 178, 30, 0, 0, 1, 5, 178},                 // 130 / 80 = 1, 9/10 gives 0, raised to 1
     {120, 540, 598, 400, 0, 0, 11, 55, 121 * 598 / 100}, // K = 2: (810 - 400) / 30 = 13, then 11
-    {0, 1680, 1798, 0, 0, 0, 14, 70, 1798},        // 1680 / 100 = 16, 9/10 gives 14
-    {0, 5, 58, 0, 0, 0, 0, 0, 58},                 // a depth level: the tenth caps it at 0
-    {10, 3000, 3600, 2990, 0, 0, 20, 100, 3600},   // budget spent: the 150th of T takes over
-    {10, 1680, 1798, 0, 1, 0, 33, 165, 1798},      // analysis: T / 50
+    {0, 1680, 1798, 0, 0, 0, 14, 70, 1798},              // 1680 / 100 = 16, 9/10 gives 14
+    {0, 5, 58, 0, 0, 0, 0, 0, 58},                       // a depth level: the tenth caps it at 0
+    {10, 3000, 3600, 2990, 0, 0, 20, 100, 3600},         // budget spent: the 150th of T takes over
+    {10, 1680, 1798, 0, 1, 0, 33, 165, 1798},            // analysis: T / 50
     {10, 32000, 32000, 0, 0, 0, 3200000, 3200000, 32000},
     {10, 160, 178, 0, 0, 1, 3200000, 3200000, 178},
 };
@@ -87,7 +87,8 @@ TEST_F(Recherche, AllocationAuxLimitesSansDebordement) {
     for (int32_t n : {0, 99, 100, 400, 509})
         for (int32_t t : {autre_max, INT32_MAX, INT32_MIN, -1})
             for (int32_t u : {0, 1000000000, -1000000000}) {
-                SCOPED_TRACE("N " + std::to_string(n) + " T " + std::to_string(t) + " U " + std::to_string(u));
+                SCOPED_TRACE("N " + std::to_string(n) + " T " + std::to_string(t) + " U " +
+                             std::to_string(u));
                 demi_coup = n;
                 cadence_temps = t;
                 cadence_limite = t > 0 ? t : 58;
@@ -164,7 +165,7 @@ TEST_F(Recherche, GainForceArreteApresLIteration) {
 }
 
 TEST_F(Recherche, PerteForceArreteLAnalyseSeulement) {
-    cadence_temps = 5; // depth 6 at most
+    cadence_temps = 5;  // depth 6 at most
     poser("W:W44:B32"); // both moves of the man are taken at once
     chercher_coup(BLANCS);
     EXPECT_EQ(score_racine, 2 - SCORE_INFINI);
@@ -212,7 +213,7 @@ TEST_F(Recherche, ArretEtAnnulationDepuisLaPompeDeMessages) {
             annuler = annulation;
             score_racine = 77;
             const int32_t r = chercher_coup(BLANCS);
-            EXPECT_EQ(appels, n);                  // nothing ran after the pump that stopped it
+            EXPECT_EQ(appels, n); // nothing ran after the pump that stopped it
             EXPECT_EQ(noeuds, noeuds_a_l_arret);
             EXPECT_EQ(0, std::memcmp(&racine, &damier, sizeof racine));
             if (annulation) {
@@ -299,7 +300,7 @@ TEST_F(Recherche, BibliothequeChoisitUnCoupLegalAuHasard) {
         joues.insert({listes_coups[1][r].depart, listes_coups[1][r].arrivee});
     }
     EXPECT_EQ(joues, (std::set<std::pair<int, int>>{{candidats[0].depart, candidats[0].arrivee},
-                                                     {candidats[2].depart, candidats[2].arrivee}}));
+                                                    {candidats[2].depart, candidats[2].arrivee}}));
     // Out of the opening (or with the library off) the position is searched.
     utiliser_bibliotheque = 0;
     cadence_temps = 1;
@@ -353,7 +354,8 @@ TEST_F(Recherche, PositionApprisePreferee) {
     EXPECT_EQ(score_racine, 20000);
     // With White to move the same board lies one slot further: nothing is found here.
     p.score = 0;
-    positions_apprises[(cle_index + 1) % NB_POSITIONS_APPRISES] = TPositionApprise{cle_verrou, -20000, {0, 0}};
+    positions_apprises[(cle_index + 1) % NB_POSITIONS_APPRISES] =
+        TPositionApprise{cle_verrou, -20000, {0, 0}};
     placer_position_initiale();
     chercher_coup(BLANCS);
     EXPECT_LT(score_racine, 20000);
@@ -394,13 +396,17 @@ TEST_F(Recherche, LesIndicesCentEt254SontDesCoups) {
 // The time test after an iteration comes before the stop test; a cancel raised during the
 // iteration still gives no move.
 int64_t heure_test = 0;
-int32_t horloge_test() { return static_cast<int32_t>(heure_test); }
+int32_t horloge_test() {
+    return static_cast<int32_t>(heure_test);
+}
 int appels_iteration_6 = 0;
 void pompe_annulation_tardive() {
     if (profondeur_iteration < 6) return;
     // First call: the move's allotment is spent, not yet its hard limit. Second: cancel.
-    if (++appels_iteration_6 == 1) heure_test += 3;
-    else if (appels_iteration_6 == 2) arret_recherche = recherche_annulee = 1;
+    if (++appels_iteration_6 == 1)
+        heure_test += 3;
+    else if (appels_iteration_6 == 2)
+        arret_recherche = recherche_annulee = 1;
 }
 
 TEST_F(Recherche, AnnulationQuandLeTestDuTempsSortLePremier) {
@@ -437,7 +443,9 @@ TEST_F(Recherche, LectureDuRecordDansSesLimites) {
 
 // The node count of a long search passes 2^32 and is reported whole.
 std::vector<std::string> lignes_calcul;
-void noter_ligne(const char* l) { lignes_calcul.push_back(l); }
+void noter_ligne(const char* l) {
+    lignes_calcul.push_back(l);
+}
 TEST_F(Recherche, CompteDeNoeudsAuDelaDe2Puissance32) {
     static_assert(sizeof noeuds == 8);
     THoteMoteur hote;

@@ -32,7 +32,8 @@ protected:
     }
     std::vector<Paire> ordre() const {
         std::vector<Paire> v;
-        for (int i = 0; i < nb_coups[PLY]; ++i) v.emplace_back(listes_coups[PLY][i].depart, listes_coups[PLY][i].arrivee);
+        for (int i = 0; i < nb_coups[PLY]; ++i)
+            v.emplace_back(listes_coups[PLY][i].depart, listes_coups[PLY][i].arrivee);
         return v;
     }
     void tueurs(int ply, Paire k1, Paire k2 = {0, 0}) {

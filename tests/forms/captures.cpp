@@ -20,16 +20,13 @@
 
 namespace {
 
-void sauver(TForm* f, const QString& dossier, const char* nom)
-{
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+void sauver(TForm* f, const QString& dossier, const char* nom) {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
     f->Widget()->grab().save(dossier + "/" + nom + ".png");
 }
 
 // The window as the start-up leaves it: menus, clocks, lists and page control shown, intro gone.
-void partie_en_cours()
-{
+void partie_en_cours() {
     Form1->Intro->Visible = false;
     for (TMenuItem* m : {Form1->Fichier1, Form1->Edition1, Form1->Affichage1, Form1->Joueurs1, Form1->Niveau1,
                          Form1->Ouvertures1, Form1->Analyse2, Form1->Apprentissage1, Form1->Options1})
@@ -46,8 +43,7 @@ void partie_en_cours()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     InitializeApplication(argc, argv);
     const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("captures");
     QDir().mkpath(dossier);
@@ -80,12 +76,18 @@ int main(int argc, char** argv)
         const char* nom;
     };
     const std::vector<Panneau> panneaux = {
-        {Form1->Nouvelle_partie, "10-nouvelle-partie"}, {Form1->Nouveau_joueur, "11-nouveau-joueur"},
-        {Form1->Efface_j, "12-effacer-joueur"},         {Form1->Joueurs, "13-noms-joueurs"},
-        {Form1->Panel9, "14-cadence"},                  {Form1->Panel2, "15-choix-partie"},
-        {Form1->Learn, "16-apprendre"},                 {Form1->Match_nul, "17-nul-propose"},
-        {Form1->fin_de_parties, "18-fin-de-partie"},    {Form1->Panel8, "19-a-propos"},
-        {Form1->Zut, "20-zut"},                         {Form1->Panel17, "21-analyse"},
+        {Form1->Nouvelle_partie, "10-nouvelle-partie"},
+        {Form1->Nouveau_joueur, "11-nouveau-joueur"},
+        {Form1->Efface_j, "12-effacer-joueur"},
+        {Form1->Joueurs, "13-noms-joueurs"},
+        {Form1->Panel9, "14-cadence"},
+        {Form1->Panel2, "15-choix-partie"},
+        {Form1->Learn, "16-apprendre"},
+        {Form1->Match_nul, "17-nul-propose"},
+        {Form1->fin_de_parties, "18-fin-de-partie"},
+        {Form1->Panel8, "19-a-propos"},
+        {Form1->Zut, "20-zut"},
+        {Form1->Panel17, "21-analyse"},
     };
     for (const Panneau& p : panneaux) {
         p.c->Visible = true;
@@ -96,7 +98,8 @@ int main(int argc, char** argv)
     Form1->Nouvelle_partie->Visible = true;
     for (TTabSheet* t : {Form1->Entrainement, Form1->Humain}) {
         Form1->Nouvelle_partie->ActivePage = t;
-        sauver(Form1, dossier, t == Form1->Entrainement ? "10-nouvelle-partie-entrainement" : "10-nouvelle-partie-humain");
+        sauver(Form1, dossier,
+               t == Form1->Entrainement ? "10-nouvelle-partie-entrainement" : "10-nouvelle-partie-humain");
     }
     Form1->Nouvelle_partie->Visible = false;
 

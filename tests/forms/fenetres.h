@@ -14,18 +14,10 @@
 
 class Fenetres : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        creer_fenetres();
-    }
-    void TearDown() override
-    {
-        detruire_fenetres();
-    }
+    void SetUp() override { creer_fenetres(); }
+    void TearDown() override { detruire_fenetres(); }
 
-    template <class T>
-    static T* composant(TComponent* fenetre, const char* nom)
-    {
+    template <class T> static T* composant(TComponent* fenetre, const char* nom) {
         return dynamic_cast<T*>(fenetre->FindComponent(nom));
     }
 

@@ -4,8 +4,7 @@
 
 #include "platform/vcl.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0); // test discovery runs without the suite's environment
     InitializeApplication(argc, argv);

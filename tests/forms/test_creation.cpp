@@ -69,8 +69,7 @@ const EtatArticle etats_menus[] = {
 
 } // namespace
 
-TEST_F(Fenetres, MenusAtCreation)
-{
+TEST_F(Fenetres, MenusAtCreation) {
     for (const EtatArticle& e : etats_menus) {
         SCOPED_TRACE(e.nom);
         auto* m = composant<TMenuItem>(Form1, e.nom);
@@ -81,8 +80,7 @@ TEST_F(Fenetres, MenusAtCreation)
     }
 }
 
-TEST_F(Fenetres, OneCheckMarkPerGroupAndNoLanguageYet)
-{
+TEST_F(Fenetres, OneCheckMarkPerGroupAndNoLanguageYet) {
     const std::string groupes[][2] = {{"Niveau1", "Niveau05"},
                                       {"XSpecial1", ""},
                                       {"Tailledestablesdetransposition1", "N15Mo1"},
@@ -99,8 +97,7 @@ TEST_F(Fenetres, OneCheckMarkPerGroupAndNoLanguageYet)
     }
 }
 
-TEST_F(Fenetres, MainWindowOpensOnItsIntroScreen)
-{
+TEST_F(Fenetres, MainWindowOpensOnItsIntroScreen) {
     EXPECT_EQ(Form1->Tag, 0);
     EXPECT_EQ(Form1->WindowState, wsMaximized);
     EXPECT_EQ(Form1->Menu, Form1->MainMenu1);
@@ -115,11 +112,13 @@ TEST_F(Fenetres, MainWindowOpensOnItsIntroScreen)
     EXPECT_EQ(Form1->Timer1->Interval, 1000u);
 
     // Everything the start-up or a command shows starts hidden; Patientez is never shown at all.
-    const char* caches[] = {"Panel10", "Panel6", "Panel7", "Onglet", "ListBox1", "ListBox2", "Joue", "Probleme",
-                            "Abandon", "Abandon1", "Abandon2", "Nulrefus", "Panel13", "Panel14", "Label29",
-                            "Label30", "Label31", "Panel17", "Zut", "Match_nul", "fin_de_parties", "Panel8",
-                            "Nouvelle_partie", "Nouveau_joueur", "Efface_j", "Joueurs", "Panel9", "Panel2", "Learn",
-                            "Patientez", "Image6", "Label75", "position"};
+    const char* caches[] = {
+        "Panel10",  "Panel6",    "Panel7",         "Onglet",   "ListBox1",        "ListBox2",
+        "Joue",     "Probleme",  "Abandon",        "Abandon1", "Abandon2",        "Nulrefus",
+        "Panel13",  "Panel14",   "Label29",        "Label30",  "Label31",         "Panel17",
+        "Zut",      "Match_nul", "fin_de_parties", "Panel8",   "Nouvelle_partie", "Nouveau_joueur",
+        "Efface_j", "Joueurs",   "Panel9",         "Panel2",   "Learn",           "Patientez",
+        "Image6",   "Label75",   "position"};
     for (const char* nom : caches) {
         SCOPED_TRACE(nom);
         auto* c = composant<TControl>(Form1, nom);
@@ -128,8 +127,7 @@ TEST_F(Fenetres, MainWindowOpensOnItsIntroScreen)
     }
 }
 
-TEST_F(Fenetres, DialogsAreCreatedHidden)
-{
+TEST_F(Fenetres, DialogsAreCreatedHidden) {
     for (TForm* f : {static_cast<TForm*>(Form2), static_cast<TForm*>(Form3), static_cast<TForm*>(Form4),
                      static_cast<TForm*>(Form5), static_cast<TForm*>(Form6), static_cast<TForm*>(Form7)})
         EXPECT_FALSE(f->Visible);
@@ -137,9 +135,10 @@ TEST_F(Fenetres, DialogsAreCreatedHidden)
     EXPECT_EQ(Form3->Fiche_Ouvertures->Caption.get(), "Ouvertures (Noirs)");
     EXPECT_FALSE(Form2->BitBtn3->Visible);
     // The group box and the buttons in bold, the line and the list in the plain 13-pixel font.
-    for (TControl* c : {static_cast<TControl*>(Form3->Fiche_Ouvertures), static_cast<TControl*>(Form3->Valide_Ouverture),
-                        static_cast<TControl*>(Form3->Effacer), static_cast<TControl*>(Form3->BitBtn1),
-                        static_cast<TControl*>(Form3->BitBtn2)})
+    for (TControl* c :
+         {static_cast<TControl*>(Form3->Fiche_Ouvertures), static_cast<TControl*>(Form3->Valide_Ouverture),
+          static_cast<TControl*>(Form3->Effacer), static_cast<TControl*>(Form3->BitBtn1),
+          static_cast<TControl*>(Form3->BitBtn2)})
         EXPECT_TRUE(c->Font->Style.get().Contains(fsBold)) << c->Name.get().c_str();
     EXPECT_FALSE(Form3->Nouvelle_Ouverture->Font->Style.get().Contains(fsBold));
     EXPECT_FALSE(Form3->Liste_Ouvertures->Font->Style.get().Contains(fsBold));
@@ -148,11 +147,9 @@ TEST_F(Fenetres, DialogsAreCreatedHidden)
 }
 
 // The opening libraries keep their lines in order however they are added.
-TEST_F(Fenetres, OpeningListsStaySorted)
-{
+TEST_F(Fenetres, OpeningListsStaySorted) {
     TStrings* lignes = Form3->Liste_Ouvertures->Items;
-    for (const char* l : {"43-37 10-14 ", " 9-13 ", "43-37  8-13 ", "44-39 "})
-        lignes->Add(l);
+    for (const char* l : {"43-37 10-14 ", " 9-13 ", "43-37  8-13 ", "44-39 "}) lignes->Add(l);
     ASSERT_EQ(lignes->Count, 4);
     EXPECT_EQ(lignes->Strings[0], " 9-13 ");
     EXPECT_EQ(lignes->Strings[1], "43-37  8-13 ");
@@ -161,8 +158,7 @@ TEST_F(Fenetres, OpeningListsStaySorted)
 }
 
 // In the window's own size the page control fits between the clocks, right of the 2D board.
-TEST_F(Fenetres, PageControlStandsBetweenTheClocksRightOfTheBoard)
-{
+TEST_F(Fenetres, PageControlStandsBetweenTheClocksRightOfTheBoard) {
     TControl* o = Form1->Onglet;
     EXPECT_GE(o->Left, 12 * 41 + 10);
     EXPECT_GE(o->Top, Form1->Panel6->Top + Form1->Panel6->Height);
@@ -178,13 +174,12 @@ TEST_F(Fenetres, PageControlStandsBetweenTheClocksRightOfTheBoard)
 
 // The correspondence of the parameter dialog rests on the edit names and their places: in every
 // table square 72 is at the top left and square 1 at the bottom right.
-TEST_F(Fenetres, ParameterGridsShowSquare72TopLeftAndSquare1BottomRight)
-{
+TEST_F(Fenetres, ParameterGridsShowSquare72TopLeftAndSquare1BottomRight) {
     struct Table {
         TPanel* panneau;
         int edit_72, edit_1;
     };
-    const Table tables[] = {{Form6->parmetre1, 1, 72},   {Form6->Panel1, 73, 144},  {Form6->Panel2, 145, 216},
+    const Table tables[] = {{Form6->parmetre1, 1, 72}, {Form6->Panel1, 73, 144},  {Form6->Panel2, 145, 216},
                             {Form6->Panel3, 217, 288}, {Form6->Panel4, 289, 382}, {Form6->Panel5, 383, 468},
                             {Form6->Panel6, 469, 540}, {Form6->Panel7, 541, 612}};
     for (const Table& t : tables) {
@@ -205,8 +200,7 @@ TEST_F(Fenetres, ParameterGridsShowSquare72TopLeftAndSquare1BottomRight)
         TEdit* e = Form6->edit_numero(n);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->Name.get(), ("Edit" + std::to_string(n)).c_str());
-        if (e->Parent != Form6->parametre0)
-            ++dans_tables;
+        if (e->Parent != Form6->parametre0) ++dans_tables;
     }
     EXPECT_EQ(dans_tables, 8 * 72);
     for (TEdit* e : {Form6->phase0_bas, Form6->phase1_bas, Form6->phase2_bas})

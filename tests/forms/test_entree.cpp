@@ -17,13 +17,11 @@ namespace {
 
 class Entree : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         LoopDriver.Reset();
         LoopDriver.SetTestMode(BUDGET);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         LoopDriver.SetTestMode(0);
         LoopDriver.Reset();
         Application->Terminated = false;
@@ -35,8 +33,7 @@ protected:
 
 } // namespace
 
-TEST_F(Entree, ShowsTheMaximisedIntroScreenWithOnlyTheHelpMenu)
-{
+TEST_F(Entree, ShowsTheMaximisedIntroScreenWithOnlyTheHelpMenu) {
     WinMain();
 
     EXPECT_EQ(Application->Title.get(), "Dalvor3D Analyse");
@@ -61,8 +58,7 @@ TEST_F(Entree, ShowsTheMaximisedIntroScreenWithOnlyTheHelpMenu)
     }
 }
 
-TEST_F(Entree, RunsUntilTheWindowIsClosed)
-{
+TEST_F(Entree, RunsUntilTheWindowIsClosed) {
     QTimer::singleShot(0, [] { Form1->Close(); });
     WinMain();
     EXPECT_FALSE(LoopDriver.BudgetSpent());

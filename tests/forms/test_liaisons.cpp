@@ -100,8 +100,7 @@ const Liaison liaisons[] = {
 
 class Liaisons : public Fenetres {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Fenetres::SetUp();
         f1 = Form1;
         f2 = Form2;
@@ -116,8 +115,7 @@ protected:
         LoopDriver.Reset();
         LoopDriver.SetTestMode(1L << 30);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         LoopDriver.SetTestMode(0);
         LoopDriver.Reset();
         trace_liaison = nullptr;
@@ -128,8 +126,7 @@ protected:
 
 } // namespace
 
-TEST_F(Liaisons, EachEventRunsItsNamedHandler)
-{
+TEST_F(Liaisons, EachEventRunsItsNamedHandler) {
     for (const Liaison& l : liaisons) {
         SCOPED_TRACE(l.composant);
         appels.clear();
@@ -154,8 +151,7 @@ TEST_F(Liaisons, EachEventRunsItsNamedHandler)
     }
 }
 
-TEST_F(Liaisons, WindowEventsRunTheirHandlers)
-{
+TEST_F(Liaisons, WindowEventsRunTheirHandlers) {
     Form1->Show();
     ASSERT_TRUE(QTest::qWaitFor([this] { return appels.size() >= 2; }, 5000));
     ASSERT_GE(appels.size(), 2u);
@@ -171,8 +167,7 @@ TEST_F(Liaisons, WindowEventsRunTheirHandlers)
     EXPECT_EQ(appels, (std::vector<std::string>{"clic", "ajouter_temps", "exiter"}));
 }
 
-TEST_F(Liaisons, UserTabChangeAsksThenTells)
-{
+TEST_F(Liaisons, UserTabChangeAsksThenTells) {
     Form1->Intro->Visible = false;
     Form1->Onglet->Visible = true;
     Form1->Show();

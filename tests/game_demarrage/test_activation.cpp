@@ -59,7 +59,8 @@ TEST_F(Activation, ADamagedLastGameIsReportedOverTheIntroScreenDrawnInFull) {
         bool apercus = true;
         for (TSpeedButton* b : {Form1->SpeedButton6, Form1->SpeedButton7, Form1->SpeedButton19})
             apercus = apercus && !b->Glyph->Empty;
-        vus.push_back({texte.str(), Form1->Caption.get().str(), Form1->Damier2d->Caption.get().str(), apercus});
+        vus.push_back(
+            {texte.str(), Form1->Caption.get().str(), Form1->Damier2d->Caption.get().str(), apercus});
         return IDOK;
     };
     ouvrir();

@@ -165,8 +165,8 @@ namespace {
 
 std::vector<std::string> etiquettes_horloges() {
     std::vector<std::string> t;
-    for (TLabel* l : {Form1->minblanc3d, Form1->secblanc3d, Form1->minnoir3d, Form1->secnoir3d, Form1->minblanc,
-                      Form1->secblanc, Form1->minnoir, Form1->secnoir})
+    for (TLabel* l : {Form1->minblanc3d, Form1->secblanc3d, Form1->minnoir3d, Form1->secnoir3d,
+                      Form1->minblanc, Form1->secblanc, Form1->minnoir, Form1->secnoir})
         t.push_back(l->Caption.get().str());
     return t;
 }

@@ -72,10 +72,10 @@ TEST_F(ParametresDefaut, ArriereGardeEnOuvertureAvanceEnFinale) {
 // The same position turned over, colours swapped, is worth the same to the other side.
 TEST_F(ParametresDefaut, UnePositionRetourneeVautAutantPourLAutreCamp) {
     const char* positions[] = {
-        "W:W37,43-72:B1-24,26-30,36",                 // after an exchange in the opening
+        "W:W37,43-72:B1-24,26-30,36",                   // after an exchange in the opening
         "B:W31,38,40,44,49-54,57-60,63:B9-18,22,24,29", // middle game, uneven wings
-        "W:W20,50,56,61:B37,44,39",                   // endgame, a man about to run through
-        "W:WK31,52,58,63:BK6",                        // king and three men against a king
+        "W:W20,50,56,61:B37,44,39",                     // endgame, a man about to run through
+        "W:WK31,52,58,63:BK6",                          // king and three men against a king
     };
     for (const char* texte : positions) {
         int8_t camp = BLANCS;

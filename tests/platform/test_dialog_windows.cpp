@@ -47,7 +47,7 @@ struct Dialogue {
     TBitBtn *ok, *annuler, *autre;
     int ok_clics = 0, annuler_clics = 0, autre_clics = 0;
 };
-}  // namespace
+} // namespace
 
 TEST(DialogWindows, ClientSizeSetBeforeTheWindowIsShownIsTheSizeShown) {
     TTestServices services;
@@ -129,7 +129,7 @@ TEST(QtLanguage, QtsOwnDialogsSpeakTheInterfaceLanguage) {
     struct Cas {
         const char* locale;
         const char* annuler;  // the Cancel button of message boxes and file dialogs
-        const char* regarder;  // the file dialog's folder line
+        const char* regarder; // the file dialog's folder line
     };
     const Cas cas[] = {
         {"fr", "Annuler", "Voir dans :"},      {"nl", "Annuleren", "Zoeken in:"},

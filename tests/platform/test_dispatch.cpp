@@ -53,7 +53,8 @@ TEST_F(Dispatch_, ShortcutWorksOnlyWhileItemAndAncestorsAreReachable) {
         f->Fichier1->Enabled = c.menu_enabled;
         QTest::keyClick(f->Widget(), Qt::Key_N, Qt::ControlModifier);
         Application->ProcessMessages();
-        EXPECT_EQ(f->clicks, c.clicks) << c.item_visible << c.item_enabled << c.menu_visible << c.menu_enabled;
+        EXPECT_EQ(f->clicks, c.clicks)
+            << c.item_visible << c.item_enabled << c.menu_visible << c.menu_enabled;
     }
 }
 
@@ -131,7 +132,7 @@ TEST_F(Dispatch_, ProcessMessagesHookSeesEveryCallInOrder) {
     std::vector<long> seen;
     Application->SetProcessMessagesHook([&](long n) {
         seen.push_back(n);
-        if (n == 3) f->Nouveau1->Action()->trigger();  // a user's action at the third call
+        if (n == 3) f->Nouveau1->Action()->trigger(); // a user's action at the third call
     });
     for (int i = 0; i < 4; ++i) Application->ProcessMessages();
     Application->SetProcessMessagesHook(nullptr);

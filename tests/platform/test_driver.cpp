@@ -41,7 +41,7 @@ protected:
     TFenetreEssai* f = nullptr;
     Jeu jeu;
 };
-}  // namespace
+} // namespace
 
 TEST_F(Driver, HandlersThatRestartTheGameNeverGrowTheStack) {
     // The button starts a new game from inside the running one; the menu item quits.
@@ -82,7 +82,7 @@ TEST_F(Driver, ClosingTheMainWindowUnwindsTheGameLoop) {
 TEST_F(Driver, ExceptionEscapingAnEntryIsShownAndTheDriverGoesOn) {
     f->Nouveau1->OnClick = [&](TObject*) { LoopDriver.Exit(0); };
     LoopDriver.RequestRestart([&] {
-        QTimer::singleShot(0, [&] { f->Nouveau1->Action()->trigger(); });  // the user's next action
+        QTimer::singleShot(0, [&] { f->Nouveau1->Action()->trigger(); }); // the user's next action
         throw EFOpenError("hashkey73.dat");
     });
     LoopDriver.Run();
@@ -139,13 +139,14 @@ TEST(Services, HelpOpensThePageOfTheHelpFileAndReportsAMissingOne) {
     EXPECT_TRUE(viewer()->isVisible());
     RealServices().ShowHelp("");
     EXPECT_FALSE(viewer()->isVisible());
-    RealServices().PlaySound("absent.wav");  // silent, without a device or a file
+    RealServices().PlaySound("absent.wav"); // silent, without a device or a file
     Application->HelpFile = "";
 }
 
 TEST(Services, TextViewerShowsTheFileReadOnlyInAWindowOfItsOwn) {
     DossierTemporaire dir;
-    std::ofstream(dir / "pb01.damt", std::ios::binary) << "Probl\xE8me 1\r\nLes blancs jouent et gagnent.\r\n";
+    std::ofstream(dir / "pb01.damt", std::ios::binary)
+        << "Probl\xE8me 1\r\nLes blancs jouent et gagnent.\r\n";
     std::ofstream(dir / "utf8.txt", std::ios::binary) << "Problème 2\n";
     auto viewer = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -164,7 +165,8 @@ TEST(Services, TextViewerShowsTheFileReadOnlyInAWindowOfItsOwn) {
         EXPECT_TRUE(viewer()->isVisible());
         EXPECT_TRUE(viewer()->isReadOnly());
         EXPECT_EQ(viewer()->toPlainText().toStdString(), c.texte);
-        EXPECT_TRUE(viewer()->windowTitle().endsWith(QString::fromStdString(std::filesystem::path(c.fichier).filename())));
+        EXPECT_TRUE(viewer()->windowTitle().endsWith(
+            QString::fromStdString(std::filesystem::path(c.fichier).filename())));
     }
     viewer()->close();
 }

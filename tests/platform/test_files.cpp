@@ -16,7 +16,7 @@ std::string read_bytes(const std::string& path) {
 void write_bytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
-}  // namespace
+} // namespace
 
 TEST(AnsiStringTest, ConvertsToAndFromNumbersAndCStrings) {
     EXPECT_EQ(AnsiString(2050), "2050");
@@ -45,9 +45,14 @@ TEST(StringList, ReadsEveryLineEndWithoutPhantomLine) {
         const char* bytes;
         std::vector<std::string> lines;
     } cases[] = {
-        {"a\r\nb\r\n", {"a", "b"}},   {"a\nb\n", {"a", "b"}},      {"a\rb\r", {"a", "b"}},
-        {"a\r\nb", {"a", "b"}},       {"a\n\nb\n", {"a", "", "b"}}, {"", {}},
-        {"\r\n", {""}},               {"a\r\n\r\n", {"a", ""}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\n\nb\n", {"a", "", "b"}},
+        {"", {}},
+        {"\r\n", {""}},
+        {"a\r\n\r\n", {"a", ""}},
     };
     for (const Case& c : cases) {
         write_bytes(dir / "l.dat", c.bytes);
@@ -112,8 +117,11 @@ TEST(FileNames, ResolvedWithoutCaseWithEitherSeparator) {
     struct {
         const char* asked;
         bool found;
-    } cases[] = {{"Images8s/pv8_1.bmp", true}, {"images8S\\PV8_1.BMP", true}, {"IMAGES8S/pv8_1.bmp", true},
-                 {"Images8s\\absent.bmp", false}, {".\\images8s\\pv8_1.bmp", true}};
+    } cases[] = {{"Images8s/pv8_1.bmp", true},
+                 {"images8S\\PV8_1.BMP", true},
+                 {"IMAGES8S/pv8_1.bmp", true},
+                 {"Images8s\\absent.bmp", false},
+                 {".\\images8s\\pv8_1.bmp", true}};
     for (auto& c : cases) {
         EXPECT_EQ(FileExists(c.asked), c.found) << c.asked;
         if (c.found) {
@@ -155,7 +163,7 @@ TEST(FileDialogs, ConfirmedDialogLeavesCurrentFolderAtTheChosenFile) {
     d->Filter = "parameters (*.par)|*.PAR| ";
     d->DefaultExt = "par";
     d->InitialDir = "parametres";
-    services.file_answers.push_back(std::string("essai"));  // typed in the folder it opened in
+    services.file_answers.push_back(std::string("essai")); // typed in the folder it opened in
     services.file_answers.push_back(std::nullopt);         // then the user cancels
     ASSERT_TRUE(d->Execute());
     EXPECT_EQ(std::string(d->FileName.c_str()), (dir.path / "Parametres" / "essai.par").string());

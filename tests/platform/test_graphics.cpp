@@ -11,9 +11,13 @@
 #include "platform/qt_bridge.h"
 
 namespace {
-TColor pixel(const QImage& img, int x, int y) { return FromQColor(QColor(img.pixel(x, y))); }
+TColor pixel(const QImage& img, int x, int y) {
+    return FromQColor(QColor(img.pixel(x, y)));
+}
 
-QImage& canvas_image(TBitmap& b) { return b.Image(); }
+QImage& canvas_image(TBitmap& b) {
+    return b.Image();
+}
 
 // A bitmap of w x h filled with one colour.
 void fill(TBitmap& b, int w, int h, TColor c) {
@@ -21,11 +25,11 @@ void fill(TBitmap& b, int w, int h, TColor c) {
     b.Canvas->Brush->Color = c;
     b.Canvas->FillRect(Rect(0, 0, w, h));
 }
-}  // namespace
+} // namespace
 
 TEST(Canvas, ColoursAreBlueGreenRed) {
     TBitmap b;
-    fill(b, 4, 4, 0x00332211);  // blue 0x33, green 0x22, red 0x11
+    fill(b, 4, 4, 0x00332211); // blue 0x33, green 0x22, red 0x11
     QColor q(canvas_image(b).pixel(1, 1));
     EXPECT_EQ(q.red(), 0x11);
     EXPECT_EQ(q.green(), 0x22);
@@ -42,8 +46,8 @@ TEST(Canvas, RectangleLeavesOutRightAndBottomEdge) {
     struct {
         int x, y;
         TColor c;
-    } cases[] = {{2, 3, clRed},   {7, 3, clRed},   {2, 8, clRed},   {7, 8, clRed},   {8, 5, clWhite},
-                 {5, 9, clWhite}, {3, 4, clBlue},  {6, 7, clBlue},  {1, 3, clWhite}, {2, 2, clWhite}};
+    } cases[] = {{2, 3, clRed},   {7, 3, clRed},  {2, 8, clRed},  {7, 8, clRed},   {8, 5, clWhite},
+                 {5, 9, clWhite}, {3, 4, clBlue}, {6, 7, clBlue}, {1, 3, clWhite}, {2, 2, clWhite}};
     for (auto& c : cases) EXPECT_EQ(pixel(img, c.x, c.y), c.c) << c.x << "," << c.y;
 }
 
@@ -53,7 +57,7 @@ TEST(Canvas, LineLeavesOutItsEndPointAndPenPersists) {
     b.Canvas->Pen->Color = clGreen;
     b.Canvas->MoveTo(1, 1);
     b.Canvas->LineTo(6, 1);
-    b.Canvas->LineTo(6, 5);  // same pen, no new setting
+    b.Canvas->LineTo(6, 5); // same pen, no new setting
     const QImage& img = canvas_image(b);
     EXPECT_EQ(pixel(img, 1, 1), clGreen);
     EXPECT_EQ(pixel(img, 5, 1), clGreen);

@@ -24,7 +24,7 @@ void settle() {
     QTest::qWait(60);
     Application->ProcessMessages();
 }
-}  // namespace
+} // namespace
 
 class Repaint : public ::testing::Test {
 protected:
@@ -54,16 +54,17 @@ TEST_F(Repaint, SettingWhatAControlShowsAgainRepaintsNothing) {
     struct Cas {
         const char* nom;
         TControl* controle;
-        std::function<void(bool second)> poser;  // second: the other of the two values
+        std::function<void(bool second)> poser; // second: the other of the two values
     };
     const Cas cas[] = {
         {"panel caption", f->Panel1, [&](bool b) { f->Panel1->Caption = b ? "Treino" : "Entraînement"; }},
         {"label caption", f->Label1, [&](bool b) { f->Label1->Caption = b ? "Coups : 2" : "Coups : 1"; }},
         {"button caption", f->Button1, [&](bool b) { f->Button1->Caption = b ? "Annuler" : "OK"; }},
         {"edit text", edit, [&](bool b) { edit->Text = b ? "3" : "30"; }},
-        {"picture loaded from a file",
-         f->Image1,
-         [&](bool b) { f->Image1->Picture->LoadFromFile(AnsiString(dossier / (b ? "bleu.bmp" : "rouge.bmp"))); }},
+        {"picture loaded from a file", f->Image1,
+         [&](bool b) {
+             f->Image1->Picture->LoadFromFile(AnsiString(dossier / (b ? "bleu.bmp" : "rouge.bmp")));
+         }},
         {"picture assigned", f->Image1, [&](bool b) { f->Image1->Picture->Assign(b ? &bleu : &rouge); }},
     };
     montrer(f);

@@ -35,7 +35,7 @@ struct Onglets {
     std::vector<std::string> events;
     bool allow_change = true;
 };
-}  // namespace
+} // namespace
 
 class Widgets : public ::testing::Test {
 protected:
@@ -80,7 +80,8 @@ TEST_F(Widgets, ListBoxIndexIsSilentAndDoubleClickCountsOnEmptySpace) {
     QTest::mouseClick(lw->viewport(), Qt::LeftButton, Qt::NoModifier, first);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(f->ListBox1->ItemIndex, 0);
-    QTest::mouseDClick(lw->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, lw->viewport()->height() - 4));
+    QTest::mouseDClick(lw->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(20, lw->viewport()->height() - 4));
     EXPECT_EQ(doubles, 1);
     f->ListBox1->Clear();
     EXPECT_EQ(f->ListBox1->ItemIndex, -1);

@@ -54,8 +54,9 @@ TEST(Images, FixedSizePicturesExistUnderTheirExactNames) {
 
 TEST(Images, IntroPreviewsKeepTheirTransparentColourToTheCorner) {
     // The button leaves out every pixel of the bottom-left pixel's colour.
-    for (const char* mini : {"miniclassics.bmp", "mininuits.bmp", "minimarbres.bmp", "minicopas.bmp",
-                             "miniverres.bmp", "minifeus.bmp", "miniluxes.bmp", "minigaletss.bmp", "mini2ds.bmp"}) {
+    for (const char* mini :
+         {"miniclassics.bmp", "mininuits.bmp", "minimarbres.bmp", "minicopas.bmp", "miniverres.bmp",
+          "minifeus.bmp", "miniluxes.bmp", "minigaletss.bmp", "mini2ds.bmp"}) {
         const QImage image = charger(mini);
         const QRgb cle = image.pixel(0, image.height() - 1);
         int pareils = 0;
