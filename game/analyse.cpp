@@ -147,9 +147,7 @@ void abandonner(TForm1* f) {
     if (!LoopDriver.UnwindRequested()) tour_ordinateur = 0;
     reprendre_horloges();
     quitter_analyse(f);
-    damier = damier_affiche;
-    damier[0] = CASE_BORD;
-    recompter_pieces();
+    reprendre_damier_affiche();
     if (!LoopDriver.UnwindRequested()) executer_boucle_jeu(f);
 }
 
@@ -166,11 +164,8 @@ void analyser_partie(TForm1* f) {
     if (const TInstantane* r = demi_coup <= nb_demi_coups ? instantane(demi_coup) : nullptr) {
         std::memcpy(damier.cases + 1, r->cases + 1, NB_CASES);
         damier_affiche = damier;
-    } else {
-        damier = damier_affiche;
     }
-    damier[0] = CASE_BORD;
-    recompter_pieces();
+    reprendre_damier_affiche();
     if (demi_coup <= 0) {
         executer_boucle_jeu(f);
         return;
