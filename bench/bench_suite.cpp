@@ -2,6 +2,7 @@
 // from an empty table of the default size, with the program folder's keys, evaluation parameters
 // and endgame tables. Reports nodes, time and nodes per second per position, and the whole suite
 // as one figure: "Total" is the figure to compare between two builds of the engine.
+#include "bench/suite_recherche.h"
 #include "engine/apprentissage.h"
 #include "engine/evaluation.h"
 #include "engine/finales.h"
@@ -19,21 +20,16 @@
 
 namespace {
 
-struct TPositionSuite {
-    const char* nom;
-    const char* position;
+// A position of the suite and the depth it is searched to.
+struct TPositionSuite : TPositionRecherche {
     int profondeur;
 };
 
 const TPositionSuite suite[] = {
-    {"depart", "W:W43-72:B1-30", 9},
-    {"milieu_52", "W:W31,35,37,40,43,46,48,50,51,53,55-65,68-72:B1-5,8-12,14-16,18-24,26,27,32,33,36,42", 7},
-    {"milieu_42", "W:W35,43,45,46,50-55,57-59,62-65,68-70,72:B1,3-5,8-11,15,16,21-23,25-27,30,32,33,36,42",
-     7},
-    {"milieu_32", "W:W40,42,45,46,51,52,54-58,62,63,66,69,70:B3,4,9,10,12,13,15,16,20-22,26-28,37,44", 8},
-    {"prefinale_28", "W:W29,30,40,45-47,50,51,53,55-58,63:B10,14-16,22,27,28,31-34,37,38,49", 9},
-    {"finale_pions_dames", "B:W13,K17,24,51,57,58,63:B10,15,16,22,27,K42,60", 8},
-    {"finale_dames", "W:WK14,K19,22,55:BK36,K59,29,39", 7},
+    {suite_recherche::depart, 9},       {suite_recherche::milieu_52, 7},
+    {suite_recherche::milieu_42, 7},    {suite_recherche::milieu_32, 8},
+    {suite_recherche::prefinale_28, 9}, {suite_recherche::finale_pions_dames, 8},
+    {suite_recherche::finale_dames, 7},
 };
 
 bool preparer() {

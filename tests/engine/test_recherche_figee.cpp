@@ -1,5 +1,6 @@
 // The search's result at a fixed depth is pinned: move, score and node count from an empty table of
 // the default size. Any change meant to make the engine faster must leave these figures alone.
+#include "bench/suite_recherche.h"
 #include "engine/apprentissage.h"
 #include "engine/finales.h"
 #include "engine/host.h"
@@ -10,9 +11,7 @@
 
 namespace {
 
-struct CasFige {
-    const char* nom;
-    const char* position;
+struct CasFige : TPositionRecherche {
     int profondeur;
     int coup; // index in the root list
     int score;
@@ -20,13 +19,11 @@ struct CasFige {
 };
 
 const CasFige cas_figes[] = {
-    {"depart", "W:W43-72:B1-30", 7, 0, 24, 118703},
-    {"milieu_52", "W:W31,35,37,40,43,46,48,50,51,53,55-65,68-72:B1-5,8-12,14-16,18-24,26,27,32,33,36,42", 5,
-     0, -34, 15318},
-    {"milieu_32", "W:W40,42,45,46,51,52,54-58,62,63,66,69,70:B3,4,9,10,12,13,15,16,20-22,26-28,37,44", 6, 5,
-     54, 98640},
-    {"finale_pions_dames", "B:W13,K17,24,51,57,58,63:B10,15,16,22,27,K42,60", 6, 0, -119, 108397},
-    {"finale_dames", "W:WK14,K19,22,55:BK36,K59,29,39", 5, 1, 585, 70374},
+    {suite_recherche::depart, 7, 0, 24, 118703},
+    {suite_recherche::milieu_52, 5, 0, -34, 15318},
+    {suite_recherche::milieu_32, 6, 5, 54, 98640},
+    {suite_recherche::finale_pions_dames, 6, 0, -119, 108397},
+    {suite_recherche::finale_dames, 5, 1, 585, 70374},
 };
 
 TEST(RechercheFigee, CoupScoreEtNoeudsInchanges) {
