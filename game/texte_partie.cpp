@@ -17,6 +17,7 @@ namespace {
 constexpr char CR = '\r', LF = '\n';
 const char* const MARQUE = "Dalvor144";
 const char* const SANS_BLANCS = "...";
+const char* const SEPARATEUR_LONG = " - ";
 
 // A game's share of the text: every read outside [0, fin) gives 0, as past the end of the text.
 class TZone {
@@ -56,6 +57,10 @@ TNomsPartie noms_ligne(const TZone& z, int64_t debut) {
             coupe = true;
         }
     if (!coupe && finit_par(ligne, " ")) ligne.pop_back();
+    // Names that hold '-' are joined by " - " (see texte_export); other lines by their first '-'.
+    const size_t espace = ligne.find(SEPARATEUR_LONG);
+    if (espace != std::string::npos)
+        return {cut(ligne.substr(0, espace)), cut(ligne.substr(espace + std::strlen(SEPARATEUR_LONG)))};
     const size_t tiret = ligne.find('-');
     if (tiret == std::string::npos) return {cut(ligne), ""};
     const size_t fin_noir = ligne.find('-', tiret + 1);
@@ -245,8 +250,11 @@ std::vector<std::string> lignes_coups(const TInstantane* record, int32_t n) {
 }
 
 std::string texte_export(const TNomsPartie& noms, int etat, const std::vector<std::string>& lignes) {
+    const std::string blancs = cut(noms.blancs), noirs = cut(noms.noirs);
+    // A lone '-' between names that hold one would not tell where the white name ends.
+    const bool tiret = blancs.find('-') != std::string::npos || noirs.find('-') != std::string::npos;
     std::string t =
-        cut(noms.blancs) + "-" + cut(noms.noirs) + suffixe_resultat(etat) + "\r\n" + MARQUE + "\r\n";
+        blancs + (tiret ? SEPARATEUR_LONG : "-") + noirs + suffixe_resultat(etat) + "\r\n" + MARQUE + "\r\n";
     for (size_t i = 0; i < lignes.size(); i += 4) {
         for (size_t k = i; k < i + 4 && k < lignes.size(); ++k) t += lignes[k] + "  ";
         t += "\r\n";

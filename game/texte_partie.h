@@ -42,7 +42,8 @@ const char* suffixe_resultat(int etat);
 // a record that holds no move (a turn handed over at a set-up).
 std::vector<std::string> lignes_coups(const TInstantane* record, int32_t n);
 // The exported file: names and result, "Dalvor144", then the lines four to a line, each followed
-// by two spaces; every line ends in CR LF. Names are cut to NOM_TEXTE_MAX bytes.
+// by two spaces; every line ends in CR LF. Names are cut to NOM_TEXTE_MAX bytes and joined by
+// '-', or by " - " when either holds a '-' (the reader splits at the first " - " when there is one).
 std::string texte_export(const TNomsPartie& noms, int etat, const std::vector<std::string>& lignes);
 
 // The file's first TEXTE_OCTETS_MAX bytes; false when it cannot be opened or read.

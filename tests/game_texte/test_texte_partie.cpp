@@ -79,7 +79,12 @@ TEST_F(TexteSansFenetre, AnExportedGameReadsBackWithItsNamesAndRecord) {
     } cas[] = {{{"Abcdefghijklmnopqrs", "Zyxwvutsrqponmlkjih"}, 2},
                {{"Jean", "Bob "}, 3},
                {{"", "Marie Dupont"}, 0},
-               {{"X", "Y"}, 1}};
+               {{"X", "Y"}, 1},
+               {{"Anne-Marie", "Bob"}, 2},
+               {{"Ann", "Jean-Luc Martin-Dup"}, 0},
+               {{"-", ""}, 3},
+               {{"Ann ", "-Bob-"}, 1},
+               {{"A-B-C-D-E-F-G-H-I-J", "K-L"}, 3}};
     for (const Cas& c : cas) {
         const std::string t = preparer_texte(texte_export(c.noms, c.etat, lignes));
         ASSERT_EQ(lister_parties(t).size(), 1u);
@@ -107,6 +112,7 @@ TEST_F(TexteSansFenetre, TheFileHoldsTheNamesTheMarkerAndFourMovesALine) {
     EXPECT_EQ(t, "A-B  1-1\r\nDalvor144\r\n" + lignes[0] + "  " + lignes[1] + "  " + lignes[2] + "  " +
                      lignes[3] + "  \r\n" + lignes[4] + "  " + lignes[5] + "  \r\n");
     EXPECT_EQ(texte_export({"A", "B"}, 3, {}), "A-B \r\nDalvor144\r\n");
+    EXPECT_EQ(texte_export({"A-B", "C"}, 0, {}), "A-B - C  0-2\r\nDalvor144\r\n");
 }
 
 TEST_F(TexteSansFenetre, AGameSetUpWithBlackToMoveKeepsEachSideInItsColumn) {
