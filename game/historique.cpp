@@ -15,6 +15,7 @@
 #include "game/reglages.h"
 #include "game/saisie_coup.h"
 #include "game/installation.h"
+#include "game/ordinateur.h"
 #include "platform/vcl.h"
 #include "game/noms_joueurs.h"
 
@@ -124,7 +125,8 @@ void naviguer(TForm1* f, TCible genre) {
         compter_pions(f);
         prise_multiple = 1;
     }
-    if (genre == TCible::Reprise) tour_ordinateur = 0;
+    // With nothing to take back the computer's search goes on: it keeps its turn.
+    if (genre == TCible::Reprise && (possible || !ordinateur_en_recherche())) tour_ordinateur = 0;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "forms/unit1.h"
 #include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
+#include "game/ordinateur.h"
 #include "platform/vcl.h"
 
 int32_t debut_tour_blancs = 0;
@@ -18,6 +19,10 @@ int32_t temps_en_cours_blancs = 0;
 int32_t temps_en_cours_noirs = 0;
 
 namespace {
+
+// The seconds the running search had counted when the clocks were zeroed during it: what it
+// shows afterwards counts from the zeroing.
+int32_t decalage_recherche = 0;
 
 // A rating below this gives the human twice the time.
 constexpr int32_t POINTS_TEMPS_SIMPLE = 1800;
@@ -79,6 +84,7 @@ void afficher_temps(TForm1* form, int32_t secondes) {
     // A search given up by a command belongs to a position no longer on the board: its time
     // is nobody's.
     if (reflexion_adverse || recherche_annulee) return;
+    secondes = std::max(0, secondes - decalage_recherche);
     const int camp = trait == NOIRS ? NOIRS : BLANCS;
     horloge(camp).total = secondes;
     montrer_horloge(form, camp, secondes);
@@ -113,7 +119,13 @@ void controler_temps(TForm1* form) {
     }
 }
 
+void commencer_temps_recherche() {
+    decalage_recherche = 0;
+}
+
 void remettre_horloges(TForm1* f) {
+    // The computer's search counts on from its side's total at its start.
+    if (ordinateur_en_recherche()) decalage_recherche = lire_heure() - temps_depart;
     horloge_blancs = {0, 0, 0};
     horloge_noirs = {0, 0, 0};
     aligner_temps_en_cours();

@@ -32,8 +32,10 @@ void remettre_horloges(TForm1* form);
 void reprendre_horloges(TForm1* form);
 
 // The engine's display of the computer's total while it searches (not while it thinks on the
-// opponent's time).
+// opponent's time). After a zeroing during the search it shows the time since the zeroing.
 void afficher_temps(TForm1* form, int32_t secondes);
+// The computer's search begins: its time counts from its side's total again.
+void commencer_temps_recherche();
 
 // The most seconds a side may have used at half-move n under the limit k of the time control:
 // two seconds above the search's own hard limit, which grows by k / 100 a half-move from

@@ -35,6 +35,8 @@ void oublier_pieces_demi_coup() {
 
 namespace {
 
+bool en_recherche = false;
+
 constexpr TColor COULEUR_ARRIVEE_ORDINATEUR = 0xFFFF00;
 constexpr TColor COULEUR_DEPART_ORDINATEUR = 0xC0C0C0;
 
@@ -219,6 +221,10 @@ bool partie_longue_nulle() {
            -20000 < score_racine && score_racine < 20000;
 }
 
+bool ordinateur_en_recherche() {
+    return en_recherche;
+}
+
 void jouer_ordinateur(TForm1* f) {
     recherche_annulee = 0;
     // Asked to play after the end, the computer takes the game up again.
@@ -242,7 +248,14 @@ void jouer_ordinateur(TForm1* f) {
     prendre_couleur_ordinateur(f, camp == NOIRS ? 1 : 0);
 
     const TDebutCoup debut{camp, demi_coup, damier_affiche};
-    const int32_t resultat = chercher_coup(camp);
+    commencer_temps_recherche();
+    const int32_t resultat = [camp] {
+        struct TEnRecherche {
+            TEnRecherche() { en_recherche = true; }
+            ~TEnRecherche() { en_recherche = false; }
+        } pendant;
+        return chercher_coup(camp);
+    }();
     coup_choisi = static_cast<int16_t>(resultat);
     deverrouiller_menus(f);
     curseur(f, crArrow);

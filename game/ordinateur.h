@@ -24,6 +24,9 @@ void oublier_pieces_demi_coup();
 
 // Called by the game loop with damier equal to the shown board and trait the computer's side.
 void jouer_ordinateur(TForm1* form);
+// The computer's own search runs (not its thinking on the opponent's time): commands run from
+// inside it.
+bool ordinateur_en_recherche();
 
 // Whether the kind of game has the computer play the side to move on the board: both sides when
 // it plays itself, its own colour against a human, neither between two humans.

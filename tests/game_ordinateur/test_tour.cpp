@@ -310,6 +310,59 @@ TEST_F(Tour, NoClockRunsAfterTheEnd) {
     EXPECT_EQ(affiche_blanc(), horloge_blancs.total + 7);
 }
 
+// "Horloges à zéro" while the computer searches: its clock runs on from zero, not from the total
+// its search had counted.
+TEST_F(Tour, ClocksZeroedDuringTheSearchRunOnFromZero) {
+    utiliser_bibliotheque = 0;
+    partie(4);
+    jouer_humain();
+    int vues = 0, montres = 0;
+    int32_t zero = -1;
+    courir(8, [&](long) {
+        heure += 60;
+        Form1->ajouter_temps(Form1);
+        if (!ordinateur_en_recherche()) return;
+        if (++vues == 2) {
+            zero = heure;
+            Form1->Horlogeszro1Click(Form1);
+        } else if (zero >= 0) {
+            EXPECT_LE(horloge_noirs.total, heure - zero) << "dispatch " << vues;
+            if (horloge_noirs.total > 0) ++montres;
+        }
+    });
+    ASSERT_GE(zero, 0);
+    ASSERT_GT(montres, 0) << "the search showed no time after the zeroing";
+    EXPECT_EQ(demi_coup, 6);
+    EXPECT_LE(historique[6].temps_noirs, heure - zero);
+    EXPECT_EQ(historique[6].temps_blancs, 0);
+}
+
+// A take-back with nothing to take back while the computer, White, searches the start position:
+// it keeps its turn; no click cuts its search and the tick leaves its clock to the search.
+TEST_F(Tour, TakingBackAtTheStartDuringTheSearchLeavesTheComputerItsTurn) {
+    utiliser_bibliotheque = 0;
+    Form1->inverser_joueurs(Form1);
+    ASSERT_EQ(couleur_ordinateur, 0);
+    int vues = 0;
+    bool pris = false;
+    courir(4, [&](long) {
+        heure += 60;
+        Form1->ajouter_temps(Form1);
+        if (!ordinateur_en_recherche()) return;
+        if (++vues == 1) {
+            Form1->reprise(Form1);
+            pris = true;
+        }
+        EXPECT_EQ(tour_ordinateur, 1) << "dispatch " << vues;
+        EXPECT_EQ(affiche_blanc(), horloge_blancs.total) << "dispatch " << vues;
+    });
+    ASSERT_TRUE(pris);
+    EXPECT_EQ(demi_coup, 1);
+    EXPECT_EQ(trait, NOIRS);
+    EXPECT_EQ(tour_ordinateur, 0);
+    verifier_record();
+}
+
 } // namespace
 
 namespace {
