@@ -8,6 +8,8 @@
 #include <array>
 #include <initializer_list>
 #include <iterator>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -127,14 +129,11 @@ template <size_t N> constexpr TEnsemble masque(const uint8_t (&s)[N]) {
     return e;
 }
 
-// Each table's lists as sets, worked out once.
-struct TMotif {
-    TEnsemble w, b, v; // White's men, Black's men, empty squares, all required
-};
 // Without a branch per set: most patterns fail, and not on the same set each time.
 template <bool R> bool present(const VueBlancs<R>& v, const TMotif& m) {
     return (((v.w & m.w) ^ m.w) | ((v.b & m.b) ^ m.b) | ((v.v & m.v) ^ m.v)) == 0;
 }
+// Each table's lists as sets, worked out once.
 template <typename T, size_t N, typename F> constexpr auto motifs_de(const T (&table)[N], F f) {
     std::array<TMotif, N> m{};
     for (size_t i = 0; i < N; ++i) m[i] = f(table[i]);
@@ -165,7 +164,145 @@ constexpr auto motifs_ailes = motifs_de(ailes, [](const Aile& a) {
     return TMotif{masque(a.blancs), masque(a.noirs), masque(a.vides)};
 });
 
-template <bool R> int formations_blancs(const VueBlancs<R>& v) {
+// Most rows of a table are one shape moved over the board. The squares that every row of a group
+// needs at the same place relative to its anchor (the row's lowest square) are tested for all the
+// anchors at once by shifting the sets; only the rows whose anchor survives are tested in full, and
+// most positions leave none. A group holds rows of one row parity (the steps to the neighbours
+// depend on it) with distinct anchors. The shared squares are worked out from the rows at compile
+// time, so that every row needs them by construction.
+constexpr int CASES_FORME = 16;
+struct TCaseForme {
+    uint8_t ensemble; // 0 White's men, 1 Black's men, 2 empty squares, 3 none (always true)
+    uint8_t decalage; // from the anchor
+};
+struct TGroupe {
+    uint64_t ancres = 0;
+    TCaseForme cases[CASES_FORME]{};
+    uint8_t ligne[64]{}; // row + 1 at its anchor
+};
+
+constexpr int ancre(const TMotif& m) {
+    const TEnsemble e = m.w | m.b | m.v;
+    int s = 0;
+    while (!((e >> s) & 1u)) ++s;
+    if (s >= 64) throw "anchor outside the low word";
+    return s;
+}
+constexpr int parite(int s) {
+    return (s - 1) / 6 % 2;
+}
+
+// The squares of a shape.
+constexpr int taille(const TMotif& f) {
+    int n = 0;
+    for (int o = 0; o < 128; ++o) n += static_cast<int>(((f.w | f.b | f.v) >> o) & 1u);
+    return n;
+}
+constexpr TMotif commun(const TMotif& f, const TMotif& g) {
+    return {f.w & g.w, f.b & g.b, f.v & g.v};
+}
+
+// Rows in table order, each to the group of its parity with its anchor free that shares most of
+// its shape, or to a new group when every such group would lose more than a quarter of its shared
+// squares or the row more than a quarter of its own.
+template <size_t N> struct TRepartition {
+    size_t groupe[N]{};
+    size_t nombre = 0;
+    TMotif coeur[N]{}; // per group, from the anchor
+    uint64_t ancres[N]{};
+    int par[N]{};
+};
+template <size_t N> constexpr TRepartition<N> repartir(const std::array<TMotif, N>& m) {
+    TRepartition<N> r;
+    for (size_t k = 0; k < N; ++k) {
+        const int a = ancre(m[k]);
+        const TMotif forme{m[k].w >> a, m[k].b >> a, m[k].v >> a};
+        size_t choix = r.nombre;
+        int meilleur = -1;
+        for (size_t j = 0; j < r.nombre; ++j) {
+            if (r.par[j] != parite(a) || ((r.ancres[j] >> a) & 1u)) continue;
+            const int n = taille(commun(r.coeur[j], forme));
+            if (4 * n >= 3 * std::max(taille(r.coeur[j]), taille(forme)) && n > meilleur) {
+                meilleur = n;
+                choix = j;
+            }
+        }
+        if (choix == r.nombre) {
+            r.par[r.nombre] = parite(a);
+            r.coeur[r.nombre++] = forme;
+        }
+        r.coeur[choix] = commun(r.coeur[choix], forme);
+        r.ancres[choix] |= uint64_t{1} << a;
+        r.groupe[k] = choix;
+    }
+    return r;
+}
+
+template <size_t G, size_t N> constexpr std::array<TGroupe, G> grouper(const std::array<TMotif, N>& m) {
+    const TRepartition<N> r = repartir(m);
+    std::array<TGroupe, G> g{};
+    for (size_t k = 0; k < N; ++k) g[r.groupe[k]].ligne[ancre(m[k])] = static_cast<uint8_t>(k + 1);
+    for (size_t j = 0; j < G; ++j) {
+        g[j].ancres = r.ancres[j];
+        const TEnsemble coeur[3] = {r.coeur[j].w, r.coeur[j].b, r.coeur[j].v};
+        int n = 0;
+        for (int c = 0; c < 3; ++c)
+            for (int o = 0; o < 128 && n < CASES_FORME; ++o)
+                if ((coeur[c] >> o) & 1u)
+                    g[j].cases[n++] = {static_cast<uint8_t>(c), static_cast<uint8_t>(o)};
+        for (; n < CASES_FORME; ++n) g[j].cases[n] = {3, 0};
+    }
+    return g;
+}
+template <const auto& M> constexpr auto groupes_de = grouper<repartir(M).nombre>(M);
+
+// The anchors of c for which square anchor + c.decalage lies in c's set.
+template <TCaseForme C, bool R> uint64_t decale(const VueBlancs<R>& v) {
+    if constexpr (C.ensemble == 0)
+        return static_cast<uint64_t>(v.w >> C.decalage);
+    else if constexpr (C.ensemble == 1)
+        return static_cast<uint64_t>(v.b >> C.decalage);
+    else if constexpr (C.ensemble == 2)
+        return static_cast<uint64_t>(v.v >> C.decalage);
+    else
+        return ~uint64_t{0};
+}
+// The anchors of group J that squares D, D + 1, ... of its shape leave.
+template <const auto& G, size_t J, size_t D, bool R, size_t... I>
+uint64_t ancres_possibles(const VueBlancs<R>& v, std::index_sequence<I...>) {
+    return (G[J].ancres & ... & decale<G[J].cases[D + I]>(v));
+}
+// A shape lists its men before its empty squares, which are more common: after four squares most
+// groups have no anchor left and the rest of the shape is skipped.
+constexpr size_t CASES_AVANT_SORTIE = 4;
+
+// Calls f with the index of each row of M present on v; rows in no fixed order. Without the
+// filter every row is tested in full.
+template <const auto& M, bool Filtre, bool R, typename F>
+void pour_chaque_present(const VueBlancs<R>& v, F f) {
+    if constexpr (!Filtre) {
+        for (size_t k = 0; k < M.size(); ++k)
+            if (present(v, M[k])) f(k);
+    } else {
+        static constexpr const auto& G = groupes_de<M>;
+        [&]<size_t... J>(std::index_sequence<J...>) {
+            auto groupe = [&]<size_t K>(std::integral_constant<size_t, K>) {
+                uint64_t a = ancres_possibles<G, K, 0>(v, std::make_index_sequence<CASES_AVANT_SORTIE>{});
+                if (!a) return;
+                a &= ancres_possibles<G, K, CASES_AVANT_SORTIE>(
+                    v, std::make_index_sequence<CASES_FORME - CASES_AVANT_SORTIE>{});
+                for (; a; a &= a - 1) {
+                    const size_t k = G[K].ligne[__builtin_ctzll(a)] - 1u;
+                    if (present(v, M[k])) f(k);
+                }
+            };
+            (groupe(std::integral_constant<size_t, J>{}), ...);
+        }
+        (std::make_index_sequence<G.size()>{});
+    }
+}
+
+template <bool Filtre, bool R> int formations_blancs(const VueBlancs<R>& v) {
     const bool t = v.trait;
     const uint8_t phase = phase_partie;
     int S = 0;
@@ -224,60 +361,77 @@ template <bool R> int formations_blancs(const VueBlancs<R>& v) {
         if (v.vide(5)) S += 10;
     }
 
-    for (size_t k = 0; k < std::size(coins); ++k) {
-        const Coin& c = coins[k];
-        if (present(v, motifs_coins[k])) {
-            S += 20;
-            if (v.W(c.milieu)) S -= 10;
-            if (v.B(c.sommet)) S += 15;
-        }
-    }
+    pour_chaque_present<motifs_coins, Filtre>(v, [&](size_t k) {
+        S += 20;
+        if (v.W(coins[k].milieu)) S -= 10;
+        if (v.B(coins[k].sommet)) S += 15;
+    });
 
-    for (const TMotif& m : motifs_fronts)
-        if (present(v, m)) S += 20;
+    pour_chaque_present<motifs_fronts, Filtre>(v, [&](size_t) { S += 20; });
 
-    for (size_t k = 0; k < std::size(colonnes); ++k) {
+    pour_chaque_present<motifs_colonnes, Filtre>(v, [&](size_t k) {
         const Colonne& c = colonnes[k];
-        if (!present(v, motifs_colonnes[k])) continue;
         const bool interieur = present(v, motifs_interieurs_colonnes[k]);
         if (v.vide(c.x) && v.non_B(c.y)) S += interieur ? 60 : 20;
         if (v.W(c.y)) S += interieur ? 70 : 30;
-    }
+    });
 
-    for (size_t k = 0; k < std::size(percees); ++k)
-        if (present(v, motifs_percees[k]) && v.aucun_B(percees[k].non_b[0], percees[k].non_b[1])) S += 15;
+    pour_chaque_present<motifs_percees, Filtre>(v, [&](size_t k) {
+        if (v.aucun_B(percees[k].non_b[0], percees[k].non_b[1])) S += 15;
+    });
 
-    for (size_t k = 0; k < std::size(tirs); ++k) {
+    pour_chaque_present<motifs_tirs, Filtre>(v, [&](size_t k) {
         const Tir& c = tirs[k];
-        if (!present(v, motifs_tirs[k])) continue;
         S += 2;
         if (v.W(c.blanc_2)) {
             S += 3;
             if ((v.vide(c.vide_1) || t) && v.vide(c.vide_2) && v.W(c.blanc_3)) S += 55;
         }
-    }
+    });
 
-    for (const TMotif& m : motifs_chaines)
-        if (present(v, m)) S += 2;
+    pour_chaque_present<motifs_chaines, Filtre>(v, [&](size_t) { S += 2; });
 
     // Every apex at once: its front squares White's and the square two rows ahead empty.
     const TEnsemble sommets = SOMMETS & v.w & vers(0, v.w) & vers(1, v.w) & (v.v << 12);
     S += 4 * compte(sommets & vers(2, v.w) & vers(3, v.w)) -
          20 * compte(sommets & vers(2, v.v) & vers(3, v.v));
 
-    for (size_t k = 0; k < std::size(ailes); ++k)
-        if (present(v, motifs_ailes[k])) S += v.occupe(ailes[k].test) ? 30 : -20;
+    pour_chaque_present<motifs_ailes, Filtre>(v, [&](size_t k) { S += v.occupe(ailes[k].test) ? 30 : -20; });
     return S;
+}
+
+template <bool Filtre> int16_t formations(uint8_t camp, const TVuesBlancs& v) {
+    int S = formations_blancs<Filtre>(v.blancs) - formations_blancs<Filtre>(v.noirs);
+    S = std::clamp(S, -45, 45);
+    return static_cast<int16_t>(camp == BLANCS ? S : -S);
 }
 
 } // namespace
 
 int16_t evaluer_formations(uint8_t camp, const TVuesBlancs& v) {
-    int S = formations_blancs(v.blancs) - formations_blancs(v.noirs);
-    S = std::clamp(S, -45, 45);
-    return static_cast<int16_t>(camp == BLANCS ? S : -S);
+    return formations<true>(camp, v);
 }
 
 int16_t evaluer_formations(uint8_t camp) {
     return evaluer_formations(camp, vues_blancs(camp));
+}
+
+int16_t evaluer_formations_ligne_a_ligne(uint8_t camp) {
+    return formations<false>(camp, vues_blancs(camp));
+}
+
+std::vector<TMotif> lignes_formations() {
+    std::vector<TMotif> l;
+    auto ajouter = [&](const auto& t) {
+        for (const TMotif& m : t) l.push_back(m);
+    };
+    ajouter(motifs_coins);
+    ajouter(motifs_fronts);
+    ajouter(motifs_colonnes);
+    ajouter(motifs_interieurs_colonnes);
+    ajouter(motifs_percees);
+    ajouter(motifs_tirs);
+    ajouter(motifs_chaines);
+    ajouter(motifs_ailes);
+    return l;
 }

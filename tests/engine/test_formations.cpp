@@ -1,6 +1,9 @@
 #include "engine/formations.h"
 #include "evaluation_aide.h"
 
+#include <random>
+#include <vector>
+
 namespace {
 
 struct CasFormation {
@@ -60,6 +63,41 @@ TEST(Formations, PositionsVerifieesALaMain) {
         EXPECT_EQ(evaluer_formations(BLANCS), c.attendu) << c.position << " phase " << int(c.phase);
         trait_blancs(true, NOIRS);
         EXPECT_EQ(evaluer_formations(NOIRS), -c.attendu) << c.position;
+    }
+}
+
+// The filter on shared squares drops no row: random boards, most with a few table rows laid on
+// them (as White's or reflected as Black's) and a few squares changed after, score as they do
+// with every row tested in full.
+TEST(Formations, LeFiltreGardeToutesLesLignes) {
+    const std::vector<TMotif> lignes = lignes_formations();
+    std::mt19937 g(2024);
+    auto tirage = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+    for (int essai = 0; essai < 20000; ++essai) {
+        const int blancs = tirage(30), noirs = tirage(30);
+        for (int s = 1; s <= NB_CASES; ++s) {
+            const int x = tirage(100);
+            damier[s] = x < blancs               ? PION_BLANC
+                        : x < blancs + noirs     ? PION_NOIR
+                        : x < blancs + noirs + 4 ? DAME_NOIRE
+                                                 : VIDE;
+        }
+        for (int k = tirage(4); k > 0; --k) {
+            const TMotif& m = lignes[tirage(static_cast<int>(lignes.size()))];
+            const bool reflet = tirage(2);
+            for (int s = 1; s <= NB_CASES; ++s) {
+                uint8_t& c = damier[reflet ? 73 - s : s];
+                if (contient(m.w, s)) c = reflet ? PION_NOIR : PION_BLANC;
+                if (contient(m.b, s)) c = reflet ? PION_BLANC : PION_NOIR;
+                if (contient(m.v, s)) c = VIDE;
+            }
+        }
+        for (int k = tirage(3); k > 0; --k) damier[1 + tirage(NB_CASES)] = static_cast<uint8_t>(tirage(5));
+        recompter_pieces();
+        phase_partie = static_cast<uint8_t>(tirage(3));
+        const uint8_t camp = static_cast<uint8_t>(tirage(2));
+        trait_blancs(tirage(2), camp);
+        ASSERT_EQ(evaluer_formations(camp), evaluer_formations_ligne_a_ligne(camp)) << "board " << essai;
     }
 }
 
