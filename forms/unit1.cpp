@@ -466,11 +466,16 @@ void TForm1::creer_vue_3d() {
     Panel14 = panneau(this, Panel10, "Panel14", "Revoir coup", g, 344, l, 30, false);
     for (TPanel* p : {Abandon, Proposernul, Nulrefus, Panel13, Panel14}) police(p->Font, 9, true);
 
-    // The names with their piece counts stand at the top and bottom right of the picture.
-    N3D = panneau(this, Panel10, "N3D", "Dalvor : ", LARGEUR_VUE_3D - 186, 8, 176, 36);
-    Nbn3d = etiquette(this, N3D, "Nbn3d", "30", 136, 9, 34, 18);
-    B3D = panneau(this, Panel10, "B3D", "Inconnu : ", LARGEUR_VUE_3D - 186, HAUTEUR_VUE_3D - 44, 176, 36);
-    Nbb3d = etiquette(this, B3D, "Nbb3d", "30", 136, 9, 34, 18);
+    // The names with their piece counts stand at the top and bottom right of the picture, above
+    // and below the board; a name of 19 wide letters and " : " ends before the count.
+    constexpr int LARGEUR_NOM_3D = 336;
+    constexpr int GAUCHE_COMPTE_3D = LARGEUR_NOM_3D - 40;
+    N3D = panneau(this, Panel10, "N3D", "Dalvor : ", LARGEUR_VUE_3D - LARGEUR_NOM_3D - 10, 8, LARGEUR_NOM_3D,
+                  36);
+    Nbn3d = etiquette(this, N3D, "Nbn3d", "30", GAUCHE_COMPTE_3D, 9, 34, 18);
+    B3D = panneau(this, Panel10, "B3D", "Inconnu : ", LARGEUR_VUE_3D - LARGEUR_NOM_3D - 10,
+                  HAUTEUR_VUE_3D - 44, LARGEUR_NOM_3D, 36);
+    Nbb3d = etiquette(this, B3D, "Nbb3d", "30", GAUCHE_COMPTE_3D, 9, 34, 18);
     for (TPanel* p : {N3D, B3D}) {
         p->Alignment = taLeftJustify;
         police(p->Font, 10, true);

@@ -119,6 +119,14 @@ void controler_temps(TForm1* form) {
     }
 }
 
+void placer_noms_3d(TForm1* f) {
+    const int noir = f->Horlogenoir3d->Top, blanc = f->Horlogeblanc3d->Top;
+    if (noir == blanc) return;
+    const int haut = std::min<int>(f->N3D->Top, f->B3D->Top), bas = std::max<int>(f->N3D->Top, f->B3D->Top);
+    f->N3D->Top = noir < blanc ? haut : bas;
+    f->B3D->Top = noir < blanc ? bas : haut;
+}
+
 void commencer_temps_recherche() {
     decalage_recherche = 0;
 }

@@ -26,6 +26,10 @@ std::string texte_secondes(int32_t v);
 // Sets the side's minutes and seconds from v and shows them on its 2D and 3D labels.
 void montrer_horloge(TForm1* form, int camp, int32_t v);
 
+// The 3D view's name panels at the ends of their sides' 3D clocks: Black's name at the top when
+// Black's clock is, else at the bottom; White's at the other end.
+void placer_noms_3d(TForm1* form);
+
 // Both clocks at zero, shown as plain zeros, each side's turn starting now.
 void remettre_horloges(TForm1* form);
 // Both clocks show their totals, each side's turn starting now: a game put on the board.

@@ -179,6 +179,7 @@ void TForm1::remplir(TObject*) {
     Panel7->Top = 428;
     Horlogenoir3d->Top = 56;
     Horlogeblanc3d->Top = 448;
+    placer_noms_3d(this);
     for (int s = 1; s <= NB_CASES; ++s) damier[s] = s <= 30 ? PION_NOIR : s >= 43 ? PION_BLANC : VIDE;
     damier_affiche = damier;
     placer_pions(this);

@@ -1,7 +1,9 @@
-// Turning the board: the view, the caption of the side panel, the clocks beside their pieces.
+// Turning the board: the view, the caption of the side panel, the clocks and the 3D names beside
+// their pieces.
 #include "display/affichage.h"
 #include "forms/unit1.h"
 #include "game/fin_partie.h"
+#include "game/horloges.h"
 #include "localisation/langues.h"
 
 void TForm1::Inverser(TObject* Sender) {
@@ -21,6 +23,7 @@ void TForm1::Inverser(TObject* Sender) {
     Panel7->Top = Panel7->Top == 428 ? 8 : 428;
     Horlogenoir3d->Top = Horlogenoir3d->Top == 448 ? 56 : 448;
     Horlogeblanc3d->Top = Horlogeblanc3d->Top == 448 ? 56 : 448;
+    placer_noms_3d(this);
 
     compter_pions(this);
 }

@@ -258,6 +258,11 @@ TEST_F(Dessin, InverserLegendeSelonLaLangueEtHorloges) {
     EXPECT_EQ(int(Form1->Panel7->Top), 8);
     EXPECT_EQ(int(Form1->Horlogenoir3d->Top), 448);
     EXPECT_EQ(int(Form1->Horlogeblanc3d->Top), 56);
+    // The 3D names go with their clocks.
+    EXPECT_GT(int(Form1->N3D->Top), int(Form1->B3D->Top));
+    Form1->Inverser(nullptr);
+    EXPECT_LT(int(Form1->N3D->Top), int(Form1->B3D->Top));
+    Form1->Inverser(nullptr);
     // Square 1's black man is now in the bottom row, where square 72 stood.
     EXPECT_EQ(pixel_fenetre(coin(1, 11).x + 30, coin(1, 11).y + 30), couleur_2d(PION_NOIR));
     EXPECT_EQ(pixel_3d(221, 391), couleur_3d(1, PION_NOIR, 72));

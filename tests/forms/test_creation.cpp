@@ -172,6 +172,21 @@ TEST_F(Fenetres, PageControlStandsBetweenTheClocksRightOfTheBoard) {
     EXPECT_EQ(Form1->Image5->Height, 521);
 }
 
+// On the 3D view a name of 19 wide letters and " : " ends before the piece count, and both name
+// panels stay inside the picture.
+TEST_F(Fenetres, TheLongestNameEndsBeforeThePieceCountIn3D) {
+    const std::pair<TPanel*, TLabel*> panneaux[] = {{Form1->N3D, Form1->Nbn3d}, {Form1->B3D, Form1->Nbb3d}};
+    for (const auto& [p, compte] : panneaux) {
+        TBitmap b;
+        b.Canvas->Font->Assign(*p->Font);
+        // The caption starts after the bevel and a margin of two pixels.
+        EXPECT_LE(3 + b.Canvas->TextWidth(AnsiString(std::string(19, 'W') + " : ")), int(compte->Left))
+            << p->Name.get().str();
+        EXPECT_GE(int(p->Left), 0);
+        EXPECT_LE(p->Left + p->Width, Form1->Image5->Width);
+    }
+}
+
 // The correspondence of the parameter dialog rests on the edit names and their places: in every
 // table square 72 is at the top left and square 1 at the bottom right.
 TEST_F(Fenetres, ParameterGridsShowSquare72TopLeftAndSquare1BottomRight) {
