@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "display/dossier_programme.h"
 #include "engine/recherche.h"
 #include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
 #include "game/saisie_coup.h"
+#include "tests/commun/dossier_temporaire.h"
 
 namespace essai {
 
@@ -40,11 +42,7 @@ void ecrire(const fs::path& fichier, int largeur, int hauteur, TColor couleur) {
     b.SaveToFile(AnsiString(fichier.string()));
 }
 
-std::string creer_dossier() {
-    char modele[] = "/tmp/dalvor_affichage_XXXXXX";
-    const char* d = mkdtemp(modele);
-    if (!d) std::abort();
-    const fs::path racine(d);
+void remplir_dossier(const fs::path& racine) {
     const fs::path images1 = racine / "Images1s";
     fs::create_directories(images1);
     const struct {
@@ -76,22 +74,26 @@ std::string creer_dossier() {
         ecrire(racine / ("damier" + std::to_string(n) + "ws.bmp"), LARGEUR_TRAVAIL, HAUTEUR_TRAVAIL,
                couleur_travail(n));
     }
-    return racine.string();
 }
 
 } // namespace
 
 namespace {
-std::string dossier_cree;
-}
+std::unique_ptr<DossierTemporaire> dossier_cree;
+std::string chemin_dossier;
+} // namespace
 
 const std::string& dossier() {
-    if (dossier_cree.empty()) dossier_cree = creer_dossier();
-    return dossier_cree;
+    if (!dossier_cree) {
+        dossier_cree = std::make_unique<DossierTemporaire>("dalvor_affichage");
+        remplir_dossier(dossier_cree->path);
+        chemin_dossier = dossier_cree->path.string();
+    }
+    return chemin_dossier;
 }
 
 void nettoyer() {
-    if (!dossier_cree.empty()) fs::remove_all(dossier_cree);
+    dossier_cree.reset();
 }
 
 QImage fenetre() {

@@ -1,6 +1,7 @@
 #include "engine/apprentissage.h"
 #include "engine/cles.h"
 #include "engine/host.h"
+#include "tests/commun/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ void noter_erreur(const char* message) {
 
 class Apprentissage : public ::testing::Test {
 protected:
-    fs::path dossier;
-    fs::path ancien;
+    DossierTemporaire temporaire{"dalvor_apprentissage"};
+    fs::path dossier = temporaire.path;
 
     void SetUp() override {
         std::memset(positions_apprises, 0, sizeof positions_apprises);
@@ -35,16 +36,8 @@ protected:
         THoteMoteur h{};
         h.signaler_erreur = noter_erreur;
         installer_hote(h);
-        dossier = fs::temp_directory_path() / ("apprentissage_" + std::to_string(getpid()));
-        fs::remove_all(dossier);
-        fs::create_directories(dossier);
-        ancien = fs::current_path();
     }
-    void TearDown() override {
-        fs::current_path(ancien);
-        fs::remove_all(dossier);
-        installer_hote(hote_sans_fenetre());
-    }
+    void TearDown() override { installer_hote(hote_sans_fenetre()); }
     std::string chemin(const char* nom) const { return (dossier / nom).string(); }
     static void ecrire(const fs::path& p, const std::vector<uint8_t>& octets) {
         std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()), octets.size());

@@ -1,9 +1,9 @@
 #include "engine/damier.h"
 #include "engine/finales.h"
 #include "engine/generation.h"
+#include "tests/commun/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -188,9 +188,8 @@ TEST_F(Finales, NodesWithoutATableSearchAsUsual) {
 }
 
 TEST_F(Finales, AMissingOrShortTableIsNeverLookedUp) {
-    fs::path dossier = fs::temp_directory_path() / ("finales_courtes_" + std::to_string(getpid()));
-    fs::remove_all(dossier);
-    fs::create_directories(dossier);
+    const DossierTemporaire temporaire("dalvor_finales_courtes");
+    const fs::path& dossier = temporaire.path;
     fs::copy_file(fs::path(DALVOR_PROGRAM_DIR) / "pop.bic", dossier / "pop.bic");
     std::ofstream(dossier / "dod.bic", std::ios::binary) << std::string(TAILLE_BASE_2 - 1, '\1');
     charger_bases_finales_depuis(dossier.string().c_str());
@@ -203,14 +202,11 @@ TEST_F(Finales, AMissingOrShortTableIsNeverLookedUp) {
     EXPECT_TRUE(consulter_bases_finales(BLANCS, 3, &score)) << "whole";
 
     // The first lookup after a new game reads the tables of the program folder again.
-    fs::path ancien = fs::current_path();
     fs::current_path(DALVOR_PROGRAM_DIR);
     bases_chargees = 0;
     poser({{20, DAME_BLANCHE}, {50, DAME_NOIRE}});
     EXPECT_TRUE(consulter_bases_finales(BLANCS, 3, &score));
     EXPECT_EQ(bases_chargees, 1);
-    fs::current_path(ancien);
-    fs::remove_all(dossier);
 }
 
 TEST_F(Finales, KnownEndingsHoldTheirValues) {

@@ -24,17 +24,8 @@
 #include "game/installation.h"
 #include "game/ordinateur.h"
 #include "game/saisie_coup.h"
+#include "tests/commun/dossier_temporaire.h"
 #include "tests/game_frame/cadre.h"
-
-// Square shown in cell (u, v): u counted from the board's right edge, v from the top.
-inline uint8_t sq(int u, int v) {
-    return static_cast<uint8_t>(u / 2 + 6 * v + 1);
-}
-
-struct Piece {
-    int u, v;
-    uint8_t code;
-};
 
 // Root searches started (the engine clears its root-move lines at each).
 inline int recherches = 0;
@@ -78,26 +69,6 @@ protected:
         h.effacer_coups_racine = compter_recherche;
         installer_hote(h);
         recherches = 0;
-        char modele[] = "/tmp/dalvor_analyse_XXXXXX";
-        dossier = mkdtemp(modele);
-    }
-    void TearDown() override {
-        std::error_code e;
-        std::filesystem::remove_all(dossier, e);
-        Cadre::TearDown();
-    }
-    // A position with camp to move, recorded as the game's start.
-    void poser(std::initializer_list<Piece> pieces, uint8_t camp) {
-        std::memset(&damier, VIDE, sizeof damier);
-        damier[0] = CASE_BORD;
-        for (const Piece& p : pieces) damier[sq(p.u, p.v)] = p.code;
-        damier_affiche = damier;
-        trait = camp;
-        demi_coup = nb_demi_coups = 0;
-        dernier_coup = {0, 0};
-        nb_prises_max = 0;
-        stocker_instantane();
-        Form1->ListBox1->Clear();
     }
     // n half-moves of the computer against itself, as the loop plays them.
     static void jouer(int n) {
@@ -125,5 +96,6 @@ protected:
         Form4->BitBtn2->Click();
         return lire(f);
     }
-    std::string dossier;
+    DossierTemporaire temporaire{"dalvor_analyse"};
+    std::string dossier = temporaire.path.string();
 };

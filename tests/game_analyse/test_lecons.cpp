@@ -30,11 +30,9 @@ protected:
         lire_fichier_cles(DALVOR_PROGRAM_DIR "/hashkey73.dat");
         mkdir((dossier + "/Parametres").c_str(), 0700);
         std::snprintf(dossier_programme, sizeof dossier_programme, "%s", dossier.c_str());
-        ancien = fs::current_path();
-        fs::current_path(dossier);
+        temporaire.rendre_courant();
     }
     void TearDown() override {
-        fs::current_path(ancien);
         session_apprentissage = 0;
         Analyse::TearDown();
     }
@@ -66,7 +64,6 @@ protected:
         profondeur_limite = 1;
     }
     std::unique_ptr<TPositionApprise[]> avant;
-    fs::path ancien;
 };
 
 // Men and kings on squares from 1 on, Black's after White's.

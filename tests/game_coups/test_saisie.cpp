@@ -16,23 +16,14 @@
 #include "game/installation.h"
 #include "game/fin_partie.h"
 #include "game/boucle_jeu.h"
+#include "tests/commun/pieces.h"
 
 namespace {
-
-// Square shown in cell (u, v) of the unturned board: u from the right edge, v from the top.
-uint8_t sq(int u, int v) {
-    return static_cast<uint8_t>(u / 2 + 6 * v + 1);
-}
 
 // A click in the middle of the cell of (u, v), given in the click space.
 void cliquer(int u, int v) {
     Form1->clic1(41 * u + 20, 41 * v + 20);
 }
-
-struct Piece {
-    int u, v;
-    uint8_t code;
-};
 
 class Saisie : public ::testing::Test {
 protected:
@@ -54,7 +45,7 @@ protected:
         Form1->Jeuenaveugle1->Checked = false;
     }
     void poser(std::initializer_list<Piece> pieces, int8_t camp) {
-        for (const Piece& p : pieces) damier[sq(p.u, p.v)] = p.code;
+        damier = position(pieces);
         damier_affiche = damier;
         trait = static_cast<uint8_t>(camp);
     }

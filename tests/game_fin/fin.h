@@ -17,30 +17,25 @@
 #include "game/installation.h"
 #include "game/saisie_coup.h"
 #include "game/session_apprentissage.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/pieces.h"
 
 namespace essai_fin {
 
-inline TDamier position(std::initializer_list<std::pair<int, uint8_t>> pieces) {
-    TDamier d{};
-    d[0] = CASE_BORD;
-    for (auto [s, code] : pieces) d[s] = code;
-    return d;
-}
 inline TDamier depart() {
-    TDamier d{};
-    d[0] = CASE_BORD;
+    TDamier d = position({});
     for (int s = 1; s <= NB_CASES; ++s) d[s] = s <= 30 ? PION_NOIR : s >= 43 ? PION_BLANC : VIDE;
     return d;
 }
 // A white man on the far row cannot move; a black man on White's back row neither.
 inline TDamier blancs_bloques() {
-    return position({{3, PION_BLANC}, {20, PION_NOIR}});
+    return position({{5, 0, PION_BLANC}, {2, 3, PION_NOIR}});
 }
 inline TDamier noirs_bloques() {
-    return position({{70, PION_NOIR}, {50, PION_BLANC}});
+    return position({{6, 11, PION_NOIR}, {3, 8, PION_BLANC}});
 }
 inline TDamier tous_bloques() {
-    return position({{3, PION_BLANC}, {70, PION_NOIR}});
+    return position({{5, 0, PION_BLANC}, {6, 11, PION_NOIR}});
 }
 
 inline std::string lire(const std::filesystem::path& p) {
@@ -57,10 +52,7 @@ protected:
     void SetUp() override {
         f = Form1;
         if (!bloc_coups) allouer_listes_coups();
-        ancien_dossier = std::filesystem::current_path();
-        char modele[] = "/tmp/dalvor_fin_XXXXXX";
-        dossier = mkdtemp(modele);
-        std::filesystem::current_path(dossier);
+        dossier.rendre_courant();
         placer(essai_fin::depart());
         trait = BLANCS;
         mode_partie = MODE_ENTRAINEMENT;
@@ -87,8 +79,6 @@ protected:
         f->Nom_noir->Caption = "Dalvor";
     }
     void TearDown() override {
-        std::filesystem::current_path(ancien_dossier);
-        std::filesystem::remove_all(dossier);
         coup_en_affichage = 0;
         mode_partie = MODE_ENTRAINEMENT;
     }
@@ -100,5 +90,5 @@ protected:
 
     TTestServices services;
     TForm1* f = nullptr;
-    std::filesystem::path ancien_dossier, dossier;
+    DossierTemporaire dossier{"dalvor_fin"};
 };

@@ -126,7 +126,7 @@ TEST_F(Fin, EnSessionDApprentissageLePanneauResteCache) {
 TEST_F(Fin, PendantUneRechercheRienDeSesListesNiDeSonDamier) {
     // A handler run from the search's message pump: damier is a node of the search, the root
     // list and the counts are its own.
-    damier = position({{3, PION_BLANC}});
+    damier = position({{5, 0, PION_BLANC}});
     std::memset(listes_coups[1], 0x33, 8 * sizeof(TCoup));
     nb_coups[1] = 8;
     nb_prises_max = 4;
@@ -165,7 +165,7 @@ TEST_F(Fin, PropositionDeNulle) {
         for (int i = 0; i < c.pieces; ++i) d[1 + i] = i % 2 ? PION_NOIR : PION_BLANC;
         damier_affiche = d;
         // The engine's board and counts may be a node of a search: only the shown board counts.
-        damier = position({{3, PION_BLANC}});
+        damier = position({{5, 0, PION_BLANC}});
         nombre_pieces[PION_BLANC] = 1;
         reflexion_adverse = c.reflexion;
         score_racine = c.score;
@@ -183,7 +183,7 @@ TEST_F(Fin, PropositionDeNulle) {
     // "Nul refusé" offers again, through the same handler.
     reflexion_adverse = 0;
     score_racine = 0;
-    placer(position({{3, PION_BLANC}, {20, PION_NOIR}, {10, DAME_NOIRE}}));
+    placer(position({{5, 0, PION_BLANC}, {2, 3, PION_NOIR}, {6, 1, DAME_NOIRE}}));
     f->Nulrefus->Visible = true;
     f->Nulrefus->OnClick(f->Nulrefus);
     EXPECT_EQ(etat_partie, NULLE);

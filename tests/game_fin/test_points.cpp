@@ -107,7 +107,7 @@ TEST_F(Fin, UnFichierDePointsQuiNePeutEtreEcritLeDit) {
     EXPECT_NE(services.boxes[0].text.find("points.dat"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(dossier / "points.dat"));
     // No temporary left beside it, and the game end goes on to its last step.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.path), {}), 1);
     EXPECT_TRUE(f->Fichier1->Enabled);
     EXPECT_EQ(etat_partie, GAIN_NOIRS);
 }

@@ -1,8 +1,5 @@
 #include "tests/game_frame/cadre.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/damier.h"
@@ -69,9 +66,18 @@ void Cadre::jouer_record(int n) {
     }
 }
 
+void Cadre::poser(std::initializer_list<Piece> pieces, int8_t camp) {
+    damier = position(pieces);
+    damier_affiche = damier;
+    trait = static_cast<uint8_t>(camp);
+    demi_coup = nb_demi_coups = 0;
+    dernier_coup = {0, 0};
+    nb_prises_max = 0;
+    stocker_instantane();
+    Form1->ListBox1->Clear();
+}
+
 DossierProgramme::DossierProgramme() {
-    char modele[] = "/tmp/dalvor_cadre_XXXXXX";
-    chemin_ = mkdtemp(modele);
     // The picture sets and the big tables are only read: links to them keep the copy small.
     for (const fs::directory_entry& e : fs::directory_iterator(DALVOR_PROGRAM_DIR)) {
         const fs::path vers = fs::path(chemin_) / e.path().filename();
@@ -82,12 +88,5 @@ DossierProgramme::DossierProgramme() {
         else
             fs::copy(e.path(), vers, fs::copy_options::recursive);
     }
-    avant_ = fs::current_path().string();
-    fs::current_path(chemin_);
-}
-
-DossierProgramme::~DossierProgramme() {
-    fs::current_path(avant_);
-    std::error_code e;
-    fs::remove_all(chemin_, e);
+    dossier_.rendre_courant();
 }

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "forms/fenetres.h"
 #include "forms/unit1.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/pieces.h"
 
 class Cadre : public ::testing::Test {
 protected:
@@ -21,6 +24,8 @@ protected:
     // side to move passed on. Half-move k goes from square depart(k) to arrivee(k) on an unchanged
     // board with White's clock at 10 k seconds: the list and the navigation read nothing else.
     void jouer_record(int n);
+    // A position with camp to move, recorded as the game's start.
+    void poser(std::initializer_list<Piece> pieces, int8_t camp);
     static int depart(int k) { return 1 + (k * 7) % 72; }
     static int arrivee(int k) { return 1 + (k * 11) % 72; }
 
@@ -31,10 +36,10 @@ protected:
 class DossierProgramme {
 public:
     DossierProgramme();
-    ~DossierProgramme();
     const std::string& chemin() const { return chemin_; }
     std::string fichier(const std::string& nom) const { return chemin_ + "/" + nom; }
 
 private:
-    std::string chemin_, avant_;
+    DossierTemporaire dossier_{"dalvor_cadre"};
+    std::string chemin_ = dossier_.path.string();
 };

@@ -4,13 +4,12 @@
 #include <iterator>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/damier.h"
 #include "engine/hachage.h"
 #include "engine/partie.h"
 #include "game/fichiers_partie.h"
 #include "game/reglages.h"
+#include "tests/commun/dossier_temporaire.h"
 #include "tests/game_horloges/fenetre.h"
 #include "localisation/langues.h"
 
@@ -22,20 +21,15 @@ class Fichiers : public Fenetre {
 protected:
     void SetUp() override {
         Fenetre::SetUp();
-        dossier = fs::temp_directory_path() / ("fichiers_" + std::to_string(::getpid()));
-        fs::remove_all(dossier);
         fs::create_directories(dossier / "Sauve");
         fs::create_directories(dossier / "Problemes");
-        avant = fs::current_path();
-        fs::current_path(dossier);
+        temporaire.rendre_courant();
         std::memset(historique, 0, sizeof historique);
         langue = 0;
         f->Franais1->Checked = true;
     }
     void TearDown() override {
-        fs::current_path(avant);
         fs::permissions(dossier / "Sauve", fs::perms::owner_all);
-        fs::remove_all(dossier);
         Fenetre::TearDown();
     }
     // A game of n half-moves whose from and to squares tell the half-moves apart.
@@ -67,7 +61,8 @@ protected:
     }
     std::string ligne(int i) const { return f->ListBox1->Items->Strings[i].str(); }
 
-    fs::path dossier, avant;
+    DossierTemporaire temporaire{"dalvor_fichiers"};
+    fs::path dossier = temporaire.path;
 };
 
 TEST_F(Fichiers, GameOf37HalfMovesReopensWithItsLinesAndSettings) {

@@ -15,6 +15,7 @@
 
 #include "engine/damier.h"
 #include "game/fichier_partie.h"
+#include "tests/commun/dossier_temporaire.h"
 
 namespace fs = std::filesystem;
 
@@ -37,24 +38,16 @@ int32_t entier(const std::vector<uint8_t>& v, size_t i) {
 
 class FichierPartie : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dossier =
-            fs::temp_directory_path() / ("fichier_partie_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dossier);
-        fs::create_directories(dossier);
-    }
-    void TearDown() override {
-        fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dossier);
-    }
+    // A test may leave the folder read-only.
+    void TearDown() override { fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::add); }
     // The start file the build writes, as the base of every test game.
     std::unique_ptr<TFichierPartie> depart() {
         auto f = std::make_unique<TFichierPartie>();
         EXPECT_TRUE(charger_fichier_partie(DALVOR_PROGRAM_DIR "/last72.dam", *f));
         return f;
     }
-    fs::path dossier;
+    DossierTemporaire temporaire{"dalvor_fichier_partie"};
+    fs::path dossier = temporaire.path;
 };
 
 TEST_F(FichierPartie, StartFileReadsWithItsSettingsAndWritesBackByteForByte) {

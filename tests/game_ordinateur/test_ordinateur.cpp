@@ -19,20 +19,11 @@
 #include "game/installation.h"
 #include "game/ordinateur.h"
 #include "game/saisie_coup.h"
+#include "tests/commun/dossier_temporaire.h"
 #include "tests/game_frame/cadre.h"
 #include "game/fin_partie.h"
 
 namespace {
-
-// Square shown in cell (u, v): u counted from the board's right edge, v from the top.
-uint8_t sq(int u, int v) {
-    return static_cast<uint8_t>(u / 2 + 6 * v + 1);
-}
-
-struct Piece {
-    int u, v;
-    uint8_t code;
-};
 
 class Ordinateur : public Cadre {
 protected:
@@ -44,19 +35,6 @@ protected:
         Form1->Ordinateurcontreordinateur1->Checked = false;
         Form1->Rflexionsurtempsadverse1->Checked = false;
         coup_surligne = {0, 0};
-    }
-    // A position with camp to move, recorded as the game's start.
-    void poser(std::initializer_list<Piece> pieces, int8_t camp) {
-        std::memset(&damier, VIDE, sizeof damier);
-        damier[0] = CASE_BORD;
-        for (const Piece& p : pieces) damier[sq(p.u, p.v)] = p.code;
-        damier_affiche = damier;
-        trait = static_cast<uint8_t>(camp);
-        demi_coup = nb_demi_coups = 0;
-        dernier_coup = {0, 0};
-        nb_prises_max = 0;
-        stocker_instantane();
-        Form1->ListBox1->Clear();
     }
     // What the loop does before the computer's move.
     static void jouer() {
@@ -393,9 +371,8 @@ TEST_F(Ordinateur, AWholeGameThroughTheLoop) {
 // hourglass is up) and while the move is on show. Whatever the command, no illegal move is
 // played and the record stays that of the board.
 TEST_F(Ordinateur, CommandsDuringTheComputersMove) {
-    char modele[] = "/tmp/dalvor_ordinateur_XXXXXX";
-    const std::string dossier = mkdtemp(modele);
-    const std::string fichier = dossier + "/partie.dam";
+    const DossierTemporaire dossier("dalvor_ordinateur");
+    const std::string fichier = dossier / "partie.dam";
     for (int k = 0; k < 4; ++k) jouer();
     ASSERT_TRUE(ecrire_partie(fichier.c_str()));
     profondeur_limite = 4;
@@ -457,7 +434,6 @@ TEST_F(Ordinateur, CommandsDuringTheComputersMove) {
                 return;
             }
         }
-    std::filesystem::remove_all(dossier);
 }
 
 // Set-up opened in the middle of the search shows the scores of the board on show, not those of

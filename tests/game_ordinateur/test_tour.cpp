@@ -22,6 +22,7 @@
 #include "game/noms_joueurs.h"
 #include "game/ordinateur.h"
 #include "game/saisie_coup.h"
+#include "tests/commun/dossier_temporaire.h"
 #include "tests/game_frame/cadre.h"
 
 namespace {
@@ -254,9 +255,8 @@ TEST_F(Tour, SwappingSidesMovesTheNamesWithTheComputer) {
 // A loaded game whose end has the computer to move: it plays at once; the clocks show the game's
 // totals and the turn starts with the load.
 TEST_F(Tour, ALoadedGameStartsTheTurnOfItsSideToMove) {
-    char modele[] = "/tmp/dalvor_tour_XXXXXX";
-    const std::string dossier = mkdtemp(modele);
-    const std::string fichier = dossier + "/partie.dam";
+    const DossierTemporaire dossier("dalvor_tour");
+    const std::string fichier = dossier / "partie.dam";
     partie(4);
     jouer_humain();
     ASSERT_EQ(trait, NOIRS);
@@ -275,7 +275,6 @@ TEST_F(Tour, ALoadedGameStartsTheTurnOfItsSideToMove) {
     courir(3, [](long) { heure += 1; });
     EXPECT_EQ(demi_coup, 6);
     EXPECT_LE(horloge_noirs.total - noirs, heure - charge);
-    std::filesystem::remove_all(dossier);
 }
 
 // Once the game has ended no clock runs, until a move takes it up again.
@@ -410,9 +409,8 @@ TEST_F(Tour, AfterTheSetUpEachMoveStandsInItsColoursColumn) {
         {"White at an even half-move", 2, 2, 0, BLANCS, 1},
         {"Black at an odd half-move", 3, 0, 0, NOIRS, 1},
     };
-    char modele[] = "/tmp/dalvor_tour_XXXXXX";
-    const std::string dossier = mkdtemp(modele);
-    const std::string fichier = dossier + "/partie.dam";
+    const DossierTemporaire dossier("dalvor_tour");
+    const std::string fichier = dossier / "partie.dam";
     bool premier = true;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -462,5 +460,4 @@ TEST_F(Tour, AfterTheSetUpEachMoveStandsInItsColoursColumn) {
         EXPECT_EQ(trait, demi_coup % 2 ? NOIRS : BLANCS);
         if (HasFailure()) break;
     }
-    std::filesystem::remove_all(dossier);
 }

@@ -19,6 +19,7 @@
 #include "game/texte.h"
 #include "game/texte_partie.h"
 #include "platform/vcl.h"
+#include "tests/commun/dossier_temporaire.h"
 #include "tests/game_frame/cadre.h"
 #include "tests/game_texte/partie_hasard.h"
 
@@ -43,22 +44,14 @@ protected:
         Form1->Fichier1->Visible = true;
         Form1->Crerunfichiertexte1->Enabled = true;
         Form1->Ouvrirunfichiertexte1->Enabled = true;
-        char modele[] = "/tmp/dalvor_texte_XXXXXX";
-        dossier_ = mkdtemp(modele);
-        avant_ = fs::current_path();
-        fs::current_path(dossier_);
+        dossier_.rendre_courant();
     }
-    void TearDown() override {
-        fs::current_path(avant_);
-        fs::remove_all(dossier_);
-        Cadre::TearDown();
-    }
-    std::string fichier(const char* nom) const { return (dossier_ / nom).string(); }
+    std::string fichier(const char* nom) const { return dossier_ / nom; }
     void ouvrir(const std::string& chemin) {
         services.file_answers.push_back(chemin);
         Form1->Ouvrirunfichiertexte1->Click();
     }
-    fs::path dossier_, avant_;
+    DossierTemporaire dossier_{"dalvor_texte"};
 };
 
 TEST_F(Texte, AGameReadFromTextAndWrittenBackIsTheSame) {

@@ -10,6 +10,7 @@
 #include "forms/unit4.h"
 #include "localisation/langues.h"
 #include "localisation/textes.h"
+#include "tests/commun/dossier_temporaire.h"
 
 namespace fs = std::filesystem;
 
@@ -22,15 +23,12 @@ const char* const apercus[] = {"miniclassics", "mininuits", "minimarbres", "mini
 class Langues : public ::testing::Test {
 protected:
     void SetUp() override {
-        char modele[] = "/tmp/dalvor_langues_XXXXXX";
-        dossier_ = mkdtemp(modele);
         for (const char* nom : apercus) {
             TBitmap b;
             b.SetSize(137, 97);
             b.SaveToFile(AnsiString((fs::path(dossier_) / (std::string(nom) + ".bmp")).string()));
         }
-        ancien_ = GetCurrentDir().str();
-        SetCurrentDir(AnsiString(dossier_));
+        temporaire_.rendre_courant();
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
         Application->CreateForm(Form3);
@@ -43,8 +41,6 @@ protected:
         delete Form2;
         delete Form1;
         Application->MainForm = nullptr;
-        SetCurrentDir(AnsiString(ancien_));
-        fs::remove_all(dossier_);
     }
     // What the start-up does when the intro screen is left.
     void quitter_intro() {
@@ -58,7 +54,8 @@ protected:
         const char* const locales_qt[NOMBRE_LANGUES] = {"fr", "en", "nl", "pt_BR", "es", "it"};
         EXPECT_EQ(QtLanguage(), locales_qt[code]) << "Qt's own dialogs follow";
     }
-    std::string dossier_, ancien_;
+    DossierTemporaire temporaire_{"dalvor_langues"};
+    std::string dossier_ = temporaire_.path.string();
     TTestServices services_;
 };
 

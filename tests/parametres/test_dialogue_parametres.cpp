@@ -9,13 +9,12 @@
 #include <set>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/evaluation.h"
 #include "engine/host.h"
 #include "game/boucle_jeu.h"
 #include "parameters/dialogue_parametres.h"
 #include "parameters/fichier_parametres.h"
+#include "tests/commun/dossier_temporaire.h"
 #include "tests/forms/fenetres.h"
 
 namespace fs = std::filesystem;
@@ -208,20 +207,16 @@ class Fichiers : public Dialogue {
 protected:
     void SetUp() override {
         Dialogue::SetUp();
-        dossier = fs::temp_directory_path() / ("dialogue_parametres_" + std::to_string(::getpid()));
-        fs::remove_all(dossier);
         fs::create_directories(dossier / "Parametres");
-        avant = fs::current_path();
-        fs::current_path(dossier);
+        temporaire.rendre_courant();
         installer_hote_fenetre(Form1); // file errors reach the error box, as in the program
     }
     void TearDown() override {
         installer_hote(hote_sans_fenetre());
-        fs::current_path(avant);
-        fs::remove_all(dossier);
         Dialogue::TearDown();
     }
-    fs::path dossier, avant;
+    DossierTemporaire temporaire{"dalvor_dialogue_parametres"};
+    fs::path dossier = temporaire.path;
 };
 
 TEST_F(Fichiers, SaveThenLoadThroughTheMenus) {

@@ -1,6 +1,7 @@
 #include "engine/evaluation.h"
 #include "engine/host.h"
 #include "parameters/fichier_parametres.h"
+#include "tests/commun/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +37,9 @@ std::vector<uint8_t> image_type(size_t n, int graine) {
 
 class FichierParametres : public ::testing::Test {
 protected:
-    fs::path dossier;
+    DossierTemporaire temporaire{"dalvor_par"};
+    fs::path dossier = temporaire.path;
     void SetUp() override {
-        dossier = fs::temp_directory_path() /
-                  ("dalvor_par_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dossier);
-        fs::create_directories(dossier);
         THoteMoteur h;
         h.signaler_erreur = noter_erreur;
         installer_hote(h);
@@ -50,10 +47,7 @@ protected:
         std::memset(&parametres_evaluation, 0, sizeof parametres_evaluation);
         std::memset(tampon_parametres, 0, sizeof tampon_parametres);
     }
-    void TearDown() override {
-        installer_hote(hote_sans_fenetre());
-        fs::remove_all(dossier);
-    }
+    void TearDown() override { installer_hote(hote_sans_fenetre()); }
     std::string chemin(const char* nom) const { return (dossier / nom).string(); }
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/vcl.h"
+#include "tests/commun/dossier_temporaire.h"
 
 class TFenetreEssai : public TForm {
 public:
@@ -93,27 +94,3 @@ inline void montrer(TForm* f) {
     (void)QTest::qWaitForWindowExposed(f->Widget());
     Application->ProcessMessages();
 }
-
-// A scratch folder, removed at the end; the current folder is restored too.
-class DossierTemporaire {
-public:
-    DossierTemporaire() {
-        path = std::filesystem::temp_directory_path() /
-               ("dalvor_platform_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
-        std::filesystem::create_directories(path);
-        saved = std::filesystem::current_path();
-    }
-    ~DossierTemporaire() {
-        std::filesystem::current_path(saved);
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string operator/(const std::string& name) const { return (path / name).string(); }
-    std::filesystem::path path, saved;
-
-private:
-    static int& counter() {
-        static int c = 0;
-        return c;
-    }
-};

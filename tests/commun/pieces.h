@@ -1,0 +1,24 @@
+// Positions written as the board shows them: each piece by the cell it stands in.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+
+#include "engine/damier.h"
+
+// Square shown in cell (u, v) of the unturned board: u counted from the right edge, v from the top.
+inline uint8_t sq(int u, int v) {
+    return static_cast<uint8_t>(u / 2 + 6 * v + 1);
+}
+
+struct Piece {
+    int u, v;
+    uint8_t code;
+};
+
+// A board holding only these pieces, its wall slot set.
+inline TDamier position(std::initializer_list<Piece> pieces) {
+    TDamier d{};
+    d[0] = CASE_BORD;
+    for (const Piece& p : pieces) d[sq(p.u, p.v)] = p.code;
+    return d;
+}
