@@ -111,6 +111,9 @@ TEST_F(Table, UnEntrainementContreLOrdinateur) {
         EXPECT_EQ(historique[0].couleur_ordinateur, couleur_ordinateur);
         // Playing White, the computer gets the board turned and the move: the loop restarts.
         EXPECT_EQ(damier_inverse, c.tourne ? 1 : 0);
+        // The 3D name at the bottom is that of the side whose men are there.
+        EXPECT_GT(int((c.tourne ? Form1->N3D : Form1->B3D)->Top),
+                  int((c.tourne ? Form1->B3D : Form1->N3D)->Top));
         EXPECT_EQ(tour_ordinateur, c.tourne ? 1 : 0);
         EXPECT_EQ(LoopDriver.RestartPending(), c.tourne);
         EXPECT_EQ(texte(Form1->Couleurordi->Caption),
