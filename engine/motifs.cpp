@@ -201,51 +201,127 @@ template <bool R> int motifs_blancs(const VueBlancs<R>& v) {
     return S;
 }
 
-// Squares of rows 3 and below, and of rows 3 to 8 (18 < s < 54).
-constexpr TEnsemble SOUS_RANGEE_2 = PLATEAU & ~((TEnsemble{1} << 19) - 1);
-constexpr TEnsemble AVANT_RANGEE_9 = SOUS_RANGEE_2 & ((TEnsemble{1} << 54) - 1);
+// The structure rule scores interior men only, whose four neighbours are all on the board, so its
+// sets fit in one word: bit k stands for square k + 2 (the interior is 14..65). From an interior
+// square the step to a neighbour depends only on the parity of its row, and two steps in one
+// direction are one fixed offset wherever the second square exists.
+using TInterieur = uint64_t;
+constexpr int BASE_INTERIEUR = 2;
+
+constexpr bool interieure(int s) {
+    return (INTERIEUR & bit_case(s)) != 0;
+}
+// voisins[d][s], worked out at compile time.
+constexpr int voisin_fixe(int d, int s) {
+    const int r = (s - 1) / 6, c = (s - 1) % 6;
+    const bool paire = r % 2 == 0;
+    switch (d) {
+    case 0: return r == 0 || (!paire && c == 0) ? 0 : s - (paire ? 6 : 7);
+    case 1: return r == 0 || (paire && c == 5) ? 0 : s - (paire ? 5 : 6);
+    case 2: return r == 11 || (!paire && c == 0) ? 0 : s + (paire ? 6 : 5);
+    default: return r == 11 || (paire && c == 5) ? 0 : s + (paire ? 7 : 6);
+    }
+}
+
+// The interior squares for which f holds.
+template <typename F> constexpr TInterieur interieur_si(F f) {
+    TInterieur e = 0;
+    for (int s = 1; s <= NB_CASES; ++s)
+        if (interieure(s) && f(s)) e |= TInterieur{1} << (s - BASE_INTERIEUR);
+    return e;
+}
+constexpr TInterieur INTERIEUR_PAIR = interieur_si([](int s) { return (s - 1) / 6 % 2 == 0; });
+constexpr TInterieur INTERIEUR_IMPAIR = interieur_si([](int s) { return (s - 1) / 6 % 2 == 1; });
+// Rows 3 and below (s > 18), squares before row 9 (s < 54), and both.
+constexpr TInterieur SOUS_RANGEE_2 = interieur_si([](int s) { return s > 18; });
+constexpr TInterieur AVANT_RANGEE_9 = interieur_si([](int s) { return s < 54; });
+constexpr TInterieur ENTRE_RANGEES_2_ET_9 = SOUS_RANGEE_2 & AVANT_RANGEE_9;
+
+// Step in direction d from the interior squares of even (14) and odd (20) rows.
+constexpr int pas(int d, bool paire) {
+    const int s = paire ? 14 : 20;
+    return voisin_fixe(d, s) - s;
+}
+constexpr bool pas_fixes() {
+    for (int d = 0; d < 4; ++d)
+        for (int s = 1; s <= NB_CASES; ++s) {
+            if (!interieure(s)) continue;
+            const int t = voisin_fixe(d, s);
+            if (t == 0 || t - s != pas(d, (s - 1) / 6 % 2 == 0)) return false;
+            const int u = voisin_fixe(d, t);
+            if (u != 0 && u - s != pas(d, true) + pas(d, false)) return false;
+        }
+    return true;
+}
+static_assert(pas_fixes());
+// The interior squares whose second neighbour in direction d exists.
+constexpr TInterieur deux_pas_possibles(int d) {
+    TInterieur e = 0;
+    for (int s = 1; s <= NB_CASES; ++s)
+        if (interieure(s) && voisin_fixe(d, voisin_fixe(d, s)) != 0)
+            e |= TInterieur{1} << (s - BASE_INTERIEUR);
+    return e;
+}
+
+// The squares k + 2 for which square k + 2 + O lies in e (interior squares only mean anything).
+template <int O> TInterieur a_distance(TEnsemble e) {
+    constexpr int n = O + BASE_INTERIEUR;
+    if constexpr (n >= 0)
+        return static_cast<TInterieur>(e >> n);
+    else
+        return static_cast<TInterieur>(e << -n);
+}
+// The interior squares whose neighbour in direction D, moved by O more, lies in e.
+template <int D, int O = 0> TInterieur voisin_dans(TEnsemble e) {
+    return (a_distance<pas(D, true) + O>(e) & INTERIEUR_PAIR) |
+           (a_distance<pas(D, false) + O>(e) & INTERIEUR_IMPAIR);
+}
+// The interior squares whose second neighbour in direction D lies in e.
+template <int D> TInterieur second_voisin_dans(TEnsemble e) {
+    return a_distance<pas(D, true) + pas(D, false)>(e) & deux_pas_possibles(D);
+}
 
 // White's men: backing, hanging wedges, squares in front and men that can be taken at once. Every
 // interior man is scored by the same rule, so the rule runs on all of them at once: each set below
-// holds the men for which one condition of the rule holds, and each term is a count. u0, u1, d2,
-// d3 are the man's neighbours in directions 0 to 3, all on the board for an interior man.
+// holds the men for which one condition of the rule holds, and each term is a count.
 template <bool R> int structure_blancs(const VueBlancs<R>& v) {
     const bool finale = phase_partie == PHASE_FINALE;
-    const TEnsemble m = v.w & INTERIEUR;
-    const TEnsemble vides = v.v & PLATEAU, occupees = PLATEAU & ~v.v;
-    const TEnsemble d2_vide = m & vers(2, vides), d3_vide = m & vers(3, vides);
-    const TEnsemble deux_vides = d2_vide & d3_vide;
+    const TInterieur m = a_distance<0>(v.w) & (INTERIEUR_PAIR | INTERIEUR_IMPAIR);
+    const TEnsemble occupees = ~v.v;
+    const TInterieur d2_vide = m & voisin_dans<2>(v.v), d3_vide = m & voisin_dans<3>(v.v);
+    const TInterieur deux_vides = d2_vide & d3_vide;
     int S = 0;
 
     // Squares behind the man left empty.
-    S -= 2 * compte(d2_vide) + 3 * compte(d2_vide & vers(2, vers(2, vides)));
-    S -= 2 * compte(d3_vide) + 3 * compte(d3_vide & vers(3, vers(3, vides)));
-    S -= 4 * compte(deux_vides);
+    S -= 2 * compte64(d2_vide) + 3 * compte64(d2_vide & second_voisin_dans<2>(v.v));
+    S -= 2 * compte64(d3_vide) + 3 * compte64(d3_vide & second_voisin_dans<3>(v.v));
+    S -= 4 * compte64(deux_vides);
 
     // A wedge: both front squares White's, both back squares and the squares beyond the front
     // ones empty (or off the board), the square two rows ahead empty.
-    const TEnsemble coin = deux_vides & SOUS_RANGEE_2 & vers(0, v.w) & vers(1, v.w) &
-                           ~vers(0, vers(0, occupees)) & ~vers(1, vers(1, occupees)) & (vides << 12);
-    S -= (finale ? 40 : 20) * compte(coin);
-    S -= 15 * compte(coin & vers(0, v.b << 12) & vers(1, v.b << 12));
+    const TInterieur coin = deux_vides & SOUS_RANGEE_2 & voisin_dans<0>(v.w) & voisin_dans<1>(v.w) &
+                            ~second_voisin_dans<0>(occupees) & ~second_voisin_dans<1>(occupees) &
+                            a_distance<-12>(v.v);
+    S -= (finale ? 40 : 20) * compte64(coin);
+    S -= 15 * compte64(coin & voisin_dans<0, -12>(v.b) & voisin_dans<1, -12>(v.b));
 
     // Front squares: an empty one is worth 2 unless it lets a man be taken at once, as does a black
-    // man in front with the square behind the man empty.
-    const TEnsemble u0_vide = m & vers(0, vides), u1_vide = m & vers(1, vides);
-    const TEnsemble u0_noir = m & vers(0, v.b), u1_noir = m & vers(1, v.b);
-    const TEnsemble d2_noir = vers(2, v.b), d3_noir = vers(3, v.b);
-    const TEnsemble j0 = u0_vide & ~d3_noir, j1 = u1_vide & ~d2_noir;
-    S -= 50 * (compte(u0_vide & d3_noir) + compte(u0_noir & d3_vide));
-    S -= 50 * (compte(u1_vide & d2_noir) + compte(u1_noir & d2_vide));
-    S -= 10 * compte(deux_vides & ~u1_vide & ~u1_noir & ~j0 & ((TEnsemble{1} << 54) - 1));
-    S += 2 * (compte(j0) + compte(j1));
+    // man in front with the square behind the man empty (the two cases exclude each other).
+    const TInterieur u0_vide = m & voisin_dans<0>(v.v), u1_vide = m & voisin_dans<1>(v.v);
+    const TInterieur u0_noir = m & voisin_dans<0>(v.b), u1_noir = m & voisin_dans<1>(v.b);
+    const TInterieur d2_noir = voisin_dans<2>(v.b), d3_noir = voisin_dans<3>(v.b);
+    const TInterieur j0 = u0_vide & ~d3_noir, j1 = u1_vide & ~d2_noir;
+    S -= 50 * compte64((u0_vide & d3_noir) | (u0_noir & d3_vide));
+    S -= 50 * compte64((u1_vide & d2_noir) | (u1_noir & d2_vide));
+    S -= 10 * compte64(deux_vides & ~u1_vide & ~u1_noir & ~j0 & AVANT_RANGEE_9);
+    S += 2 * (compte64(j0) + compte64(j1));
 
     // Both front squares free: the squares beyond them.
-    const TEnsemble libre = j0 & j1 & AVANT_RANGEE_9;
-    const TEnsemble b0 = vers(0, vers(0, v.b)), b1 = vers(1, vers(1, v.b));
-    S += 5 * (compte(libre & ~b0) + compte(libre & ~b1));
-    const TEnsemble menace = libre & (b0 | b1) & (v.b << 12) & deux_vides;
-    S -= 5 * compte(menace) + 15 * compte(menace & b0 & b1);
+    const TInterieur libre = j0 & j1 & ENTRE_RANGEES_2_ET_9;
+    const TInterieur b0 = second_voisin_dans<0>(v.b), b1 = second_voisin_dans<1>(v.b);
+    S += 5 * (compte64(libre & ~b0) + compte64(libre & ~b1));
+    const TInterieur menace = libre & (b0 | b1) & a_distance<-12>(v.b) & deux_vides;
+    S -= 5 * compte64(menace) + 15 * compte64(menace & b0 & b1);
     return S;
 }
 

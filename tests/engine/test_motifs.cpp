@@ -1,6 +1,9 @@
 #include "engine/motifs.h"
 #include "evaluation_aide.h"
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 struct CasMotif {
@@ -114,6 +117,80 @@ TEST(Structure, PositionsVerifieesALaMain) {
         phase_partie = c.phase;
         EXPECT_EQ(evaluer_structure(BLANCS), c.attendu) << c.position;
         EXPECT_EQ(evaluer_structure(NOIRS), -c.attendu) << c.position;
+    }
+}
+
+// The structure rule read man by man, square by square: White's men on the board, or (reflet)
+// Black's men on the reflected board.
+int structure_homme_par_homme(bool reflet) {
+    auto code = [&](int s) { return s == 0 ? CASE_BORD : damier[reflet ? 73 - s : s]; };
+    const uint8_t mien = reflet ? PION_NOIR : PION_BLANC, sien = reflet ? PION_BLANC : PION_NOIR;
+    auto W = [&](int s) { return code(s) == mien; };
+    auto B = [&](int s) { return code(s) == sien; };
+    auto vide = [&](int s) { return code(s) == VIDE; };
+    int S = 0;
+    for (int i = 1; i <= NB_CASES; ++i) {
+        const int rangee = (i - 1) / 6, colonne = (i - 1) % 6;
+        if (!W(i) || rangee < 2 || rangee > 10 || colonne == 0 || colonne == 5) continue;
+        const int u0 = voisins[0][i], u1 = voisins[1][i], d2 = voisins[2][i], d3 = voisins[3][i];
+        const bool d2_vide = vide(d2), d3_vide = vide(d3);
+        if (d2_vide) S -= vide(voisins[2][d2]) ? 5 : 2;
+        if (d3_vide) S -= vide(voisins[3][d3]) ? 5 : 2;
+        if (d2_vide && d3_vide) S -= 4;
+        const int au_dela_0 = voisins[0][u0], au_dela_1 = voisins[1][u1];
+        if (i > 18 && W(u0) && W(u1) && d2_vide && d3_vide && (au_dela_0 == 0 || vide(au_dela_0)) &&
+            (au_dela_1 == 0 || vide(au_dela_1)) && vide(i - 12)) {
+            S -= phase_partie == PHASE_FINALE ? 40 : 20;
+            if (B(u0 - 12) && B(u1 - 12)) S -= 15;
+        }
+        int j = 0;
+        if (vide(u0)) {
+            if (B(d3))
+                S -= 50;
+            else
+                j += 2;
+        } else if (B(u0) && d3_vide) {
+            S -= 50;
+        }
+        if (vide(u1)) {
+            if (B(d2))
+                S -= 50;
+            else
+                j += 2;
+        } else if (B(u1)) {
+            if (d2_vide) S -= 50;
+        } else if (i < 54 && j == 0 && d2_vide && d3_vide) {
+            S -= 10;
+        }
+        S += j;
+        if (j == 4 && i > 18 && i < 54) {
+            const bool b0 = B(au_dela_0), b1 = B(au_dela_1);
+            S += (b0 ? 0 : 5) + (b1 ? 0 : 5);
+            if ((b0 || b1) && B(i - 12) && d2_vide && d3_vide) S -= b0 && b1 ? 20 : 5;
+        }
+    }
+    return S;
+}
+
+// The rule on all men at once gives what it gives man by man, on random boards of every density.
+TEST(Structure, CommeHommeParHomme) {
+    std::mt19937 g(31);
+    auto tirage = [&](int n) { return static_cast<int>(g() % static_cast<unsigned>(n)); };
+    for (int essai = 0; essai < 20000; ++essai) {
+        const int blancs = tirage(80), noirs = tirage(80);
+        for (int s = 1; s <= NB_CASES; ++s) {
+            const int x = tirage(160);
+            damier[s] = x < blancs               ? PION_BLANC
+                        : x < blancs + noirs     ? PION_NOIR
+                        : x < blancs + noirs + 5 ? (x % 2 ? DAME_BLANCHE : DAME_NOIRE)
+                                                 : VIDE;
+        }
+        recompter_pieces();
+        phase_partie = static_cast<uint8_t>(tirage(4));
+        const int attendu =
+            std::clamp(structure_homme_par_homme(false) - structure_homme_par_homme(true), -70, 70);
+        ASSERT_EQ(evaluer_structure(BLANCS), attendu) << "board " << essai;
+        ASSERT_EQ(evaluer_structure(NOIRS), -attendu) << "board " << essai;
     }
 }
 
