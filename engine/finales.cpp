@@ -256,7 +256,7 @@ int16_t consulter_popp(int8_t trait, int8_t ply) {
 
 bool consulter_bases_finales(int8_t trait, int8_t ply, int16_t* score) {
     if (ply <= 1) return false;
-    if (nombre_pieces[1] + nombre_pieces[2] + nombre_pieces[3] + nombre_pieces[4] >= 5) return false;
+    if (nombre_pieces_total() >= 5) return false;
     if (!bases_chargees) {
         bases_chargees = 1;
         charger_bases_finales();

@@ -130,7 +130,7 @@ void stocker_hachage(int16_t score, uint8_t ply, uint8_t genre, uint8_t depart, 
     const int32_t position = ply + demi_coup;
     if (horizon >= 255 || !table_hachage) return;
     // Endings of three pieces or fewer belong to the endgame tables.
-    if (nombre_pieces[1] + nombre_pieces[2] + nombre_pieces[3] + nombre_pieces[4] <= 3) return;
+    if (nombre_pieces_total() <= 3) return;
     TEntreeHachage& e = case_courante();
     const int32_t h = e.demi_coup_horizon;
     const bool prendre = e.genre == 0 || (genre_decide(genre) && !genre_decide(e.genre)) ||

@@ -80,8 +80,8 @@ void jouer_coup(int index) {
     damier[0] = CASE_BORD;
 
     uint8_t final = q;
-    if ((q == PION_NOIR && t >= 67) || (q == PION_BLANC && t <= 6)) {
-        const uint8_t dame = q + 1;
+    if (code_a_l_arrivee(q, t) != q) {
+        const uint8_t dame = code_a_l_arrivee(q, t);
         --nombre_pieces[q];
         // The first king of a side near the horizon, material about even for that colour.
         const bool dans_bilan = q == PION_BLANC ? bilan_materiel >= 0 && bilan_materiel <= 4
@@ -111,8 +111,7 @@ uint32_t cle_index_apres(const TCoup& coup) {
     uint32_t k = cle_index ^ cles_index[indice_cle(q, f)];
     for (int i = 0; i < coup.nb_prises; ++i)
         k ^= cles_index[indice_cle(damier[coup.prises[i]], coup.prises[i])];
-    const bool couronne = (q == PION_NOIR && t >= 67) || (q == PION_BLANC && t <= 6);
-    return k ^ cles_index[indice_cle(couronne ? q + 1 : q, t)];
+    return k ^ cles_index[indice_cle(code_a_l_arrivee(q, t), t)];
 }
 
 void sauver_etat_moteur(TEtatMoteur& e) {

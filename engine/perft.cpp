@@ -73,12 +73,10 @@ void placer_position_initiale() {
 
 void jouer_coup_simple(uint16_t i) {
     const TCoup& c = listes_coups[profondeur][i];
-    uint8_t code = damier[c.depart];
+    const uint8_t code = damier[c.depart];
     damier[c.depart] = VIDE;
     for (int k = 0; k < c.nb_prises; k++) damier[c.prises[k]] = VIDE;
-    if (code == PION_BLANC && c.arrivee <= 6) code = DAME_BLANCHE;
-    if (code == PION_NOIR && c.arrivee >= 67) code = DAME_NOIRE;
-    damier[c.arrivee] = code;
+    damier[c.arrivee] = code_a_l_arrivee(code, c.arrivee);
 }
 
 uint64_t perft(int longueur, int8_t camp) {

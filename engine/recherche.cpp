@@ -56,10 +56,6 @@ constexpr int16_t MARGE_ASPIRATION = 250;
 // search runs.
 bool apprises_presentes = false;
 
-inline int total_pieces() {
-    return nombre_pieces[1] + nombre_pieces[2] + nombre_pieces[3] + nombre_pieces[4];
-}
-
 inline int16_t evaluer(int16_t alpha, int16_t beta) {
     return evaluer_position(camp_racine, alpha, beta);
 }
@@ -121,7 +117,7 @@ bool controle_stop() {
 // (whose bound narrows the window and whose move goes first), the learned positions. True when
 // one of them gives the node's score.
 template <bool MAX> bool sonder(int16_t& alpha, int16_t& beta, int8_t ply, int16_t& score) {
-    if ((!MAX || ply > 1) && total_pieces() < 5 &&
+    if ((!MAX || ply > 1) && nombre_pieces_total() < 5 &&
         consulter_bases_finales(static_cast<int8_t>(camp_racine), ply, &score))
         return true;
 
@@ -153,7 +149,7 @@ template <bool MAX> bool sonder(int16_t& alpha, int16_t& beta, int8_t ply, int16
 // the whole node with the static score.
 enum TCoupe : uint8_t { COUPE_NON, COUPE_STATIQUE, COUPE_NOEUD };
 template <bool MAX> TCoupe coupe_materielle(int8_t ply, int32_t avance) {
-    if (total_pieces() <= 12 || coups_calmes <= 1) return COUPE_NON;
+    if (nombre_pieces_total() <= 12 || coups_calmes <= 1) return COUPE_NON;
     const int32_t bilan = MAX ? bilan_materiel : -bilan_materiel;
     if (bilan < 0 && pion_avance_camp == 0 && pion_avance_adverse == 0 &&
         coups_calmes > profondeur_iteration / 2)

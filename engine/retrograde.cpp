@@ -69,7 +69,7 @@ TSuivant suivant(const TPiece* pieces, int n, const TCoup& c) {
         if (prise) continue;
         if (q.s == c.depart) {
             q.s = c.arrivee;
-            if (q.code == PION_BLANC && q.s <= 6) q.code = DAME_BLANCHE;
+            q.code = code_a_l_arrivee(q.code, q.s);
         }
         apres[m++] = q;
     }
