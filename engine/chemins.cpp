@@ -1,6 +1,7 @@
 #include "engine/chemins.h"
 
 #include "engine/generation.h"
+#include "engine/prises.h"
 
 #include <cstring>
 
@@ -29,7 +30,7 @@ template <TEnregistrement E> void vider_chemins() {
         nb_chemins = 0;
 }
 
-template <TEnregistrement E> void enregistrer(uint8_t arrivee, uint8_t n) {
+template <TEnregistrement E> void enregistrer_chemin(uint8_t arrivee, uint8_t n) {
     if constexpr (E == COUPS_PIECE) {
         if (nb_coups_piece >= COUPS_MAX) return;
         noter_chemin(nb_coups_piece, n);
@@ -41,56 +42,20 @@ template <TEnregistrement E> void enregistrer(uint8_t arrivee, uint8_t n) {
     }
 }
 
-template <TEnregistrement E> void prises_pion(uint8_t s, uint8_t prof) {
-    for (int d = 0; d < NB_DIRECTIONS; d++) {
-        const uint8_t e = voisins[d][s];
-        const uint8_t prise = damier[e];
-        if (prise != pion_adverse && prise != dame_adverse) continue;
-        const uint8_t l = voisins[d][e];
-        if (damier[l] != VIDE) continue;
-        damier[e] = PIECE_PRISE;
-        damier[s] = VIDE;
-        chemin_prise[prof] = e;
-        chemin_etapes[prof] = l;
-        prises_pion<E>(l, static_cast<uint8_t>(prof + 1));
-        damier[e] = prise;
-        if (prof >= nb_prises_max) {
-            if (prof > nb_prises_max) vider_chemins<E>();
-            nb_prises_max = prof;
-            enregistrer<E>(l, prof);
-        }
-    }
-}
+// The walker's recorder: the path, with its landing squares.
+template <TEnregistrement E> struct TVersChemins {
+    static void etape(uint8_t prof, uint8_t l) { chemin_etapes[prof] = l; }
+    static void vider() { vider_chemins<E>(); }
+    static void enregistrer(uint8_t arrivee) { enregistrer_chemin<E>(arrivee, nb_prises_max); }
+};
 
-template <TEnregistrement E> void prises_dame(uint8_t s, uint8_t arrivee, uint8_t prof) {
-    chemin_prise[prof + 1] = 0;
-    for (int d = 0; d < NB_DIRECTIONS; d++) {
-        if (d == 3 - arrivee) continue;
-        damier[s] = VIDE;
-        uint8_t n = voisins[d][s];
-        if (d != arrivee)
-            while (damier[n] == VIDE) n = voisins[d][n];
-        const uint8_t prise = damier[n];
-        if (prise == pion_adverse || prise == dame_adverse) {
-            uint8_t l = voisins[d][n];
-            if (damier[l] == VIDE) {
-                damier[n] = PIECE_PRISE;
-                chemin_prise[prof] = n;
-                for (; damier[l] == VIDE; l = voisins[d][l]) {
-                    chemin_prise[prof + 1] = l;
-                    chemin_etapes[prof] = l;
-                    prises_dame<E>(l, static_cast<uint8_t>(d), static_cast<uint8_t>(prof + 1));
-                }
-                damier[n] = prise;
-            }
-        }
-        if (prof > nb_prises_max && chemin_prise[prof] != 0) {
-            if (prof > nb_prises_max + 1) vider_chemins<E>();
-            nb_prises_max = static_cast<uint8_t>(prof - 1);
-            enregistrer<E>(chemin_prise[prof], nb_prises_max);
-            chemin_prise[prof] = 0;
-        }
-    }
+// The sequences of the piece on case_depart_prise, whose code is given.
+template <TEnregistrement E> void chercher_prises(uint8_t code) {
+    auto m = marcheur_prises<TVersChemins<E>>(case_depart_prise);
+    if (code == DAME_BLANCHE || code == DAME_NOIRE)
+        m.dame(case_depart_prise, 5, 1);
+    else if (code == PION_BLANC || code == PION_NOIR)
+        m.pion(case_depart_prise, 1);
 }
 
 // The opponent follows the colour of the piece, not a side.
@@ -108,19 +73,6 @@ void preparer_recherche() {
 }
 
 } // namespace
-
-void chercher_prises_pion_piece(uint8_t s, uint8_t, uint8_t prof) {
-    prises_pion<COUPS_PIECE>(s, prof);
-}
-void chercher_prises_dame_piece(uint8_t s, uint8_t arrivee, uint8_t prof) {
-    prises_dame<COUPS_PIECE>(s, arrivee, prof);
-}
-void chercher_chemins_pion(uint8_t s, uint8_t, uint8_t prof) {
-    prises_pion<CHEMINS>(s, prof);
-}
-void chercher_chemins_dame(uint8_t s, uint8_t arrivee, uint8_t prof) {
-    prises_dame<CHEMINS>(s, arrivee, prof);
-}
 
 void ajouter_coup_piece(uint8_t depart, uint8_t arrivee) {
     if (nb_coups_piece >= COUPS_MAX) return;
@@ -140,10 +92,7 @@ uint16_t lister_coups_piece(uint8_t s, int8_t camp) {
     case_depart_prise = s;
     const uint8_t code = damier[s];
     adversaire_de(code);
-    if (code == DAME_BLANCHE || code == DAME_NOIRE)
-        chercher_prises_dame_piece(s, 5, 1);
-    else if (code == PION_BLANC || code == PION_NOIR)
-        chercher_prises_pion_piece(s, 5, 1);
+    chercher_prises<COUPS_PIECE>(code);
     damier[s] = code;
     if (nb_prises_max != 0) return nb_coups_piece;
 
@@ -169,10 +118,7 @@ uint8_t trouver_chemin_prise(uint8_t depart, uint8_t, const uint8_t* prises) {
     case_depart_prise = depart;
     const uint8_t code = damier[depart];
     adversaire_de(code);
-    if (code == DAME_BLANCHE || code == DAME_NOIRE)
-        chercher_chemins_dame(depart, 5, 1);
-    else if (code == PION_BLANC || code == PION_NOIR)
-        chercher_chemins_pion(depart, 5, 1);
+    chercher_prises<CHEMINS>(code);
     // Without any path row 0 is left as it was.
     if (nb_chemins == 0) return 1;
     uint16_t r = 0;

@@ -24,8 +24,3 @@ uint16_t lister_coups_piece(uint8_t s, int8_t camp);
 // chemins_etapes, entries 1..nb_prises_max. Leaves depart empty on damier. Returns 1.
 uint8_t trouver_chemin_prise(uint8_t depart, uint8_t arrivee, const uint8_t* prises);
 void ajouter_coup_piece(uint8_t depart, uint8_t arrivee);
-
-void chercher_prises_pion_piece(uint8_t s, uint8_t arrivee, uint8_t prof);
-void chercher_prises_dame_piece(uint8_t s, uint8_t arrivee, uint8_t prof);
-void chercher_chemins_pion(uint8_t s, uint8_t arrivee, uint8_t prof);
-void chercher_chemins_dame(uint8_t s, uint8_t arrivee, uint8_t prof);

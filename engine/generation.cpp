@@ -1,8 +1,10 @@
 #include "engine/generation.h"
 
 #include "engine/ensembles.h"
+#include "engine/prises.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstring>
 
 uint8_t case_depart_prise;
@@ -22,86 +24,35 @@ int16_t notes_racine[COUPS_MAX];
 [[gnu::weak]] void effacer_coups_tueurs() {}
 [[gnu::weak]] void effacer_coups_secondaires() {}
 
-namespace {
-// The squares from s to the edge in direction d, then 0 (the wall slot) twice: a king's line read
-// without waiting for each neighbour before the next.
-struct TRayons {
-    uint8_t c[NB_DIRECTIONS][TAILLE_DAMIER][13];
-    TRayons() : c{} {
-        for (int d = 0; d < NB_DIRECTIONS; d++)
-            for (int s = 1; s < TAILLE_DAMIER; s++) {
-                int k = 0;
-                for (uint8_t t = voisins[d][s]; t != 0; t = voisins[d][t]) c[d][s][k++] = t;
+TLignes::TLignes() : ensemble{}, cases{}, longueur{}, rangee{} {
+    for (int s = 1; s < TAILLE_DAMIER; s++) rangee[s] = static_cast<uint8_t>((s - 1) / 6);
+    for (int d = 0; d < NB_DIRECTIONS; d++)
+        for (int s = 1; s < TAILLE_DAMIER; s++) {
+            int k = 0;
+            for (uint8_t t = voisins[d][s]; t != 0; t = voisins[d][t]) {
+                cases[d][s][k++] = t;
+                ensemble[d][s] |= bit_case(t);
             }
-    }
+            longueur[d][s] = static_cast<uint8_t>(k);
+        }
+}
+const TLignes lignes;
+
+namespace {
+
+// The generator's recorder: the sequence goes into the ply's list.
+struct TVersListe {
+    static void etape(uint8_t, uint8_t) {}
+    static void vider() { nb_coups[profondeur] = 0; }
+    static void enregistrer(uint8_t arrivee) { ajouter_coup(case_depart_prise, arrivee, profondeur); }
 };
-const TRayons rayons;
-
-} // namespace
-
-void chercher_prises_pion(uint8_t s, uint8_t, uint8_t prof) {
-    for (int d = 0; d < NB_DIRECTIONS; d++) {
-        const uint8_t e = voisins[d][s];
-        const uint8_t prise = damier[e];
-        if (prise != pion_adverse && prise != dame_adverse) continue;
-        const uint8_t l = voisins[d][e];
-        if (damier[l] != VIDE) continue;
-        damier[e] = PIECE_PRISE;
-        damier[s] = VIDE;
-        chemin_prise[prof] = e;
-        chercher_prises_pion(l, static_cast<uint8_t>(d), static_cast<uint8_t>(prof + 1));
-        damier[e] = prise;
-        if (prof >= nb_prises_max) {
-            if (prof > nb_prises_max) nb_coups[profondeur] = 0;
-            nb_prises_max = prof;
-            ajouter_coup(case_depart_prise, l, profondeur);
-        }
-    }
-}
-
-void chercher_prises_dame(uint8_t s, uint8_t arrivee, uint8_t prof) {
-    chemin_prise[prof + 1] = 0;
-    for (int d = 0; d < NB_DIRECTIONS; d++) {
-        if (d == 3 - arrivee) continue;
-        damier[s] = VIDE;
-        const uint8_t* r = rayons.c[d][s];
-        // Along its arrival line the king only takes a piece right next to it: the squares
-        // further on were reachable from the earlier landing squares.
-        if (d != arrivee)
-            while (damier[*r] == VIDE) ++r;
-        const uint8_t n = *r;
-        const uint8_t prise = damier[n];
-        // A piece on the line has the wall slot at worst behind it.
-        if ((prise == pion_adverse || prise == dame_adverse) && damier[r[1]] == VIDE) {
-            damier[n] = PIECE_PRISE;
-            chemin_prise[prof] = n;
-            for (const uint8_t* l = r + 1; damier[*l] == VIDE; ++l) {
-                chemin_prise[prof + 1] = *l;
-                chercher_prises_dame(*l, static_cast<uint8_t>(d), static_cast<uint8_t>(prof + 1));
-            }
-            damier[n] = prise;
-        }
-        // The sequence ending on this landing square goes in once, at the first direction
-        // where nothing longer has been found yet.
-        if (prof > nb_prises_max && chemin_prise[prof] != 0) {
-            if (prof > nb_prises_max + 1) nb_coups[profondeur] = 0;
-            nb_prises_max = static_cast<uint8_t>(prof - 1);
-            ajouter_coup(case_depart_prise, chemin_prise[prof], profondeur);
-            chemin_prise[prof] = 0;
-        }
-    }
-}
-
-namespace {
 
 // Whether the king on s has a piece to take: along some line the first piece met is the
 // opponent's with an empty square behind it.
-bool prise_de_dame_possible(uint8_t s) {
+bool prise_de_dame_possible(uint8_t s, TEnsemble occupees) {
     for (int d = 0; d < NB_DIRECTIONS; d++) {
-        const uint8_t* r = rayons.c[d][s];
-        int k = 0;
-        while (damier[r[k]] == VIDE) k++;
-        if (static_cast<uint8_t>(damier[r[k]] - pion_adverse) < 2 && damier[r[k + 1]] == VIDE) return true;
+        const uint8_t t = premier_occupe(d, s, occupees);
+        if (static_cast<uint8_t>(damier[t] - pion_adverse) < 2 && damier[voisins[d][t]] == VIDE) return true;
     }
     return false;
 }
@@ -115,45 +66,75 @@ void chercher_prises_camp(TEnsemble pions, TEnsemble dames, TEnsemble adverses, 
     TEnsemble preneurs = 0;
     for (int d = 0; d < NB_DIRECTIONS; d++)
         preneurs |= voisins_ensemble(adverses & voisins_ensemble(vides, 3 - d), 3 - d);
-    pour_chaque_case<!Noirs>((pions & preneurs) | dames, [](int c) {
+    const TEnsemble occupees = PLATEAU & ~vides;
+    pour_chaque_case<!Noirs>((pions & preneurs) | dames, [occupees](int c) {
         const uint8_t s = static_cast<uint8_t>(c);
         const uint8_t code = damier[s];
-        if (code != pion && !prise_de_dame_possible(s)) return;
+        if (code != pion && !prise_de_dame_possible(s, occupees)) return;
         case_depart_prise = s;
+        TMarcheurPrises<TVersListe> m{occupees & ~bit_case(s)};
         if (code == pion)
-            chercher_prises_pion(s, 7, 1);
+            m.pion(s, 1);
         else
-            chercher_prises_dame(s, 7, 1);
+            m.dame(s, 7, 1);
         damier[s] = code;
     });
 }
 
-// The simple moves, when there is nothing to take: as ajouter_coup does, with the list and its
-// count held here rather than read back after every byte written.
-template <bool Noirs> void ajouter_coups_simples(TEnsemble pieces, int8_t p) {
-    constexpr uint8_t pion = Noirs ? PION_NOIR : PION_BLANC;
+// A simple move written in two stores: depart, arrivee and a count of no capture in the first
+// four bytes (the first capture slot cleared with them), then the note.
+inline void ecrire_coup_simple(TCoup& c, uint8_t s, uint8_t t) {
+    const uint32_t tete = static_cast<uint32_t>(s) | static_cast<uint32_t>(t) << 8;
+    std::memcpy(&c, &tete, sizeof tete);
+    c.note = 0;
+}
+static_assert(offsetof(TCoup, depart) == 0 && offsetof(TCoup, arrivee) == 1 &&
+              offsetof(TCoup, nb_prises) == 2 && offsetof(TCoup, prises) == 3 && offsetof(TCoup, note) >= 4);
+
+// The simple moves, when there is nothing to take. Each candidate is written at the end of the
+// list and kept by counting it only when its square is free: no branch on the board. Men with no
+// free square ahead are not visited. A piece has at most 22 simple moves (its two diagonals), and
+// a king's line is written in fours, so a piece is skipped only when the list has no room for those.
+template <bool Noirs>
+void ajouter_coups_simples(TEnsemble pions, TEnsemble dames, TEnsemble vides, int8_t p) {
     constexpr int d0 = Noirs ? 2 : 0;
+    constexpr int COUPS_PIECE_MAX = 22 + 3;
     TCoup* const liste = listes_coups[p];
-    uint16_t n = nb_coups[p];
-    auto ajouter = [&](uint8_t s, uint8_t t) {
-        if (n >= COUPS_MAX) return;
-        TCoup& c = liste[n++];
-        c.depart = s;
-        c.arrivee = t;
-        c.nb_prises = 0;
-        c.note = 0;
-    };
-    pour_chaque_case<!Noirs>(pieces, [&](int c) {
-        const uint8_t s = static_cast<uint8_t>(c);
-        if (damier[s] == pion) {
-            for (int d = d0; d < d0 + 2; d++)
-                if (damier[voisins[d][s]] == VIDE) ajouter(s, voisins[d][s]);
-        } else {
-            for (int d = 0; d < NB_DIRECTIONS; d++)
-                for (const uint8_t* r = rayons.c[d][s]; damier[*r] == VIDE; ++r) ajouter(s, *r);
+    unsigned n = nb_coups[p];
+    const TEnsemble occupees = PLATEAU & ~vides;
+    auto pion = [&](uint8_t s) {
+        for (int d = d0; d < d0 + 2; d++) {
+            const uint8_t t = voisins[d][s];
+            ecrire_coup_simple(liste[n], s, t);
+            n += damier[t] == VIDE;
         }
-    });
-    nb_coups[p] = n;
+    };
+    pions &= vers(d0, vides) | vers(d0 + 1, vides);
+    if (dames == 0) {
+        pour_chaque_case<!Noirs>(pions, [&](int c) {
+            if (n <= COUPS_MAX - COUPS_PIECE_MAX) pion(static_cast<uint8_t>(c));
+        });
+    } else {
+        constexpr uint8_t code_pion = Noirs ? PION_NOIR : PION_BLANC;
+        pour_chaque_case<!Noirs>(pions | dames, [&](int c) {
+            const uint8_t s = static_cast<uint8_t>(c);
+            if (n > COUPS_MAX - COUPS_PIECE_MAX) return;
+            if (damier[s] == code_pion) {
+                pion(s);
+                return;
+            }
+            // Four candidates at a time: a loop whose count changes with every line would be
+            // mispredicted where a few stores more are not.
+            for (int d = 0; d < NB_DIRECTIONS; d++) {
+                const uint8_t* r = lignes.cases[d][s];
+                const int k = nombre_libres(d, s, occupees);
+                for (int j = 0; j < k; j += 4)
+                    for (int i = j; i < j + 4; i++) ecrire_coup_simple(liste[n + i], s, r[i]);
+                n += k;
+            }
+        });
+    }
+    nb_coups[p] = static_cast<uint16_t>(n);
 }
 
 bool meme_coup(const TCoup& c, uint8_t depart, uint8_t arrivee) {
@@ -224,9 +205,9 @@ uint16_t generer_coups(int8_t camp) {
     }
 
     if (noirs)
-        ajouter_coups_simples<true>(pions | dames, p);
+        ajouter_coups_simples<true>(pions, dames, vides, p);
     else
-        ajouter_coups_simples<false>(pions | dames, p);
+        ajouter_coups_simples<false>(pions, dames, vides, p);
 
     n = nb_coups[p];
     TCoup* l = listes_coups[p];

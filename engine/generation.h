@@ -20,11 +20,6 @@ uint16_t generer_coups(int8_t camp);
 // The window's entry: ply 1, lists reset, killer and secondary tables cleared, then generer_coups.
 uint16_t lister_coups_legaux(int camp);
 
-// Recursive capture searches; top-level calls pass the piece's square, 7 (no arrival direction)
-// and depth 1. Both leave the start square empty.
-void chercher_prises_pion(uint8_t s, uint8_t arrivee, uint8_t prof);
-void chercher_prises_dame(uint8_t s, uint8_t arrivee, uint8_t prof);
-
 // Search state read by the ordering. The search writes it; it lives here so that the generator
 // stands on its own.
 // Set while the search descends the first line of an iteration.
