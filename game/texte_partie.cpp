@@ -307,10 +307,8 @@ bool jouer_demi_coup_importe(int32_t i, const TCoup* coups, uint16_t nb, TDamier
         const TCoup& c = coups[k];
         if (c.depart != import_depart[i] || c.arrivee != import_arrivee[i]) continue;
         joue = c;
-        uint8_t piece = position[c.depart];
+        const uint8_t piece = code_a_l_arrivee(position[c.depart], c.arrivee);
         position[c.depart] = VIDE;
-        if (piece == PION_BLANC && c.arrivee <= 6) piece = DAME_BLANCHE;
-        if (piece == PION_NOIR && c.arrivee >= 67) piece = DAME_NOIRE;
         for (uint8_t j = 0; j < c.nb_prises && j < PRISES_MAX; ++j) position[c.prises[j]] = VIDE;
         position[c.arrivee] = piece;
         return true;

@@ -262,7 +262,7 @@ TEST_F(Finales, BlackToMoveAgreesWithBlacksMoves) {
                 for (int k = 0; k < c.nb_prises; k++) damier[c.prises[k]] = VIDE;
                 uint8_t code = damier[c.depart];
                 damier[c.depart] = VIDE;
-                damier[c.arrivee] = code == PION_NOIR && c.arrivee >= 67 ? DAME_NOIRE : code;
+                damier[c.arrivee] = code_a_l_arrivee(code, c.arrivee);
                 int8_t apres = -1; // White without a piece has lost
                 int8_t bs = choisir_base_finale(BLANCS);
                 if (bs >= 0) apres = bases_finales[bs][index_base_finale(bs, BLANCS)];

@@ -36,10 +36,9 @@ inline Record jouer_au_hasard(unsigned graine, int max) {
                 c = listes_coups[1][k];
                 break;
             }
-        uint8_t p = damier[c.depart];
+        const uint8_t p = code_a_l_arrivee(damier[c.depart], c.arrivee);
+        if (p != damier[c.depart]) g.couronnement = true;
         damier[c.depart] = VIDE;
-        if (p == PION_BLANC && c.arrivee <= 6) p = DAME_BLANCHE, g.couronnement = true;
-        if (p == PION_NOIR && c.arrivee >= 67) p = DAME_NOIRE, g.couronnement = true;
         for (int k = 0; k < c.nb_prises; ++k) damier[c.prises[k]] = VIDE;
         damier[c.arrivee] = p;
         g.rafle = g.rafle || c.nb_prises >= 2;
