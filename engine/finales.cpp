@@ -1,6 +1,7 @@
 #include "engine/finales.h"
 
 #include "engine/damier.h"
+#include "engine/ensembles.h"
 
 #include <cstdio>
 #include <cstring>
@@ -142,15 +143,16 @@ bool decoder_placement(uint8_t base, uint32_t off, TPlacement& p) {
 void relever_placement(uint8_t camp, bool tourner, TPlacement& p) {
     std::memset(&p, 0, sizeof p);
     const bool blancs = camp != NOIRS;
-    for (int s = 1; s <= NB_CASES; s++) {
+    // Only the occupied squares, in rising order: the tables are asked with a handful of pieces.
+    pour_chaque_case<false>(PLATEAU & ~ensemble_code(damier, VIDE), [&](int s) {
         uint8_t c = damier[s];
-        if (c < PION_BLANC || c > DAME_NOIRE) continue;
+        if (c < PION_BLANC || c > DAME_NOIRE) return;
         bool piece_blanche = c <= DAME_BLANCHE;
         bool dame = c == DAME_BLANCHE || c == DAME_NOIRE;
         uint8_t role = static_cast<uint8_t>((piece_blanche == blancs ? 0 : 2) + (dame ? 1 : 0));
         if (p.nb[role] < 3) p.cases[role][p.nb[role]] = static_cast<uint8_t>(tourner ? 73 - s : s);
         p.nb[role]++;
-    }
+    });
     // Of two like pieces p1 is the smaller square; turning reversed the scan order.
     for (auto& r : p.cases)
         if (r[0] > r[1] && r[1] != 0) std::swap(r[0], r[1]);
