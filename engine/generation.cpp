@@ -57,17 +57,23 @@ bool prise_de_dame_possible(uint8_t s, TEnsemble occupees) {
     return false;
 }
 
+// The men of the side that have a first jump: an opponent's piece next to them with an empty
+// square behind it.
+TEnsemble pions_preneurs(TEnsemble pions, TEnsemble adverses, TEnsemble vides) {
+    TEnsemble preneurs = 0;
+    for (int d = 0; d < NB_DIRECTIONS; d++)
+        preneurs |= voisins_ensemble(adverses & voisins_ensemble(vides, 3 - d), 3 - d);
+    return pions & preneurs;
+}
+
 // Runs the capture searches of the side's pieces that have something to take, in its scan order
 // (Black from square 1 up, White from 72 down). The men's first jumps are found for all of them at
 // once.
 template <bool Noirs>
 void chercher_prises_camp(TEnsemble pions, TEnsemble dames, TEnsemble adverses, TEnsemble vides) {
     constexpr uint8_t pion = Noirs ? PION_NOIR : PION_BLANC;
-    TEnsemble preneurs = 0;
-    for (int d = 0; d < NB_DIRECTIONS; d++)
-        preneurs |= voisins_ensemble(adverses & voisins_ensemble(vides, 3 - d), 3 - d);
     const TEnsemble occupees = PLATEAU & ~vides;
-    pour_chaque_case<!Noirs>((pions & preneurs) | dames, [occupees](int c) {
+    pour_chaque_case<!Noirs>(pions_preneurs(pions, adverses, vides) | dames, [occupees](int c) {
         const uint8_t s = static_cast<uint8_t>(c);
         const uint8_t code = damier[s];
         if (code != pion && !prise_de_dame_possible(s, occupees)) return;
@@ -176,6 +182,34 @@ void ordonner_racine(uint16_t n) {
 
 } // namespace
 
+namespace {
+
+// The side's men and kings, the opponent's pieces and the empty squares, with the opponent's codes
+// set for the capture searches.
+struct TCamp {
+    TEnsemble pions, dames, adverses, vides;
+};
+TCamp lire_camp(bool noirs) {
+    pion_adverse = noirs ? PION_BLANC : PION_NOIR;
+    dame_adverse = noirs ? DAME_BLANCHE : DAME_NOIRE;
+    const TEnsemblesCodes codes = relever_codes(damier);
+    return {codes.code[noirs ? PION_NOIR : PION_BLANC] & PLATEAU,
+            codes.code[noirs ? DAME_NOIRE : DAME_BLANCHE] & PLATEAU,
+            codes.code[pion_adverse] | codes.code[dame_adverse], codes.code[VIDE] & PLATEAU};
+}
+
+} // namespace
+
+bool prise_obligatoire(int8_t camp) {
+    const TCamp c = lire_camp(camp == NOIRS);
+    if (pions_preneurs(c.pions, c.adverses, c.vides) != 0) return true;
+    const TEnsemble occupees = PLATEAU & ~c.vides;
+    bool prise = false;
+    pour_chaque_case<false>(
+        c.dames, [&](int s) { prise = prise || prise_de_dame_possible(static_cast<uint8_t>(s), occupees); });
+    return prise;
+}
+
 uint16_t generer_coups(int8_t camp) {
     const int8_t p = profondeur;
     nb_coups[p] = 0;
@@ -183,13 +217,7 @@ uint16_t generer_coups(int8_t camp) {
     chemin_prise[1] = 0;
 
     const bool noirs = camp == NOIRS;
-    pion_adverse = noirs ? PION_BLANC : PION_NOIR;
-    dame_adverse = noirs ? DAME_BLANCHE : DAME_NOIRE;
-    const TEnsemblesCodes codes = relever_codes(damier);
-    const TEnsemble pions = codes.code[noirs ? PION_NOIR : PION_BLANC] & PLATEAU;
-    const TEnsemble dames = codes.code[noirs ? DAME_NOIRE : DAME_BLANCHE] & PLATEAU;
-    const TEnsemble adverses = codes.code[pion_adverse] | codes.code[dame_adverse];
-    const TEnsemble vides = codes.code[VIDE] & PLATEAU;
+    const auto [pions, dames, adverses, vides] = lire_camp(noirs);
     if (noirs)
         chercher_prises_camp<true>(pions, dames, adverses, vides);
     else

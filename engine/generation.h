@@ -17,6 +17,9 @@ extern uint8_t dame_adverse;
 // sets nb_coups[profondeur] and nb_prises_max, orders the list and returns the number of moves
 // (0: camp cannot move). damier is the same afterwards.
 uint16_t generer_coups(int8_t camp);
+// Whether camp has a piece to take on damier (the capture search's first step only); sets the
+// opponent's codes as generer_coups does.
+bool prise_obligatoire(int8_t camp);
 // The window's entry: ply 1, lists reset, killer and secondary tables cleared, then generer_coups.
 uint16_t lister_coups_legaux(int camp);
 

@@ -224,13 +224,19 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
     // statically. A node whose side must capture is never a leaf: captures extend the search.
     if (ply > PLY_LIMITE) return evaluer(alpha, beta);
     profondeur = ply;
-    const int n = generer_coups(static_cast<int8_t>(MAX ? camp_racine : camp_adverse));
-    TCoup* const liste = listes_coups[ply];
     const bool racine = MAX && ply == 1;
-    if (racine) noter_racine(liste, n, alpha);
-    if (nb_prises_max == 0 &&
-        ply - prises_sur_chemin[ply] - reduction_racine - prolongation > profondeur_iteration)
+    const int8_t camp = static_cast<int8_t>(MAX ? camp_racine : camp_adverse);
+    const bool horizon =
+        ply - prises_sur_chemin[ply] - reduction_racine - prolongation > profondeur_iteration;
+    // Beyond the horizon a node is a leaf unless its side must take: its quiet moves are not listed.
+    if (horizon && !racine && !prise_obligatoire(camp)) {
+        nb_prises_max = 0;
         return evaluer(alpha, beta);
+    }
+    const int n = generer_coups(camp);
+    TCoup* const liste = listes_coups[ply];
+    if (racine) noter_racine(liste, n, alpha);
+    if (nb_prises_max == 0 && horizon) return evaluer(alpha, beta);
     if (n == 0) return static_cast<int16_t>(MAX ? ply - SCORE_INFINI : SCORE_INFINI - ply);
 
     // The children.
