@@ -274,17 +274,16 @@ void analyser_partie(TForm1* f) {
 
 } // namespace
 
-TLangueAnalyse langue_analyse(TForm1* f) {
-    if (f->Franais1->Checked) return ANALYSE_FR;
-    if (f->Portugues1->Checked) return ANALYSE_PT;
-    if (f->Espanol1->Checked) return ANALYSE_ES;
-    return ANALYSE_EN;
+TLangueAnalyse langue_analyse() {
+    static constexpr TLangueAnalyse par_langue[NOMBRE_LANGUES] = {ANALYSE_FR, ANALYSE_EN, ANALYSE_EN,
+                                                                  ANALYSE_PT, ANALYSE_ES, ANALYSE_EN};
+    const int code = langue_cochee();
+    return code < 0 ? ANALYSE_EN : par_langue[code];
 }
 
-TLangueAnalyse langue_entete_analyse(TForm1* f) {
-    if (f->Franais1->Checked) return ANALYSE_FR;
-    if (f->Portugues1->Checked) return ANALYSE_PT;
-    return ANALYSE_EN;
+TLangueAnalyse langue_entete_analyse() {
+    const TLangueAnalyse l = langue_analyse();
+    return l == ANALYSE_ES ? ANALYSE_EN : l;
 }
 
 bool ligne_marquee(int32_t s, int32_t a) {
@@ -339,7 +338,7 @@ const TInstantane* coup_suivant(int32_t n) {
 }
 
 void ajouter_entete_analyse() {
-    const TLangueAnalyse l = langue_entete_analyse(Form1);
+    const TLangueAnalyse l = langue_entete_analyse();
     TStrings* lignes = Form4->ListBox1->Items;
     lignes->Add(ligne_attente(l));
     lignes->Insert(0, ligne_legende(l));
@@ -361,7 +360,7 @@ void ajouter_ligne_analyse(int32_t a, int32_t d) {
     v.suite[1] = derniere_variation[2].arrivee;
     v.suite[2] = derniere_variation[3].depart;
     v.suite[3] = derniere_variation[3].arrivee;
-    const TLangueAnalyse l = langue_analyse(Form1);
+    const TLangueAnalyse l = langue_analyse();
     Form4->ListBox1->Items->Insert(0, ligne_analyse(l, v).c_str());
     Form1->ListBox6->Items->Insert(0, ligne_analyse_courte(l, v).c_str());
     ++nb_lignes_analyse;

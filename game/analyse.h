@@ -35,10 +35,10 @@ extern int32_t nb_lignes_analyse;
 
 // Languages of the report lines.
 enum TLangueAnalyse { ANALYSE_FR, ANALYSE_PT, ANALYSE_ES, ANALYSE_EN };
-// French, else Portuguese, else Spanish, else English (Dutch and Italian included).
-TLangueAnalyse langue_analyse(TForm1* form);
-// The header has no Spanish: French, else Portuguese, else English.
-TLangueAnalyse langue_entete_analyse(TForm1* form);
+// The checked language's lines; Dutch and Italian, and no checked language, read English.
+TLangueAnalyse langue_analyse();
+// The same for the header, which has no Spanish either.
+TLangueAnalyse langue_entete_analyse();
 
 // Whether a line is marked: best score s against the score a of the position after the played
 // move (from the view of the side to move there), both in engine units.

@@ -18,6 +18,8 @@
 #include "game/installation.h"
 #include "platform/vcl.h"
 #include "game/ordinateur.h"
+#include "localisation/langues.h"
+#include "localisation/textes.h"
 
 uint8_t tour_ordinateur = 0;
 uint8_t fin_programme = 0;
@@ -42,16 +44,8 @@ void afficher_mode(TForm1* f) {
         return;
     }
     if (!f->Humaincontrehumain1->Checked) {
-        if (f->Franais1->Checked)
-            f->Panel11->Caption = "Entraînement";
-        else if (f->Portugues1->Checked)
-            f->Panel11->Caption = "Treino";
-        else if (f->Espanol1->Checked)
-            f->Panel11->Caption = "Entrenamiento";
-        else if (f->Italiano1->Checked)
-            f->Panel11->Caption = "Allenamento";
-        else
-            f->Panel11->Caption = "Training";
+        const int code = langue_cochee();
+        ecrire_ligne_form1(f, "Panel11", code < 0 ? LANGUE_ANGLAIS : code);
     }
     f->Abandon->Visible = false;
     f->Abandon1->Visible = false;

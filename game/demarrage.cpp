@@ -126,18 +126,12 @@ void TForm1::FormActivate(TObject*) {
     if (Tag == 0) lire_partie("last72.dam");
     decocher_langues();
     choisir_article_langue(langue);
-    if (Franais1->Checked)
-        Button5Click(this);
-    else if (Portugues1->Checked)
-        Button2Click(this);
-    else if (Nederlands1->Checked)
-        Button7Click(this);
-    else if (Espanol1->Checked)
-        Button8Click(this);
-    else if (Italiano1->Checked)
-        Button1AClick(this);
-    else
-        Button6Click(this);
+    // The intro's language button, by language code: English when no item is checked.
+    static void (TForm1::*const boutons[NOMBRE_LANGUES])(TObject*) = {
+        &TForm1::Button5Click, &TForm1::Button6Click, &TForm1::Button7Click,
+        &TForm1::Button2Click, &TForm1::Button8Click, &TForm1::Button1AClick};
+    const int code = langue_cochee();
+    (this->*boutons[code < 0 ? LANGUE_ANGLAIS : code])(this);
     if (!erreurs.vide()) {
         Repaint();
         erreurs.montrer();

@@ -246,14 +246,21 @@ void nommer_themes() {
     for (TControl* c : bord_gauche) c->Left = 10;
 }
 
-void ouvrir_aide() {
-    const char* fichier = "Dalvor_e.hlp";
-    if (Form1->Portugues1->Checked) fichier = "Dalvor_p.hlp";
-    if (Form1->Espanol1->Checked) fichier = "Dalvor_es.hlp";
-    if (Form1->Franais1->Checked) fichier = "Dalvor.hlp";
-    if (Form1->Nederlands1->Checked) fichier = "Dalvor_nl.hlp";
-    Application->HelpFile = fichier;
+namespace {
+
+// The help of the checked language; Italian, and no checked language, read English.
+void ouvrir_aide_langue(const char* const (&fichiers)[NOMBRE_LANGUES]) {
+    const int code = langue_cochee();
+    Application->HelpFile = fichiers[code < 0 ? LANGUE_ANGLAIS : code];
     Application->HelpCommand(HELP_CONTENTS, 0);
+}
+
+} // namespace
+
+void ouvrir_aide() {
+    static const char* const guides[NOMBRE_LANGUES] = {"Dalvor.hlp",   "Dalvor_e.hlp",  "Dalvor_nl.hlp",
+                                                       "Dalvor_p.hlp", "Dalvor_es.hlp", "Dalvor_e.hlp"};
+    ouvrir_aide_langue(guides);
 }
 
 void TForm1::Guide1Click(TObject*) {
@@ -261,10 +268,8 @@ void TForm1::Guide1Click(TObject*) {
 }
 
 void TForm1::Rgles1Click(TObject*) {
-    const char* fichier = "Vovadaz_e.hlp";
-    if (Portugues1->Checked) fichier = "Vovadaz_p.hlp";
-    if (Franais1->Checked) fichier = "Vovadaz_f.hlp";
-    if (Nederlands1->Checked) fichier = "Vovadaz_nl.hlp";
-    Application->HelpFile = fichier;
-    Application->HelpCommand(HELP_CONTENTS, 0);
+    // The rules have no Spanish page either.
+    static const char* const regles[NOMBRE_LANGUES] = {"Vovadaz_f.hlp", "Vovadaz_e.hlp", "Vovadaz_nl.hlp",
+                                                       "Vovadaz_p.hlp", "Vovadaz_e.hlp", "Vovadaz_e.hlp"};
+    ouvrir_aide_langue(regles);
 }

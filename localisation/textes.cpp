@@ -386,6 +386,11 @@ void ecrire_titre(TComponent* composant, const char* texte) {
         controle->Caption = texte;
 }
 
+void ecrire_ligne_form1(TComponent* fiche, const char* nom, int code) {
+    for (const TLigneTexte& l : lignes_form1)
+        if (std::strcmp(l.nom, nom) == 0) ecrire_ligne(fiche, l, code);
+}
+
 std::span<const TLigneTexte> lignes_textes(int fiche) {
     switch (fiche) {
     case 1: return lignes_form1;

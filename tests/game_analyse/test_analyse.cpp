@@ -83,8 +83,8 @@ TEST_F(Analyse, LanguageOfTheLinesAndOfTheHeader) {
     for (const Cas& c : cas) {
         for (TMenuItem* m : tous) m->Checked = false;
         (Form1->*c.item)->Checked = true;
-        EXPECT_EQ(langue_analyse(Form1), c.lignes) << (Form1->*c.item)->Name.get().str();
-        EXPECT_EQ(langue_entete_analyse(Form1), c.entete) << (Form1->*c.item)->Name.get().str();
+        EXPECT_EQ(langue_analyse(), c.lignes) << (Form1->*c.item)->Name.get().str();
+        EXPECT_EQ(langue_entete_analyse(), c.entete) << (Form1->*c.item)->Name.get().str();
     }
     // The Spanish lines stand under the English header.
     for (TMenuItem* m : tous) m->Checked = false;
