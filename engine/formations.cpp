@@ -2,6 +2,7 @@
 
 #include "engine/damier.h"
 #include "engine/evaluation.h"
+#include "engine/motifs_interieur.h"
 #include "engine/vue_blancs.h"
 
 #include <algorithm>
@@ -107,11 +108,17 @@ constexpr Chaine chaines[] = {
 constexpr uint8_t sommets_triangles[] = {56, 57, 58, 59, 50, 51, 52, 53, 44, 45,
                                          46, 47, 38, 39, 40, 41, 32, 33, 34, 35};
 
-constexpr TEnsemble SOMMETS = [] {
-    TEnsemble e = 0;
-    for (uint8_t a : sommets_triangles) e |= bit_case(a);
-    return e;
-}();
+// Every apex is an interior square.
+constexpr TInterieur SOMMETS = interieur_si([](int s) {
+    for (uint8_t a : sommets_triangles)
+        if (a == s) return true;
+    return false;
+});
+static_assert([] {
+    for (uint8_t a : sommets_triangles)
+        if (!interieure(a)) return false;
+    return true;
+}());
 
 struct Aile {
     uint8_t noirs[2], vides[4], blancs[3], test;
@@ -392,9 +399,10 @@ template <bool Filtre, bool R> int formations_blancs(const VueBlancs<R>& v) {
     pour_chaque_present<motifs_chaines, Filtre>(v, [&](size_t) { S += 2; });
 
     // Every apex at once: its front squares White's and the square two rows ahead empty.
-    const TEnsemble sommets = SOMMETS & v.w & vers(0, v.w) & vers(1, v.w) & (v.v << 12);
-    S += 4 * compte(sommets & vers(2, v.w) & vers(3, v.w)) -
-         20 * compte(sommets & vers(2, v.v) & vers(3, v.v));
+    const TInterieur sommets =
+        SOMMETS & a_distance<0>(v.w) & voisin_dans<0>(v.w) & voisin_dans<1>(v.w) & a_distance<-12>(v.v);
+    S += 4 * compte64(sommets & voisin_dans<2>(v.w) & voisin_dans<3>(v.w)) -
+         20 * compte64(sommets & voisin_dans<2>(v.v) & voisin_dans<3>(v.v));
 
     pour_chaque_present<motifs_ailes, Filtre>(v, [&](size_t k) { S += v.occupe(ailes[k].test) ? 30 : -20; });
     return S;
