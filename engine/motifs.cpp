@@ -199,10 +199,18 @@ constexpr TInterieur SOUS_RANGEE_2 = interieur_si([](int s) { return s > 18; });
 constexpr TInterieur AVANT_RANGEE_9 = interieur_si([](int s) { return s < 54; });
 constexpr TInterieur ENTRE_RANGEES_2_ET_9 = SOUS_RANGEE_2 & AVANT_RANGEE_9;
 
+// Squares in a word, by the processor's own instruction (Instruction) or by the portable count.
+template <bool Instruction> [[gnu::always_inline]] inline int compte_mot(uint64_t x) {
+    if constexpr (Instruction)
+        return __builtin_popcountll(x);
+    else
+        return compte64(x);
+}
+
 // White's men: backing, hanging wedges, squares in front and men that can be taken at once. Every
 // interior man is scored by the same rule, so the rule runs on all of them at once: each set below
 // holds the men for which one condition of the rule holds, and each term is a count.
-template <bool R> int structure_blancs(const VueBlancs<R>& v) {
+template <bool Instruction, bool R> [[gnu::always_inline]] inline int regle_structure(const VueBlancs<R>& v) {
     const bool finale = phase_partie == PHASE_FINALE;
     const TInterieur m = a_distance<0>(v.w) & (INTERIEUR_PAIR | INTERIEUR_IMPAIR);
     const TEnsemble occupees = ~v.v;
@@ -211,17 +219,19 @@ template <bool R> int structure_blancs(const VueBlancs<R>& v) {
     int S = 0;
 
     // Squares behind the man left empty.
-    S -= 2 * compte64(d2_vide) + 3 * compte64(d2_vide & second_voisin_dans<2>(v.v));
-    S -= 2 * compte64(d3_vide) + 3 * compte64(d3_vide & second_voisin_dans<3>(v.v));
-    S -= 4 * compte64(deux_vides);
+    S -= 2 * compte_mot<Instruction>(d2_vide) +
+         3 * compte_mot<Instruction>(d2_vide & second_voisin_dans<2>(v.v));
+    S -= 2 * compte_mot<Instruction>(d3_vide) +
+         3 * compte_mot<Instruction>(d3_vide & second_voisin_dans<3>(v.v));
+    S -= 4 * compte_mot<Instruction>(deux_vides);
 
     // A wedge: both front squares White's, both back squares and the squares beyond the front
     // ones empty (or off the board), the square two rows ahead empty.
     const TInterieur coin = deux_vides & SOUS_RANGEE_2 & voisin_dans<0>(v.w) & voisin_dans<1>(v.w) &
                             ~second_voisin_dans<0>(occupees) & ~second_voisin_dans<1>(occupees) &
                             a_distance<-12>(v.v);
-    S -= (finale ? 40 : 20) * compte64(coin);
-    S -= 15 * compte64(coin & voisin_dans<0, -12>(v.b) & voisin_dans<1, -12>(v.b));
+    S -= (finale ? 40 : 20) * compte_mot<Instruction>(coin);
+    S -= 15 * compte_mot<Instruction>(coin & voisin_dans<0, -12>(v.b) & voisin_dans<1, -12>(v.b));
 
     // Front squares: an empty one is worth 2 unless it lets a man be taken at once, as does a black
     // man in front with the square behind the man empty (the two cases exclude each other).
@@ -229,18 +239,37 @@ template <bool R> int structure_blancs(const VueBlancs<R>& v) {
     const TInterieur u0_noir = m & voisin_dans<0>(v.b), u1_noir = m & voisin_dans<1>(v.b);
     const TInterieur d2_noir = voisin_dans<2>(v.b), d3_noir = voisin_dans<3>(v.b);
     const TInterieur j0 = u0_vide & ~d3_noir, j1 = u1_vide & ~d2_noir;
-    S -= 50 * compte64((u0_vide & d3_noir) | (u0_noir & d3_vide));
-    S -= 50 * compte64((u1_vide & d2_noir) | (u1_noir & d2_vide));
-    S -= 10 * compte64(deux_vides & ~u1_vide & ~u1_noir & ~j0 & AVANT_RANGEE_9);
-    S += 2 * (compte64(j0) + compte64(j1));
+    S -= 50 * compte_mot<Instruction>((u0_vide & d3_noir) | (u0_noir & d3_vide));
+    S -= 50 * compte_mot<Instruction>((u1_vide & d2_noir) | (u1_noir & d2_vide));
+    S -= 10 * compte_mot<Instruction>(deux_vides & ~u1_vide & ~u1_noir & ~j0 & AVANT_RANGEE_9);
+    S += 2 * (compte_mot<Instruction>(j0) + compte_mot<Instruction>(j1));
 
     // Both front squares free: the squares beyond them.
     const TInterieur libre = j0 & j1 & ENTRE_RANGEES_2_ET_9;
     const TInterieur b0 = second_voisin_dans<0>(v.b), b1 = second_voisin_dans<1>(v.b);
-    S += 5 * (compte64(libre & ~b0) + compte64(libre & ~b1));
+    S += 5 * (compte_mot<Instruction>(libre & ~b0) + compte_mot<Instruction>(libre & ~b1));
     const TInterieur menace = libre & (b0 | b1) & a_distance<-12>(v.b) & deux_vides;
-    S -= 5 * compte64(menace) + 15 * compte64(menace & b0 & b1);
+    S -= 5 * compte_mot<Instruction>(menace) + 15 * compte_mot<Instruction>(menace & b0 & b1);
     return S;
+}
+
+// Most of the rule's time is in its counts, and the base instruction set has no population count:
+// the rule is compiled a second time for processors that have one, chosen once at start.
+#if defined(__x86_64__) && defined(__GNUC__)
+template <bool R> __attribute__((target("popcnt"))) int structure_popcnt(const VueBlancs<R>& v) {
+    return regle_structure<true>(v);
+}
+const bool avec_popcnt = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("popcnt") != 0;
+}();
+#endif
+
+template <bool R> int structure_blancs(const VueBlancs<R>& v) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (avec_popcnt) return structure_popcnt(v);
+#endif
+    return regle_structure<false>(v);
 }
 
 } // namespace
