@@ -1,3 +1,5 @@
+// The main of the suites that share one main window, made and shown for the whole run at a size
+// that shows the whole board.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,17 +1,13 @@
+// The main of the interface suites: Qt started offscreen; each fixture makes the windows it needs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "forms/unit1.h"
+#include "platform/vcl.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0); // test discovery runs without the suite's environment
     InitializeApplication(argc, argv);
-    TTestServices services;
-    Application->CreateForm(Form1);
-    Form1->SetBounds(0, 0, 1100, 700);
-    Form1->Show();
-    Application->ProcessMessages();
     return RUN_ALL_TESTS();
 }
