@@ -29,11 +29,28 @@ constexpr DeuxRangs deux_rangs[] = {
     {16, 10, 11, 4, 22, 23, {3, 15}, {22, 23, 9}, {5, 17}, {12, 13, 22}, 27, {23, 9}, 29, {12, 22}},
 };
 
+constexpr TEnsemble CASES_DES_HOMMES =
+    ensemble_de({7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 29, 30});
+
 // White's patterns, in White's points.
 template <bool R> int motifs_blancs(const VueBlancs<R>& v) {
     const bool t = v.trait;
     const bool tn = !t;
     int S = 0;
+
+    if (v.tous_vides(5, 6, 12, 18)) {
+        S += 5;
+        if (v.W(24)) {
+            if (v.vide(17) || v.occupe(30) || t) S += 10;
+            if (v.vide(17)) {
+                S += 12;
+                if (!(v.tous_B(11, 4) && tn)) S += 15;
+            }
+        }
+    }
+
+    // Every other pattern starts from a man on one of these squares, which most positions lack.
+    if ((v.w & CASES_DES_HOMMES) == 0) return S;
 
     if (v.W(7) && v.vide(1)) S += 75;
 
@@ -181,16 +198,6 @@ template <bool R> int motifs_blancs(const VueBlancs<R>& v) {
         if (v.vide(4)) S += 35;
     }
 
-    if (v.tous_vides(5, 6, 12, 18)) {
-        S += 5;
-        if (v.W(24)) {
-            if (v.vide(17) || v.occupe(30) || t) S += 10;
-            if (v.vide(17)) {
-                S += 12;
-                if (!(v.tous_B(11, 4) && tn)) S += 15;
-            }
-        }
-    }
     return S;
 }
 
