@@ -24,7 +24,7 @@ int16_t notes_racine[COUPS_MAX];
 [[gnu::weak]] void effacer_coups_tueurs() {}
 [[gnu::weak]] void effacer_coups_secondaires() {}
 
-TLignes::TLignes() : ensemble{}, cases{}, longueur{}, rangee{} {
+TLignes::TLignes() : ensemble{}, cases{}, longueur{}, rangee{}, sauts{} {
     for (int s = 1; s < TAILLE_DAMIER; s++) rangee[s] = static_cast<uint8_t>((s - 1) / 6);
     for (int d = 0; d < NB_DIRECTIONS; d++)
         for (int s = 1; s < TAILLE_DAMIER; s++) {
@@ -34,6 +34,7 @@ TLignes::TLignes() : ensemble{}, cases{}, longueur{}, rangee{} {
                 ensemble[d][s] |= bit_case(t);
             }
             longueur[d][s] = static_cast<uint8_t>(k);
+            if (k >= 2) sauts[d] |= bit_case(s);
         }
 }
 const TLignes lignes;
@@ -61,8 +62,7 @@ bool prise_de_dame_possible(uint8_t s, TEnsemble occupees) {
 // square behind it.
 TEnsemble pions_preneurs(TEnsemble pions, TEnsemble adverses, TEnsemble vides) {
     TEnsemble preneurs = 0;
-    for (int d = 0; d < NB_DIRECTIONS; d++)
-        preneurs |= voisins_ensemble(adverses & voisins_ensemble(vides, 3 - d), 3 - d);
+    for (int d = 0; d < NB_DIRECTIONS; d++) preneurs |= vers(d, adverses) & avant_saut(d, vides);
     return pions & preneurs;
 }
 

@@ -10,15 +10,25 @@
 #include <cstdint>
 
 // For each direction d and square s: the squares from s to the edge along d, as a set and in order
-// (then the wall slot 0, twice), and how many there are; the row of each square.
+// (then the wall slot 0, twice), and how many there are; the row of each square. Two steps along d
+// are a fixed distance whatever the row (SAUTS[d]); sauts[d] holds the squares that have two
+// squares along d before the edge.
+constexpr int SAUTS[NB_DIRECTIONS] = {-13, -11, 11, 13};
 struct TLignes {
     TEnsemble ensemble[NB_DIRECTIONS][TAILLE_DAMIER];
     uint8_t cases[NB_DIRECTIONS][TAILLE_DAMIER][13];
     uint8_t longueur[NB_DIRECTIONS][TAILLE_DAMIER];
     uint8_t rangee[TAILLE_DAMIER];
+    TEnsemble sauts[NB_DIRECTIONS];
     TLignes();
 };
 extern const TLignes lignes;
+
+// The squares of e moved two steps back along d: those from which two steps along d land in e.
+inline TEnsemble avant_saut(int d, TEnsemble e) {
+    const int k = SAUTS[d];
+    return (k < 0 ? e << -k : e >> k) & lignes.sauts[d];
+}
 
 // The first square of occupees along d from s, 0 when the line is clear to the edge. Directions 2
 // and 3 lead to higher squares, 0 and 1 to lower ones. Which half of the set holds it is chosen

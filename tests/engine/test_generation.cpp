@@ -1,8 +1,10 @@
 #include "engine/generation.h"
 #include "engine/perft.h"
+#include "engine/prises.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -179,6 +181,33 @@ TEST(Generation, CoupDeHachageEnTeteDesCoupsSimples) {
     for (int i = 0; i < nb_coups[1]; i++) EXPECT_NE(listes_coups[1][i].note, 255);
     coup_hachage = {0, 0};
     profondeur_iteration = 0;
+}
+
+// The line sets answer what a walk along the neighbours finds: the first occupied square, the free
+// squares before it, and the squares from which a jump lands in a set.
+TEST(Lignes, CommeUneMarcheDeVoisinEnVoisin) {
+    std::mt19937_64 alea(17);
+    for (int essai = 0; essai < 200; ++essai) {
+        TEnsemble occupees = 0;
+        for (int s = 1; s <= NB_CASES; ++s)
+            if (alea() % 3 == 0) occupees |= bit_case(s);
+        for (int d = 0; d < NB_DIRECTIONS; ++d) {
+            for (int s = 1; s <= NB_CASES; ++s) {
+                int t = voisins[d][s], libres = 0;
+                while (t != 0 && !contient(occupees, t)) {
+                    ASSERT_EQ(lignes.cases[d][s][libres], t);
+                    t = voisins[d][t];
+                    ++libres;
+                }
+                ASSERT_EQ(premier_occupe(d, s, occupees), t) << d << " " << s;
+                ASSERT_EQ(nombre_libres(d, s, occupees), libres) << d << " " << s;
+            }
+            TEnsemble avant = 0;
+            for (int s = 1; s <= NB_CASES; ++s)
+                if (voisins[d][s] != 0 && contient(occupees, voisins[d][voisins[d][s]])) avant |= bit_case(s);
+            ASSERT_TRUE(avant_saut(d, occupees) == avant) << d;
+        }
+    }
 }
 
 struct CasPerft {
