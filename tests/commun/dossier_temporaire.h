@@ -15,8 +15,8 @@ public:
         saved = std::filesystem::current_path();
     }
     ~DossierTemporaire() {
-        std::filesystem::current_path(saved);
         std::error_code ec;
+        std::filesystem::current_path(saved, ec);
         std::filesystem::remove_all(path, ec);
     }
     DossierTemporaire(const DossierTemporaire&) = delete;

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     InitializeApplication(argc, argv);
     TTestServices services;
     Application->CreateForm(Form1);
+    // The window's canvas takes the size of its shown client area: room for the whole 2D board.
     Form1->SetBounds(0, 0, 1100, 700);
     Form1->Show();
     Application->ProcessMessages();

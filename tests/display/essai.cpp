@@ -92,10 +92,6 @@ const std::string& dossier() {
     return chemin_dossier;
 }
 
-void nettoyer() {
-    dossier_cree.reset();
-}
-
 QImage fenetre() {
     TBitmap b;
     b.SetSize(520, 520);

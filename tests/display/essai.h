@@ -30,9 +30,8 @@ TColor couleur_3d(int jeu, int code, int position);
 TColor couleur_fond(int n);    // damierNs.bmp
 TColor couleur_travail(int n); // damierNws.bmp
 
-// The program folder (made once per run, on first use) and its removal at the end.
+// The program folder, made once per run on first use and removed when the run ends.
 const std::string& dossier();
-void nettoyer();
 
 // The window's canvas and Image5's picture as images.
 QImage fenetre();
