@@ -255,17 +255,18 @@ int16_t evaluer_position(uint8_t camp, int16_t alpha, int16_t beta) {
     if (v > -9 && v < 9) n += evaluer_structure(camp, vues);
 
     if (profondeur > 2 && derniere_arrivee >= 1 && derniere_arrivee <= NB_CASES) {
-        // The piece just moved stands where an enemy piece of its kind can take it.
+        // The piece just moved stands where an enemy piece of its kind can take it. The four lines
+        // are read without a branch each: which one holds is not predictable.
         const int t = derniere_arrivee;
         const int code = damier[t];
-        for (int i = 0; i < 4 && code != VIDE; ++i) {
+        const int ennemi = code == VIDE ? -1 : code <= DAME_BLANCHE ? code + 2 : code - 2;
+        bool prise = false;
+        for (int i = 0; i < 4; ++i) {
             const int devant = voisins[i][t], derriere = voisins[3 - i][t];
-            if (devant && derriere && damier[devant] == VIDE && damier[derriere] != VIDE &&
-                std::abs(damier[derriere] - code) == 2) {
-                n += ply_impair ? -100 : 100;
-                break;
-            }
+            prise |=
+                (devant != 0) & (derriere != 0) & (damier[devant] == VIDE) & (damier[derriere] == ennemi);
         }
+        if (prise) n += ply_impair ? -100 : 100;
     }
 
     n = std::clamp(n, -170, 170);
