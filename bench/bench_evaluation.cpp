@@ -1,6 +1,8 @@
 // Static evaluations per second: evaluer_position runs at every horizon node of the search.
 #include "engine/damier.h"
 #include "engine/evaluation.h"
+#include "engine/formations.h"
+#include "engine/motifs.h"
 #include "engine/generation.h"
 #include "engine/perft.h"
 
@@ -127,6 +129,28 @@ void BM_coupure_paresseuse(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(liste.size()));
 }
 BENCHMARK(BM_coupure_paresseuse);
+
+// Each knowledge term alone, from views taken once per position: where the evaluation's time goes.
+template <int16_t (*Terme)(uint8_t, const TVuesBlancs&)> void BM_terme(benchmark::State& state) {
+    const std::vector<Racine> liste = racines();
+    std::vector<TVuesBlancs> vues;
+    for (const Racine& r : liste) {
+        installer(r);
+        profondeur = 3;
+        vues.push_back(vues_blancs(r.camp));
+    }
+    for (auto _ : state) {
+        for (size_t k = 0; k < liste.size(); ++k) {
+            phase_partie = liste[k].phase;
+            std::memcpy(nombre_pieces, liste[k].nombre, 5);
+            benchmark::DoNotOptimize(Terme(liste[k].camp, vues[k]));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(liste.size()));
+}
+BENCHMARK(BM_terme<evaluer_formations>)->Name("BM_formations");
+BENCHMARK(BM_terme<evaluer_structure>)->Name("BM_structure");
+BENCHMARK(BM_terme<evaluer_motifs>)->Name("BM_motifs");
 
 } // namespace
 
