@@ -185,17 +185,48 @@ void ordonner_racine(uint16_t n) {
 namespace {
 
 // The side's men and kings, the opponent's pieces and the empty squares, with the opponent's codes
-// set for the capture searches.
+// set for the capture searches. Four sets are read in one pass of vector compares, the opponent's
+// two codes together.
 struct TCamp {
     TEnsemble pions, dames, adverses, vides;
 };
 TCamp lire_camp(bool noirs) {
     pion_adverse = noirs ? PION_BLANC : PION_NOIR;
     dame_adverse = noirs ? DAME_BLANCHE : DAME_NOIRE;
+#if defined(__SSE2__)
+    const uint8_t* o = damier.cases;
+    const __m128i vide = _mm_setzero_si128();
+    const __m128i pion = _mm_set1_epi8(static_cast<char>(noirs ? PION_NOIR : PION_BLANC));
+    const __m128i dame = _mm_set1_epi8(static_cast<char>(noirs ? DAME_NOIRE : DAME_BLANCHE));
+    const __m128i pa = _mm_set1_epi8(static_cast<char>(pion_adverse));
+    const __m128i da = _mm_set1_epi8(static_cast<char>(dame_adverse));
+    uint64_t bas[4] = {0, 0, 0, 0}, haut[4];
+    // Bytes 0..63 in four loads, 64..72 from a load that ends at the board's last byte.
+    for (int k = 0; k < 5; ++k) {
+        const __m128i x =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + (k < 4 ? 16 * k : TAILLE_DAMIER - 16)));
+        const uint32_t m[4] = {static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, pion))),
+                               static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, dame))),
+                               static_cast<uint32_t>(_mm_movemask_epi8(
+                                   _mm_or_si128(_mm_cmpeq_epi8(x, pa), _mm_cmpeq_epi8(x, da)))),
+                               static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, vide)))};
+        for (int j = 0; j < 4; ++j) {
+            if (k < 4)
+                bas[j] |= static_cast<uint64_t>(m[j]) << (16 * k);
+            else
+                haut[j] = m[j] >> (64 - (TAILLE_DAMIER - 16));
+        }
+    }
+    auto ensemble = [&](int j) {
+        return static_cast<TEnsemble>(bas[j]) | static_cast<TEnsemble>(haut[j]) << 64;
+    };
+    return {ensemble(0) & PLATEAU, ensemble(1) & PLATEAU, ensemble(2), ensemble(3) & PLATEAU};
+#else
     const TEnsemblesCodes codes = relever_codes(damier);
     return {codes.code[noirs ? PION_NOIR : PION_BLANC] & PLATEAU,
             codes.code[noirs ? DAME_NOIRE : DAME_BLANCHE] & PLATEAU,
             codes.code[pion_adverse] | codes.code[dame_adverse], codes.code[VIDE] & PLATEAU};
+#endif
 }
 
 } // namespace
