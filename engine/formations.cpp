@@ -279,9 +279,10 @@ template <const auto& G, size_t J, size_t D, bool R, size_t... I>
 uint64_t ancres_possibles(const VueBlancs<R>& v, std::index_sequence<I...>) {
     return (G[J].ancres & ... & decale<G[J].cases[D + I]>(v));
 }
-// A shape lists its men before its empty squares, which are more common: after four squares most
-// groups have no anchor left and the rest of the shape is skipped.
-constexpr size_t CASES_AVANT_SORTIE = 4;
+// A shape lists its men before its empty squares, which are more common: after six squares most
+// groups have no anchor left and the rest of the shape is skipped. An earlier exit costs more
+// mispredicted branches than it saves in shifts.
+constexpr size_t CASES_AVANT_SORTIE = 6;
 
 // Calls f with the index of each row of M present on v; rows in no fixed order. Without the
 // filter every row is tested in full.
