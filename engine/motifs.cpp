@@ -29,6 +29,19 @@ constexpr DeuxRangs deux_rangs[] = {
     {16, 10, 11, 4, 22, 23, {3, 15}, {22, 23, 9}, {5, 17}, {12, 13, 22}, 27, {23, 9}, 29, {12, 22}},
 };
 
+// The men each of the two tables scores stand on consecutive squares of one row: a table is walked
+// over the men there only, without a test per entry.
+template <typename T, size_t N> constexpr TEnsemble cases_des(const T (&table)[N]) {
+    TEnsemble e = 0;
+    for (size_t k = 0; k < N; ++k) {
+        if (table[k].s != table[0].s + static_cast<int>(k)) throw "squares not consecutive";
+        e |= bit_case(table[k].s);
+    }
+    return e;
+}
+constexpr TEnsemble CASES_AVANT_DERNIERE = cases_des(avant_derniere);
+constexpr TEnsemble CASES_DEUX_RANGS = cases_des(deux_rangs);
+
 constexpr TEnsemble CASES_DES_HOMMES =
     ensemble_de({7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 29, 30});
 
@@ -54,8 +67,8 @@ template <bool R> int motifs_blancs(const VueBlancs<R>& v) {
 
     if (v.W(7) && v.vide(1)) S += 75;
 
-    for (const AvantDerniere& c : avant_derniere) {
-        if (!v.W(c.s)) continue;
+    pour_chaque_case<false>(v.w & CASES_AVANT_DERNIERE, [&](int s) {
+        const AvantDerniere& c = avant_derniere[s - avant_derniere[0].s];
         if (v.vide(c.f1) && v.vide(c.f2)) {
             if (t || (v.non_B(c.k1) && v.non_B(c.k2))) S += 75;
         } else if (v.vide(c.f1) && v.occupe(c.k1) && v.non_B(c.k2)) {
@@ -65,7 +78,7 @@ template <bool R> int motifs_blancs(const VueBlancs<R>& v) {
             if (c.x2 == 0 || v.occupe(c.x2)) S += 35;
             if (t) S += 40;
         }
-    }
+    });
 
     if (v.W(13)) {
         if (v.tous_vides(1, 7, 8) && !(tn && (v.B(19) || v.B(20)))) {
@@ -84,8 +97,8 @@ template <bool R> int motifs_blancs(const VueBlancs<R>& v) {
         }
     }
 
-    for (const DeuxRangs& c : deux_rangs) {
-        if (!v.W(c.s)) continue;
+    pour_chaque_case<false>(v.w & CASES_DEUX_RANGS, [&](int s) {
+        const DeuxRangs& c = deux_rangs[s - deux_rangs[0].s];
         if (v.tous_vides(c.f1, c.f2, c.a) && !(tn && (v.B(c.k1) || v.B(c.k2)))) {
             S += 20;
             if (v.tous_vides(c.l[0], c.l[1])) {
@@ -106,7 +119,7 @@ template <bool R> int motifs_blancs(const VueBlancs<R>& v) {
             else
                 S -= 25;
         }
-    }
+    });
 
     if (v.W(17)) {
         if (v.tous_vides(11, 12, 5)) {
