@@ -250,11 +250,11 @@ void TBilan::ajouter(int8_t points) {
 
 std::vector<TPartieMatch> jouer_match(const TParametresEvaluation& a, const TParametresEvaluation& b,
                                       const std::vector<TDepart>& departs, const TBudget& budget,
-                                      int processus) {
+                                      int processus, bool deux_couleurs) {
     std::vector<TPartieMatch> parties;
     for (int d = 0; d < static_cast<int>(departs.size()); ++d) {
         parties.push_back({d, true, {}});
-        parties.push_back({d, false, {}});
+        if (deux_couleurs) parties.push_back({d, false, {}});
     }
     processus = std::max(1, processus);
     std::map<pid_t, std::pair<size_t, int>> en_cours; // process -> game, read end of its pipe

@@ -77,10 +77,11 @@ struct TBilan {
     void ajouter(int8_t points);
 };
 
-// Plays every start twice, colours swapped, on processus processes at once.
+// Plays every start twice, colours swapped, on processus processes at once; once, with A as
+// White, when not deux_couleurs (a set against itself plays the same game either way).
 std::vector<TPartieMatch> jouer_match(const TParametresEvaluation& a, const TParametresEvaluation& b,
                                       const std::vector<TDepart>& departs, const TBudget& budget,
-                                      int processus);
+                                      int processus, bool deux_couleurs = true);
 
 // A game as text: the start, the colours, the result and the moves.
 std::string texte_partie(const TPartieMatch& p, const std::vector<TDepart>& departs);

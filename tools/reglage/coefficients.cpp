@@ -95,9 +95,9 @@ const char* nom_coefficient(int i) {
     return i < 32 ? NOMS_PHASE[i % 8] : NOMS_AUTRES[i - 32];
 }
 
-// The start-up set as it stands in tools/parametres_defaut, written as coefficients (its tables
-// differ from it by a unit here and there, where a slope of the source is not a straight line).
-// Set by hand and checked with a few dozen games a pairing. Opening: the back rank guards against
+// The hand-set start-up set that the fitted tables of tools/parametres_defaut replaced, written
+// as coefficients (its tables differed from it by a unit here and there, where a slope of the
+// source was not a straight line). Set by hand and checked with a few dozen games a pairing. Opening: the back rank guards against
 // breakthroughs, the home half rewards central men, men pushed into the enemy half this early are
 // targets. Middle game: the back rank matters less, advanced men start to count. Pre-endgame and
 // endgame: advancement takes over, two then three units a row, with a bonus on the last two rows.
@@ -126,6 +126,12 @@ void construire_parametres(const TCoefficients& brut, TParametresEvaluation& p) 
     for (int f = 0; f < 4; ++f)
         for (int s = 1; s <= 72; ++s)
             p.tables_cases[f][s] = static_cast<uint8_t>(valeur(c.phases[f], rangee(s), centre(s)));
+    for (int j = 0; j < 3; ++j) p.seuils_phase[j] = static_cast<int8_t>(c.seuils[j]);
+    for (int j = 0; j < 4; ++j) p.temps_avance[j] = static_cast<int8_t>(c.tempo[j]);
+    completer_parametres(p);
+}
+
+void completer_parametres(TParametresEvaluation& p) {
     // An endgame man gains by every step forward, so that a king never looks better shuffling
     // than a man advancing: each square is worth more than the squares it is reached from.
     for (int s = 1; s <= 66; ++s)
@@ -136,7 +142,7 @@ void construire_parametres(const TCoefficients& brut, TParametresEvaluation& p) 
     for (int s = 1; s <= 6; ++s)
         for (int d : {2, 3})
             if (const int t = voisins[d][s]; t) {
-                const int besoin = p.tables_cases[0][t] + c.tempo[0] / 2 + 1;
+                const int besoin = p.tables_cases[0][t] + p.temps_avance[0] / 2 + 1;
                 p.tables_cases[0][s] = static_cast<uint8_t>(std::max<int>(p.tables_cases[0][s], besoin));
             }
     for (int s = 1; s <= 72; ++s) {
@@ -148,7 +154,6 @@ void construire_parametres(const TCoefficients& brut, TParametresEvaluation& p) 
         p.tables_cases[7][s] = static_cast<uint8_t>(imbrique(p.tables_cases[1][s], r, k));
     }
 
-    for (int j = 0; j < 3; ++j) p.seuils_phase[j] = static_cast<int8_t>(c.seuils[j]);
     // Variant type 1, closed centre: the middle of each side's two front rows of the start
     // (Black's rows 4 and 5, White's rows 7 and 6). Six of these fourteen squares are occupied at
     // the start; nine or more means both sides have massed in the centre against each other.
@@ -160,7 +165,6 @@ void construire_parametres(const TCoefficients& brut, TParametresEvaluation& p) 
     copier(p.cases_blanches_variante[1], {35, 34, 33, 29, 28, 27, 26});
     // A locked or interlocked centre is a fight for spare moves: advancing there spends them, so
     // the tempo weight drops.
-    for (int j = 0; j < 4; ++j) p.temps_avance[j] = static_cast<int8_t>(c.tempo[j]);
     const int8_t variantes[4] = {0, 1, 0, 1};
     std::memcpy(p.temps_avance + 4, variantes, sizeof variantes);
 }

@@ -29,7 +29,7 @@ int borne_basse(int i);
 int borne_haute(int i);
 const char* nom_coefficient(int i);
 
-// The start of the tuning: today's start-up set.
+// The start of the tuning: the former hand-set start-up set.
 TCoefficients coefficients_main();
 
 // The whole set: tables 0-3 and their tempo from c, the variant tables from the opening and
@@ -37,3 +37,6 @@ TCoefficients coefficients_main();
 // the tables are mended where the engine's use needs it (an opening back man loses by stepping
 // forward; an endgame man gains by every step).
 void construire_parametres(const TCoefficients& c, TParametresEvaluation& p);
+// The rest of a set whose tables 0-3, thresholds and tempo 0-3 are filled: the mends of tables 0
+// and 3, the variant tables, squares and tempo.
+void completer_parametres(TParametresEvaluation& p);
