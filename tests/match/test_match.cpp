@@ -17,6 +17,8 @@ TParametresEvaluation jeu_defaut() {
     return parametres_evaluation;
 }
 
+constexpr int NB_OUVERTURES_ZERO = 40;
+
 class Match : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(preparer_moteur(DALVOR_PROGRAM_DIR)); }
@@ -88,6 +90,17 @@ TEST_F(Match, DeuxJeuxIdentiquesFontJeuEgalEtChaquePartieFinitSelonLesRegles) {
     // The same set on both sides plays the same game whichever colour A takes.
     EXPECT_DOUBLE_EQ(b.score(), 0.5);
     for (const TPartieMatch& p : parties) verifier_partie(p, departs[p.depart], budget.demi_coups_max);
+}
+
+// The tables and tempo weights are what the set adds to the fixed terms of the evaluation:
+// without them the engine plays clearly worse.
+TEST_F(Match, UnJeuSansTablesPerdNettementContreLeJeuDefaut) {
+    const TParametresEvaluation d = jeu_defaut();
+    TParametresEvaluation zero = d;
+    std::memset(zero.tables_cases, 0, sizeof zero.tables_cases);
+    std::memset(zero.temps_avance, 0, sizeof zero.temps_avance);
+    const TBilan b = bilan(jouer_match(d, zero, ouvertures(NB_OUVERTURES_ZERO, 6, 3), budget, 3));
+    EXPECT_GT(b.elo() - b.marge_elo(), 0) << "+" << b.gains << " =" << b.nulles << " -" << b.pertes;
 }
 
 TEST(MatchElo, ScoreEtMargeSuiventLesResultats) {

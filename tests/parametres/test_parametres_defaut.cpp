@@ -62,11 +62,6 @@ TEST_F(ParametresDefaut, ArriereGardeEnOuvertureAvanceEnFinale) {
                 EXPECT_GT(p.tables_cases[3][t], p.tables_cases[3][s]) << s << " -> " << t;
             }
         }
-    // The centre is worth more than the edge in every row of the opening's home half.
-    for (int r = 1; r <= 5; ++r) {
-        const int bord = r % 2 ? 6 * r + 1 : 6 * r + 6, milieu = 6 * r + 3;
-        EXPECT_GT(p.tables_cases[0][milieu], p.tables_cases[0][bord]) << "row " << r;
-    }
 }
 
 // The same position turned over, colours swapped, is worth the same to the other side.

@@ -3,100 +3,87 @@
 // How the engine uses the set shapes every value here:
 // - The men's tables count twice, own men minus the opponent's, and before the endgame the sum of
 //   tables, tempo and centre is clamped to +-45 (a quarter of a man); in the endgame the clamp is
-//   +-170. So the tables are gentle slopes of a few units: large values would only saturate the
-//   clamp and hide the differences that choose between moves.
-// - Tables are in Black's orientation: row 0 is the owner's back rank, row 11 its crowning row
-//   (never occupied by a man, so 0). White reads them mirrored, so one design serves both sides.
+//   +-170. A table entry is worth something only against the entries the other men stand on.
+// - Tables are in Black's orientation: row 0 is the owner's back rank, row 10 the row before
+//   crowning (row 11 holds no man, so 0); in each row the squares in their numbering order. White
+//   reads them mirrored, so one design serves both sides.
 // - Material and tactics (men that can be taken, runaways, formations) are the fixed terms of the
-//   evaluation; the set only adds the positional slope of each phase.
+//   evaluation; the set only adds the positional values of each phase.
+//
+// How the values were found: tools/reglage/regression played 2,500 games of a set against itself
+// (3,000 nodes a move, openings drawn from a seed) and fitted the tables and tempo weights of the
+// four phases to the results, by logistic regression of the static score of each quiet position,
+// pulled toward the starting values (rappel 1e-7). Twice: from the former hand-set tables (seed
+// 1), then from that fit (seed 2). A third round (seed 3) fitted its own games better but played
+// worse, so the second stands. The fit set every tempo weight to zero: the tables' row values
+// already carry what advancing is worth in each phase. The thresholds are the hand-set ones.
 #include "engine/evaluation.h"
 #include "parameters/fichier_parametres.h"
+#include "tools/reglage/coefficients.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-int rangee(int s) {
-    return (s - 1) / 6;
-}
-// Distance to the nearer side edge, 0 on an edge column, 5 on the two middle columns.
-int centre(int s) {
-    const int r = rangee(s);
-    const int colonne = 10 - 2 * ((s - 1) % 6) + (r % 2);
-    return std::min(colonne, 11 - colonne);
-}
+// Opening, middle game, pre-endgame, endgame: rows 0 to 10 of the owner.
+const int debut[11][6] = {
+    {7, 7, 6, 5, 7, 7}, // row 0
+    {5, 5, 3, 4, 3, 3}, // row 1
+    {7, 9, 5, 3, 4, 4}, // row 2
+    {4, 4, 8, 6, 4, 6}, // row 3
+    {8, 6, 6, 4, 1, 0}, // row 4
+    {9, 2, 0, 2, 0, 8}, // row 5
+    {3, 0, 3, 0, 1, 9}, // row 6
+    {5, 3, 4, 4, 3, 2}, // row 7
+    {2, 3, 4, 4, 3, 1}, // row 8
+    {2, 3, 4, 4, 3, 2}, // row 9
+    {2, 3, 4, 4, 3, 2}, // row 10
+};
+const int milieu[11][6] = {
+    {7, 6, 3, 4, 9, 7},    // row 0
+    {10, 11, 7, 7, 4, 6},  // row 1
+    {13, 13, 13, 9, 8, 8}, // row 2
+    {11, 11, 8, 10, 4, 6}, // row 3
+    {9, 9, 3, 3, 2, 8},    // row 4
+    {6, 1, 0, 0, 0, 7},    // row 5
+    {4, 2, 0, 0, 0, 16},   // row 6
+    {6, 7, 5, 5, 4, 6},    // row 7
+    {6, 7, 8, 7, 7, 10},   // row 8
+    {5, 8, 9, 9, 8, 7},    // row 9
+    {8, 9, 10, 10, 9, 10}, // row 10
+};
+const int prefinale[11][6] = {
+    {7, 5, 10, 0, 6, 1},      // row 0
+    {14, 5, 9, 4, 4, 5},      // row 1
+    {6, 12, 15, 6, 6, 6},     // row 2
+    {9, 8, 11, 8, 9, 2},      // row 3
+    {8, 5, 6, 4, 8, 6},       // row 4
+    {10, 12, 9, 9, 2, 8},     // row 5
+    {14, 12, 10, 9, 9, 11},   // row 6
+    {15, 13, 15, 15, 15, 15}, // row 7
+    {17, 18, 19, 19, 20, 21}, // row 8
+    {18, 21, 21, 21, 20, 21}, // row 9
+    {23, 22, 23, 23, 23, 21}, // row 10
+};
+const int finale[11][6] = {
+    {2, 1, 4, 1, 3, 0},       // row 0
+    {5, 6, 5, 7, 4, 5},       // row 1
+    {7, 7, 8, 8, 6, 6},       // row 2
+    {8, 9, 9, 9, 9, 7},       // row 3
+    {10, 10, 10, 10, 10, 8},  // row 4
+    {11, 11, 11, 11, 11, 11}, // row 5
+    {14, 16, 14, 15, 16, 12}, // row 6
+    {18, 21, 20, 21, 21, 21}, // row 7
+    {22, 25, 26, 25, 23, 22}, // row 8
+    {29, 33, 33, 33, 32, 32}, // row 9
+    {36, 36, 36, 38, 37, 36}, // row 10
+};
 
-using Regle = int (*)(int r, int c);
-
-void remplir(uint8_t (&table)[73], Regle regle) {
+void remplir(uint8_t (&table)[73], const int (&valeurs)[11][6]) {
     table[0] = 0;
-    for (int s = 1; s <= 72; ++s)
-        table[s] = static_cast<uint8_t>(rangee(s) == 11 ? 0 : regle(rangee(s), centre(s)));
-}
-
-// Opening: the back rank guards against breakthroughs, so a back man loses by stepping forward,
-// tempo included (most in the middle of the rank, where an enemy
-// man would crown behind the whole army); the first five rows reward central men; men pushed into
-// the enemy half this early are targets, worth less than a central man at home.
-int debut(int r, int c) {
-    if (r == 0) return 5 + c / 2;
-    if (r <= 5) return 1 + c + (r >= 3 ? 1 : 0);
-    return 2 + c / 2;
-}
-
-// Middle game: the back rank matters less, space in the centre more, and advanced men start to
-// count as they cramp the opponent.
-int milieu(int r, int c) {
-    if (r == 0) return 2 + c / 2;
-    if (r <= 5) return 1 + c + r / 2;
-    return 4 + c / 2 + (r - 6);
-}
-
-// Pre-endgame: advancement takes over, two units a row; a few back men still help.
-int prefinale(int r, int c) {
-    if (r == 0) return 2;
-    return 1 + 2 * r + c / 2;
-}
-
-// Endgame: the race to crown, three units a row and a bonus on the last two rows before the
-// crowning row, where an enemy king alone can still stop the man.
-int finale(int r, int c) {
-    if (r == 0) return 0;
-    return 3 * r + c / 2 + (r >= 9 ? 4 : 0);
-}
-
-// Closed centre (variant type 1): the centre is locked, so play shifts to the wings; edge and
-// next-to-edge men gain, central men of the front lose a little.
-int ferme(int base, int r, int c) {
-    if (c <= 1 && r >= 1 && r <= 7) return base + 2;
-    if (c >= 4 && r >= 3 && r <= 6) return base - 1;
-    return base;
-}
-int debut_ferme(int r, int c) {
-    return ferme(debut(r, c), r, c);
-}
-int milieu_ferme(int r, int c) {
-    return ferme(milieu(r, c), r, c);
-}
-
-// Interlocked centre (variant type 2): men of both sides stand deep in the other half; those
-// outposts are the strength of the position, and a back man kept home is a spare tempo.
-int imbrique(int base, int r, int c) {
-    if (r == 0) return base + 1;
-    if (r >= 5 && r <= 8 && c >= 3) return base + 3;
-    return base;
-}
-int debut_imbrique(int r, int c) {
-    return imbrique(debut(r, c), r, c);
-}
-int milieu_imbrique(int r, int c) {
-    return imbrique(milieu(r, c), r, c);
-}
-
-void copier(int8_t (&dest)[7], const int (&cases)[7]) {
-    for (int k = 0; k < 7; ++k) dest[k] = static_cast<int8_t>(cases[k]);
+    for (int r = 0; r < 11; ++r)
+        for (int c = 0; c < 6; ++c) table[6 * r + c + 1] = static_cast<uint8_t>(valeurs[r][c]);
 }
 
 } // namespace
@@ -113,10 +100,6 @@ int main(int argc, char** argv) {
     remplir(p.tables_cases[1], milieu);
     remplir(p.tables_cases[2], prefinale);
     remplir(p.tables_cases[3], finale);
-    remplir(p.tables_cases[4], debut_ferme);
-    remplir(p.tables_cases[5], milieu_ferme);
-    remplir(p.tables_cases[6], debut_imbrique);
-    remplir(p.tables_cases[7], milieu_imbrique);
 
     // Men on the board, 60 at the start. The opening lasts the first five exchanges; the middle
     // game down to half the men; the endgame begins at 14 men, where the moves of men decide and
@@ -126,23 +109,14 @@ int main(int argc, char** argv) {
     p.seuils_phase[1] = 30;
     p.seuils_phase[2] = 14;
 
-    // Variant type 1, closed centre: the middle of each side's two front rows of the start
-    // (Black's rows 4 and 5, White's rows 7 and 6). Six of these fourteen squares are occupied at
-    // the start; nine or more means both sides have massed in the centre against each other.
-    copier(p.cases_noires_variante[0], {26, 27, 28, 32, 33, 34, 35});
-    copier(p.cases_blanches_variante[0], {47, 46, 45, 41, 40, 39, 38});
-    // Variant type 2, interlocked centre: the same middle squares of the other side's half; nine
-    // or more men there means the two armies have driven into each other.
-    copier(p.cases_noires_variante[1], {38, 39, 40, 44, 45, 46, 47});
-    copier(p.cases_blanches_variante[1], {35, 34, 33, 29, 28, 27, 26});
-
-    // Tempo: one unit per row of advance over the opponent. Small in the opening (develop, do not
-    // rush), growing steeply toward the endgame where advancing men is the plan: in games of the
-    // computer against itself, 5 and 8 for the last two phases beat 3 and 4. A locked or
-    // interlocked centre is a fight for spare moves: advancing there spends them, so the weight
-    // drops.
-    const int8_t tempo[8] = {1, 2, 5, 8, 0, 1, 0, 1};
+    // Tempo: the weight of the advance over the opponent, row by row, in each phase.
+    const int8_t tempo[4] = {0, 0, 0, 0};
     std::memcpy(p.temps_avance, tempo, sizeof tempo);
+
+    // The variant tables (closed and interlocked centre) derived from the opening and middle-game
+    // tables, their squares and tempo; an opening back man loses by stepping forward and an
+    // endgame man gains by every step, as the fit already has them.
+    completer_parametres(p);
 
     return ecrire_parametres(argv[1]) ? 0 : 1;
 }
