@@ -97,12 +97,12 @@ const char* nom_coefficient(int i) {
 
 // The hand-set start-up set that the fitted tables of tools/parametres_defaut replaced, written
 // as coefficients (its tables differed from it by a unit here and there, where a slope of the
-// source was not a straight line). Set by hand and checked with a few dozen games a pairing. Opening: the back rank guards against
-// breakthroughs, the home half rewards central men, men pushed into the enemy half this early are
-// targets. Middle game: the back rank matters less, advanced men start to count. Pre-endgame and
-// endgame: advancement takes over, two then three units a row, with a bonus on the last two rows.
-// The opening lasts the first five exchanges, the middle game down to half the men, the endgame
-// begins at 14 men. Tempo grows toward the endgame where advancing men is the plan.
+// source was not a straight line). Set by hand and checked with a few dozen games a pairing. Opening: the
+// back rank guards against breakthroughs, the home half rewards central men, men pushed into the enemy half
+// this early are targets. Middle game: the back rank matters less, advanced men start to count. Pre-endgame
+// and endgame: advancement takes over, two then three units a row, with a bonus on the last two rows. The
+// opening lasts the first five exchanges, the middle game down to half the men, the endgame begins at 14 men.
+// Tempo grows toward the endgame where advancing men is the plan.
 TCoefficients coefficients_main() {
     TCoefficients c{};
     c.phases[0] = {5, 1, 2, 2, 2, 1, 1, 0};
