@@ -3,6 +3,7 @@
 #include "engine/ensembles.h"
 #include "engine/prises.h"
 
+#include <cassert>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -222,17 +223,24 @@ TCamp lire_camp(bool noirs) {
     };
     return {ensemble(0) & PLATEAU, ensemble(1) & PLATEAU, ensemble(2), ensemble(3) & PLATEAU};
 #else
-    const TEnsemblesCodes codes = relever_codes(damier);
-    return {codes.code[noirs ? PION_NOIR : PION_BLANC] & PLATEAU,
-            codes.code[noirs ? DAME_NOIRE : DAME_BLANCHE] & PLATEAU,
-            codes.code[pion_adverse] | codes.code[dame_adverse], codes.code[VIDE] & PLATEAU};
+    return lire_camp(noirs, relever_codes(damier));
 #endif
 }
 
-} // namespace
+// The same from the sets of damier as the caller keeps them.
+TCamp lire_camp(bool noirs, const TEnsemblesCodes& codes) {
+    pion_adverse = noirs ? PION_BLANC : PION_NOIR;
+    dame_adverse = noirs ? DAME_BLANCHE : DAME_NOIRE;
+#ifndef NDEBUG
+    const TEnsemblesCodes lus = relever_codes(damier);
+    assert(std::memcmp(&lus, &codes, sizeof lus) == 0);
+#endif
+    return {codes.code[noirs ? PION_NOIR : PION_BLANC] & PLATEAU,
+            codes.code[noirs ? DAME_NOIRE : DAME_BLANCHE] & PLATEAU,
+            codes.code[pion_adverse] | codes.code[dame_adverse], codes.code[VIDE] & PLATEAU};
+}
 
-bool prise_obligatoire(int8_t camp) {
-    const TCamp c = lire_camp(camp == NOIRS);
+bool prise_obligatoire_camp(const TCamp& c) {
     if (pions_preneurs(c.pions, c.adverses, c.vides) != 0) return true;
     const TEnsemble occupees = PLATEAU & ~c.vides;
     bool prise = false;
@@ -241,14 +249,13 @@ bool prise_obligatoire(int8_t camp) {
     return prise;
 }
 
-uint16_t generer_coups(int8_t camp) {
+uint16_t generer_coups_camp(bool noirs, const TCamp& c) {
     const int8_t p = profondeur;
     nb_coups[p] = 0;
     nb_prises_max = 0;
     chemin_prise[1] = 0;
 
-    const bool noirs = camp == NOIRS;
-    const auto [pions, dames, adverses, vides] = lire_camp(noirs);
+    const auto [pions, dames, adverses, vides] = c;
     if (noirs)
         chercher_prises_camp<true>(pions, dames, adverses, vides);
     else
@@ -278,6 +285,21 @@ uint16_t generer_coups(int8_t camp) {
     else if (p == 1)
         ordonner_racine(n);
     return n;
+}
+
+} // namespace
+
+bool prise_obligatoire(int8_t camp) {
+    return prise_obligatoire_camp(lire_camp(camp == NOIRS));
+}
+bool prise_obligatoire(int8_t camp, const TEnsemblesCodes& codes) {
+    return prise_obligatoire_camp(lire_camp(camp == NOIRS, codes));
+}
+uint16_t generer_coups(int8_t camp) {
+    return generer_coups_camp(camp == NOIRS, lire_camp(camp == NOIRS));
+}
+uint16_t generer_coups(int8_t camp, const TEnsemblesCodes& codes) {
+    return generer_coups_camp(camp == NOIRS, lire_camp(camp == NOIRS, codes));
 }
 
 uint16_t lister_coups_legaux(int camp) {

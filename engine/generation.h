@@ -4,6 +4,7 @@
 // that order and the root chooses among equal scores by it.
 #pragma once
 #include "engine/damier.h"
+#include "engine/ensembles.h"
 
 #include <cstdint>
 
@@ -17,9 +18,12 @@ extern uint8_t dame_adverse;
 // sets nb_coups[profondeur] and nb_prises_max, orders the list and returns the number of moves
 // (0: camp cannot move). damier is the same afterwards.
 uint16_t generer_coups(int8_t camp);
+// The same, from the sets of damier's codes as the caller keeps them (equal to the board's).
+uint16_t generer_coups(int8_t camp, const TEnsemblesCodes& codes);
 // Whether camp has a piece to take on damier (the capture search's first step only); sets the
 // opponent's codes as generer_coups does.
 bool prise_obligatoire(int8_t camp);
+bool prise_obligatoire(int8_t camp, const TEnsemblesCodes& codes);
 // The window's entry: ply 1, lists reset, killer and secondary tables cleared, then generer_coups.
 uint16_t lister_coups_legaux(int camp);
 

@@ -12,6 +12,7 @@
 int32_t bilan_materiel = 0;
 int16_t prolongation = 0;
 uint8_t nb_prises_coup = 0;
+TEnsemblesCodes ensembles_moteur{};
 
 namespace {
 // The men's tables are laid out from Black's side.
@@ -45,6 +46,9 @@ void jouer_coup(int index) {
     const int f = coup.depart, t = coup.arrivee;
     const uint8_t q = damier[f];
     const bool blancs_racine = camp_racine == BLANCS;
+    TEnsemble* const ens = ensembles_moteur.code;
+    if (q <= DAME_NOIRE) ens[q] ^= bit_case(f);
+    ens[VIDE] |= bit_case(f);
 
     cle_index ^= cles_index[indice_cle(q, f)];
     cle_verrou ^= cles_verrou[indice_cle(q, f)];
@@ -74,6 +78,8 @@ void jouer_coup(int index) {
         }
         --nombre_pieces[p];
         damier[s] = VIDE;
+        if (p <= DAME_NOIRE) ens[p] ^= bit_case(s);
+        ens[VIDE] |= bit_case(s);
     }
 
     damier[t] = q;
@@ -98,6 +104,8 @@ void jouer_coup(int index) {
         final = dame;
     }
 
+    ens[VIDE] &= ~bit_case(t);
+    if (final <= DAME_NOIRE) ens[final] |= bit_case(t);
     cle_index ^= cles_index[indice_cle(final, t)];
     cle_verrou ^= cles_verrou[indice_cle(final, t)];
     derniere_arrivee = static_cast<uint8_t>(t);
@@ -128,6 +136,7 @@ void sauver_etat_moteur(TEtatMoteur& e) {
     e.bilan_materiel = bilan_materiel;
     e.cle_index = cle_index;
     e.cle_verrou = cle_verrou;
+    e.ensembles = ensembles_moteur;
 }
 
 void restaurer_etat_moteur(const TEtatMoteur& e) {
@@ -144,4 +153,5 @@ void restaurer_etat_moteur(const TEtatMoteur& e) {
     bilan_materiel = e.bilan_materiel;
     cle_index = e.cle_index;
     cle_verrou = e.cle_verrou;
+    ensembles_moteur = e.ensembles;
 }

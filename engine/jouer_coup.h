@@ -3,6 +3,7 @@
 // copies the state before its moves and copies it back after each one.
 #pragma once
 #include "engine/damier.h"
+#include "engine/ensembles.h"
 #include "engine/evaluation.h"
 
 #include <cstdint>
@@ -13,6 +14,9 @@ extern int32_t bilan_materiel;
 extern int16_t prolongation;
 // Pieces taken by each move of the list of the node whose move is being made.
 extern uint8_t nb_prises_coup;
+// The sets of the five codes of damier as the search plays on it: read at the root, kept by the
+// make-move, so that a node's generator reads no board.
+extern TEnsemblesCodes ensembles_moteur;
 
 // Plays move index of listes_coups[profondeur] on damier, with crowning.
 void jouer_coup(int index);
@@ -32,6 +36,7 @@ struct TEtatMoteur {
     int16_t prolongation;
     int32_t somme_cases, somme_avance, reduction_racine, bilan_materiel;
     uint32_t cle_index, cle_verrou;
+    TEnsemblesCodes ensembles;
 };
 void sauver_etat_moteur(TEtatMoteur& e);
 void restaurer_etat_moteur(const TEtatMoteur& e);

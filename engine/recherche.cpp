@@ -229,11 +229,11 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
     const bool horizon =
         ply - prises_sur_chemin[ply] - reduction_racine - prolongation > profondeur_iteration;
     // Beyond the horizon a node is a leaf unless its side must take: its quiet moves are not listed.
-    if (horizon && !racine && !prise_obligatoire(camp)) {
+    if (horizon && !racine && !prise_obligatoire(camp, ensembles_moteur)) {
         nb_prises_max = 0;
         return evaluer(alpha, beta);
     }
-    const int n = generer_coups(camp);
+    const int n = generer_coups(camp, ensembles_moteur);
     TCoup* const liste = listes_coups[ply];
     if (racine) noter_racine(liste, n, alpha);
     if (nb_prises_max == 0 && horizon) return evaluer(alpha, beta);
@@ -546,6 +546,7 @@ int32_t chercher_coup_racine(uint8_t camp) {
     dame_camp_adverse = camp == BLANCS ? DAME_NOIRE : DAME_BLANCHE;
 
     // What the root keeps for every iteration and gives back after it.
+    ensembles_moteur = relever_codes(damier);
     TEtatMoteur racine;
     sauver_etat_moteur(racine);
     hote_moteur.effacer_coups_racine();
