@@ -1,6 +1,7 @@
 #include "engine/recherche.h"
 
 #include "engine/apprentissage.h"
+#include "engine/finales.h"
 #include "engine/host.h"
 #include "engine/partie.h"
 #include "outils_recherche.h"
@@ -34,8 +35,16 @@ protected:
         profondeur_limite = 30;
         horloge_blancs = horloge_noirs = THorloge{0, 0, 0};
         std::memset(historique, 0, sizeof historique);
+        // These positions are judged by the search alone, whichever suite loaded the endgame
+        // tables before them in this process.
+        std::memcpy(presentes_avant, bases_presentes, sizeof presentes_avant);
+        chargees_avant = bases_chargees;
+        std::memset(bases_presentes, 0, sizeof bases_presentes);
+        bases_chargees = 1;
     }
     void TearDown() override {
+        std::memcpy(bases_presentes, presentes_avant, sizeof presentes_avant);
+        bases_chargees = chargees_avant;
         installer_hote(hote_sans_fenetre());
         profondeur_limite = 30;
         analyse_partie = 0;
@@ -44,6 +53,10 @@ protected:
         recherche_annulee = 0;
         demi_coup = 0;
     }
+
+private:
+    uint8_t presentes_avant[NB_BASES_FINALES] = {};
+    uint8_t chargees_avant = 0;
 };
 
 struct CasAllocation {
