@@ -493,8 +493,8 @@ int32_t chercher_coup_racine(uint8_t camp) {
     damier[0] = CASE_BORD;
     allouer_listes_coups();
     if (!reflexion_adverse) {
-        // Bounded so that the clock arithmetic of the search, from a stamp of the day in the
-        // month, stays far from the 32-bit limits whatever a clock holds.
+        // Bounded so that the clock arithmetic of the search, from a stamp of the monotonic
+        // clock, stays far from the 32-bit limits whatever a clock holds.
         constexpr int32_t TEMPS_BORNE = 1000000000;
         const int32_t u = std::clamp<int32_t>(camp == NOIRS ? horloge_noirs.total : horloge_blancs.total,
                                               -TEMPS_BORNE, TEMPS_BORNE);
