@@ -52,19 +52,7 @@ bool preparer() {
 
 // One search as a fresh program would run it: nothing carried over from the previous one.
 int64_t chercher(const TPositionSuite& p) {
-    vider_hachage();
-    std::memset(positions_apprises, 0, sizeof positions_apprises);
-    std::memset(racine_depart, 0, sizeof racine_depart);
-    std::memset(racine_arrivee, 0, sizeof racine_arrivee);
-    std::memset(notes_racine, 0, sizeof notes_racine);
-    std::memset(historique, 0, sizeof historique);
-    demi_coup = nb_demi_coups = 0;
-    score_racine = 0;
-    suivre_variation = 0;
-    coup_hachage = {0, 0};
-    profondeur_iteration = 0;
-    variante_1 = variante_2 = 0;
-    piece_coup_racine = 0;
+    suite_recherche::oublier_recherches();
     int8_t camp = BLANCS;
     lire_position(p.position, camp);
     trait = static_cast<uint8_t>(camp);

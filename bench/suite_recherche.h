@@ -3,6 +3,15 @@
 // benchmark gives and the ones the test holds speak of the same positions.
 #pragma once
 
+#include "engine/apprentissage.h"
+#include "engine/evaluation.h"
+#include "engine/generation.h"
+#include "engine/hachage.h"
+#include "engine/partie.h"
+#include "engine/recherche.h"
+
+#include <cstring>
+
 struct TPositionRecherche {
     const char* nom;
     const char* position;
@@ -22,5 +31,23 @@ inline constexpr TPositionRecherche prefinale_28{
 inline constexpr TPositionRecherche finale_pions_dames{"finale_pions_dames",
                                                        "B:W13,K17,24,51,57,58,63:B10,15,16,22,27,K42,60"};
 inline constexpr TPositionRecherche finale_dames{"finale_dames", "W:WK14,K19,22,55:BK36,K59,29,39"};
+
+// Forgets what earlier searches left (table, learned positions, root notes, record), so that each
+// search runs as the first one of a fresh program would.
+inline void oublier_recherches() {
+    vider_hachage();
+    std::memset(positions_apprises, 0, sizeof positions_apprises);
+    std::memset(racine_depart, 0, sizeof racine_depart);
+    std::memset(racine_arrivee, 0, sizeof racine_arrivee);
+    std::memset(notes_racine, 0, sizeof notes_racine);
+    std::memset(historique, 0, sizeof historique);
+    demi_coup = nb_demi_coups = 0;
+    score_racine = 0;
+    suivre_variation = 0;
+    coup_hachage = {0, 0};
+    profondeur_iteration = 0;
+    variante_1 = variante_2 = 0;
+    piece_coup_racine = 0;
+}
 
 } // namespace suite_recherche

@@ -5,7 +5,8 @@
 
 #include "engine/damier.h"
 
-// Square shown in cell (u, v) of the unturned board: u counted from the right edge, v from the top.
+// The square at column u (counted from the right) and row v (from the top) of the board as
+// White sees it when it is not turned round.
 inline uint8_t sq(int u, int v) {
     return static_cast<uint8_t>(u / 2 + 6 * v + 1);
 }
@@ -15,7 +16,7 @@ struct Piece {
     uint8_t code;
 };
 
-// A board holding only these pieces, its wall slot set.
+// A board holding only these pieces, square 0 holding the border code as the generator needs.
 inline TDamier position(std::initializer_list<Piece> pieces) {
     TDamier d{};
     d[0] = CASE_BORD;

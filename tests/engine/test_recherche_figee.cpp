@@ -46,20 +46,7 @@ TEST(RechercheFigee, CoupScoreEtNoeudsInchanges) {
     reflexion_adverse = analyse_partie = utiliser_bibliotheque = recherche_annulee = 0;
     for (const CasFige& c : cas_figes) {
         SCOPED_TRACE(c.nom);
-        // Nothing carried over from an earlier search.
-        vider_hachage();
-        std::memset(positions_apprises, 0, sizeof positions_apprises);
-        std::memset(racine_depart, 0, sizeof racine_depart);
-        std::memset(racine_arrivee, 0, sizeof racine_arrivee);
-        std::memset(notes_racine, 0, sizeof notes_racine);
-        std::memset(historique, 0, sizeof historique);
-        demi_coup = nb_demi_coups = 0;
-        score_racine = 0;
-        suivre_variation = 0;
-        coup_hachage = {0, 0};
-        profondeur_iteration = 0;
-        variante_1 = variante_2 = 0;
-        piece_coup_racine = 0;
+        suite_recherche::oublier_recherches();
         const int8_t camp = poser(c.position);
         trait = static_cast<uint8_t>(camp);
         profondeur_limite = c.profondeur;
