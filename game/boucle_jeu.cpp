@@ -45,7 +45,8 @@ void afficher_mode(TForm1* f) {
     }
     if (!f->Humaincontrehumain1->Checked) {
         const int code = langue_cochee();
-        ecrire_ligne_form1(f, "Panel11", code < 0 ? LANGUE_ANGLAIS : code);
+        if (const char* texte = texte_ligne_form1("Panel11", code < 0 ? LANGUE_ANGLAIS : code))
+            f->Panel11->Caption = texte;
     }
     f->Abandon->Visible = false;
     f->Abandon1->Visible = false;

@@ -386,9 +386,10 @@ void ecrire_titre(TComponent* composant, const char* texte) {
         controle->Caption = texte;
 }
 
-void ecrire_ligne_form1(TComponent* fiche, const char* nom, int code) {
+const char* texte_ligne_form1(const char* nom, int code) {
     for (const TLigneTexte& l : lignes_form1)
-        if (std::strcmp(l.nom, nom) == 0) ecrire_ligne(fiche, l, code);
+        if (std::strcmp(l.nom, nom) == 0) return l.textes[code];
+    return nullptr;
 }
 
 std::span<const TLigneTexte> lignes_textes(int fiche) {

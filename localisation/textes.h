@@ -15,6 +15,7 @@ struct TLigneTexte {
 std::span<const TLigneTexte> lignes_textes(int fiche);
 // Writes the caption of a menu item or of a control.
 void ecrire_titre(TComponent* composant, const char* texte);
-// Writes again, in the language of that code, the caption of the main window's component whose
-// row is named nom: for a caption the game replaced for a while.
-void ecrire_ligne_form1(TComponent* fiche, const char* nom, int code);
+// The text, in the language of that code, of the main window's row named nom (null when none):
+// for a caption the game replaces for a while and writes back on every pass of its loop, so
+// without a search of the window's components by name.
+const char* texte_ligne_form1(const char* nom, int code);
