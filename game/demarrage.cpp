@@ -39,6 +39,7 @@ bool ouvrir_tables_et_images(TForm1* f) {
     taille_hachage = 100;
     marge_hachage = 2;
     if (!initialiser_hachage()) {
+        garder_langue_derniere_partie();
         LoopDriver.Exit(1);
         return false;
     }
@@ -255,6 +256,8 @@ void TForm1::exiter(TObject*, TCloseAction& Action) {
         return;
     }
     arret_recherche = 1;
+    // The title bar is the intro screen's only way out: the language chosen there must last.
+    garder_langue_derniere_partie();
     terminer_programme();
     LoopDriver.Exit(0);
 }

@@ -42,10 +42,14 @@ void poser_reglages(TFichierPartie& f, const TReglagesPartie& r) {
     TInstantane& b = f.instantanes[INSTANTANE_REGLAGES_B];
     poser_entier(a, OCTET_TEMPS_BLANCS, r.nb_minutes);
     poser_entier(a, OCTET_TEMPS_NOIRS, r.taille_hachage);
-    b.depart = r.langue;
+    poser_langue(f, r.langue);
     b.arrivee = r.niveau;
     poser_entier(b, OCTET_TEMPS_BLANCS, r.cadence_temps);
     poser_entier(b, OCTET_TEMPS_NOIRS, r.cadence_limite);
+}
+
+void poser_langue(TFichierPartie& f, uint8_t langue) {
+    f.instantanes[INSTANTANE_REGLAGES_B].depart = langue;
 }
 
 TReglagesPartie lire_reglages(const TFichierPartie& f) {

@@ -49,6 +49,8 @@ struct TReglagesPartie {
 };
 
 void poser_reglages(TFichierPartie& f, const TReglagesPartie& r);
+// The language byte alone: every other byte of the file stays as it was written.
+void poser_langue(TFichierPartie& f, uint8_t langue);
 // taille_hachage is the low 16 bits of its 32-bit field.
 TReglagesPartie lire_reglages(const TFichierPartie& f);
 

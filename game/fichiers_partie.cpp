@@ -232,6 +232,17 @@ bool lire_partie(const char* chemin) {
     return true;
 }
 
+void garder_langue_derniere_partie() {
+    const int code = langue_cochee();
+    const uint8_t voulue = code >= 0 ? static_cast<uint8_t>(code) : langue;
+    const std::string chemin = ResolveFileName("last72.dam");
+    auto image = std::make_unique<TFichierPartie>();
+    if (!charger_fichier_partie(chemin.c_str(), *image)) return;
+    if (lire_reglages(*image).langue == voulue) return;
+    poser_langue(*image, voulue);
+    enregistrer_fichier_partie(chemin.c_str(), *image);
+}
+
 void TForm1::save(TObject*) {
     {
         TDansSousDossier sauve("Sauve");

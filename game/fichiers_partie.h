@@ -54,5 +54,12 @@ bool lire_partie(const char* chemin);
 extern int32_t nb_demi_coups_lus;
 extern int16_t taille_hachage_lue;
 
+// Closing the window saves no game, yet the language chosen comes back at the next start: the
+// language in force goes into the language byte of last72.dam (current folder), every other byte
+// of the file as the last save left it. A file that is missing or cannot be read as a game is
+// left alone, as is one that holds that language already; a failed write is not reported, since
+// the program is ending and nobody asked for a save.
+void garder_langue_derniere_partie();
+
 // Resumes the game of last72.dam in the current (program) folder, its table size included.
 void reprendre_derniere_partie(TForm1* form);

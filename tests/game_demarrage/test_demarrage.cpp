@@ -1,6 +1,8 @@
 // Start-up and shutdown through the intro board buttons, in a copy of the program folder.
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "forms/unit1.h"
 #include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
+#include "game/fichier_partie.h"
 #include "game/fichiers_partie.h"
 #include "game/historique.h"
 #include "localisation/langues.h"
@@ -120,6 +123,68 @@ TEST_F(Depart, QuitKeepsTheGameAndTheLanguageForTheNextStart) {
     attendre_partie(p);
     EXPECT_TRUE(Form1->Nederlands1->Checked);
     EXPECT_EQ(langue, LANGUE_NEERLANDAIS);
+}
+
+std::string octets(const std::filesystem::path& fichier) {
+    std::ifstream f(fichier, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Closed by its title bar, from the intro screen (its only way out) or in a game, the program
+// keeps the language chosen and nothing else: the last game stays as its last save left it.
+TEST_F(Depart, ClosingTheWindowKeepsTheLanguageAndNoGame) {
+    constexpr size_t OCTET_LANGUE = INSTANTANE_REGLAGES_B * sizeof(TInstantane) + 74;
+    struct Cas {
+        const char* quoi;
+        bool jeu;
+        TMenuItem* TForm1::*article;
+        int code;
+    };
+    const Cas cas[] = {
+        {"intro", false, &TForm1::Nederlands1, LANGUE_NEERLANDAIS},
+        {"game", true, &TForm1::Portugues1, LANGUE_PORTUGAIS},
+        {"same language", true, &TForm1::Franais1, LANGUE_FRANCAIS},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const TPartieJouee p = partie_sauvee(LANGUE_FRANCAIS);
+        const std::string avant = octets(dossier.fichier("last72.dam"));
+        ouvrir();
+        if (c.jeu) {
+            demarrer(&TForm1::SpeedButton6);
+            jouer(4);
+            (Form1->*c.article)->Click();
+        } else {
+            Form1->Button7->Click();
+        }
+        Form1->Show();
+        Form1->Close();
+        EXPECT_EQ(LoopDriver.RecordedExit(), 0);
+        fermer();
+
+        std::string attendu = avant;
+        attendu[OCTET_LANGUE] = static_cast<char>(c.code);
+        EXPECT_EQ(octets(dossier.fichier("last72.dam")), attendu);
+        langue = LANGUE_ANGLAIS;
+        ouvrir();
+        EXPECT_TRUE((Form1->*c.article)->Checked);
+        demarrer(&TForm1::SpeedButton7);
+        attendre_partie(p);
+        EXPECT_EQ(langue, c.code);
+        fermer();
+    }
+}
+
+// Without a last game there is nothing to keep the language in: closing writes no file.
+TEST_F(Depart, ClosingWithoutALastGameWritesNone) {
+    std::filesystem::remove(dossier.fichier("last72.dam"));
+    ouvrir();
+    services.boxes.clear(); // the missing file, reported at the activation
+    Form1->Button2->Click();
+    Form1->Show();
+    Form1->Close();
+    EXPECT_EQ(LoopDriver.RecordedExit(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dossier.fichier("last72.dam")));
 }
 
 TEST_F(Depart, NamesOnShowTravelWithTheGame) {
