@@ -32,7 +32,7 @@ AnsiString dans_programme(const AnsiString& nom) {
 // Makes a sub-folder of the program folder current; a missing one raises the file error.
 void entrer_dans(const AnsiString& sous_dossier) {
     const AnsiString dossier = dans_programme(sous_dossier);
-    if (!SetCurrentDir(dossier)) throw EFOpenError("Impossible d'ouvrir le dossier \"" + dossier + "\"");
+    if (!SetCurrentDir(dossier)) throw EFOpenError(LibraryText(ltCannotOpenFolder, dossier));
 }
 
 void noter_dossier_programme() {

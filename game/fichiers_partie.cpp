@@ -201,7 +201,14 @@ bool lire_partie(const char* chemin) {
         if (!derniere) {
             afficher_erreur(IMPOSSIBLE_OUVRIR);
         } else if (!derniere_signalee) {
-            afficher_erreur("Impossible d'ouvrir ce fichier : last72.dam");
+            static const char* const derniere_illisible[NOMBRE_LANGUES] = {
+                "Impossible d'ouvrir ce fichier : last72.dam",
+                "Cannot open this file: last72.dam",
+                "Kan dit bestand niet openen: last72.dam",
+                "Não foi possível abrir este arquivo: last72.dam",
+                "No se puede abrir este archivo: last72.dam",
+                "Impossibile aprire questo file: last72.dam"};
+            afficher_erreur(texte_selon_langue(derniere_illisible));
             derniere_signalee = true;
         }
         return false;

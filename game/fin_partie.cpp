@@ -60,7 +60,7 @@ void noter_match(TForm1* f, int32_t etat) {
     ecrire_ligne_points(lignes, rang_noirs, p.noirs);
     const std::string octets = Utf8ToCp1252(lignes->GetText().str());
     if (!remplacer_fichier(ResolveFileName(FICHIER_POINTS).c_str(), octets.data(), octets.size()))
-        afficher_erreur("Impossible d'écrire le fichier \"points.dat\"");
+        afficher_erreur(LibraryText(ltCannotWriteFile, FICHIER_POINTS).c_str());
 }
 
 } // namespace

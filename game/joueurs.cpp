@@ -45,6 +45,50 @@ void erreur(const AnsiString& texte) {
     afficher_erreur(texte.c_str());
 }
 
+// What can go wrong with the two files, in the six languages.
+const char* const TABLES_DECALEES[NOMBRE_LANGUES] = {
+    "Les fichiers \"%s\" (%d lignes) et \"%s\" (%d lignes) ne vont plus ensemble",
+    "The files \"%s\" (%d lines) and \"%s\" (%d lines) no longer go together",
+    "De bestanden \"%s\" (%d regels) en \"%s\" (%d regels) passen niet meer bij elkaar",
+    "Os arquivos \"%s\" (%d linhas) e \"%s\" (%d linhas) não correspondem mais",
+    "Los archivos \"%s\" (%d líneas) y \"%s\" (%d líneas) ya no se corresponden",
+    "I file \"%s\" (%d righe) e \"%s\" (%d righe) non corrispondono più"};
+const char* const POINTS_NON_ECRITS[NOMBRE_LANGUES] = {
+    "Impossible d'écrire le fichier \"%s\" : \"%s\" a déjà changé",
+    "Cannot write the file \"%s\": \"%s\" has already changed",
+    "Kan het bestand \"%s\" niet schrijven: \"%s\" is al gewijzigd",
+    "Não foi possível gravar o arquivo \"%s\": \"%s\" já foi alterado",
+    "No se puede escribir el archivo \"%s\": \"%s\" ya ha cambiado",
+    "Impossibile scrivere il file \"%s\": \"%s\" è già cambiato"};
+const char* const TABLES_NON_ECRITES[NOMBRE_LANGUES] = {
+    "Impossible d'écrire les fichiers \"%s\" et \"%s\" : rien n'a changé",
+    "Cannot write the files \"%s\" and \"%s\": nothing has changed",
+    "Kan de bestanden \"%s\" en \"%s\" niet schrijven: er is niets gewijzigd",
+    "Não foi possível gravar os arquivos \"%s\" e \"%s\": nada foi alterado",
+    "No se pueden escribir los archivos \"%s\" y \"%s\": no ha cambiado nada",
+    "Impossibile scrivere i file \"%s\" e \"%s\": non è cambiato nulla"};
+const char* const TABLES_CHANGEES[NOMBRE_LANGUES] = {
+    "Les fichiers \"%s\" et \"%s\" ont changé depuis l'ouverture de ce dialogue",
+    "The files \"%s\" and \"%s\" have changed since this dialog was opened",
+    "De bestanden \"%s\" en \"%s\" zijn gewijzigd sinds dit venster werd geopend",
+    "Os arquivos \"%s\" e \"%s\" foram alterados desde a abertura desta janela",
+    "Los archivos \"%s\" y \"%s\" han cambiado desde que se abrió este cuadro",
+    "I file \"%s\" e \"%s\" sono cambiati dall'apertura di questa finestra"};
+const char* const POINTS_ILLISIBLES[NOMBRE_LANGUES] = {
+    "Le classement de la ligne %d de \"%s\" n'est pas un nombre de 1 à 9999",
+    "The rating on line %d of \"%s\" is not a number from 1 to 9999",
+    "De rating op regel %d van \"%s\" is geen getal van 1 tot 9999",
+    "O rating da linha %d de \"%s\" não é um número de 1 a 9999",
+    "La clasificación de la línea %d de \"%s\" no es un número de 1 a 9999",
+    "Il punteggio della riga %d di \"%s\" non è un numero da 1 a 9999"};
+const char* const JOUEUR_DEPLACE[NOMBRE_LANGUES] = {
+    "Le fichier \"%s\" a changé : choisissez le joueur à nouveau",
+    "The file \"%s\" has changed: choose the player again",
+    "Het bestand \"%s\" is gewijzigd: kies de speler opnieuw",
+    "O arquivo \"%s\" foi alterado: escolha o jogador de novo",
+    "El archivo \"%s\" ha cambiado: elija de nuevo al jugador",
+    "Il file \"%s\" è cambiato: scegli di nuovo il giocatore"};
+
 // The name fields and their labels: the bare name on the clock panel, "name : " on the 3D view.
 void nommer(TForm1* f, int camp, const AnsiString& texte) {
     const std::string nom = nom_pour_fichier(texte);
@@ -157,14 +201,13 @@ int32_t rang_humain_match(int32_t selection, int32_t precedent_humain, int32_t p
 bool lire_table_joueurs(TStrings& noms, TStrings& points) {
     for (const char* nom : {FICHIER_JOUEURS, FICHIER_CLASSEMENTS}) {
         if (!lire_liste(nom, nom == FICHIER_JOUEURS ? noms : points)) {
-            erreur(AnsiString("Impossible d'ouvrir le fichier \"") + nom + "\"");
+            erreur(LibraryText(ltCannotOpenFile, nom));
             return false;
         }
     }
     if (noms.Count == 0 || noms.Count != points.Count) {
-        erreur(
-            AnsiString::Format("Les fichiers \"%s\" (%d lignes) et \"%s\" (%d lignes) ne vont plus ensemble",
-                               FICHIER_JOUEURS, noms.Count.get(), FICHIER_CLASSEMENTS, points.Count.get()));
+        erreur(AnsiString::Format(texte_selon_langue(TABLES_DECALEES), FICHIER_JOUEURS, noms.Count.get(),
+                                  FICHIER_CLASSEMENTS, points.Count.get()));
         return false;
     }
     return true;
@@ -180,13 +223,12 @@ bool ecrire_table_joueurs(const TStrings& noms, const TStrings& points) {
     if (remplacer_fichier(chemin_noms.c_str(), octets_noms.data(), octets_noms.size())) {
         if (remplacer_fichier(chemin_points.c_str(), octets_points.data(), octets_points.size())) return true;
         if (!avait || !remplacer_fichier(chemin_noms.c_str(), ancien.data(), ancien.size())) {
-            erreur(AnsiString::Format("Impossible d'écrire le fichier \"%s\" : \"%s\" a déjà changé",
-                                      FICHIER_CLASSEMENTS, FICHIER_JOUEURS));
+            erreur(AnsiString::Format(texte_selon_langue(POINTS_NON_ECRITS), FICHIER_CLASSEMENTS,
+                                      FICHIER_JOUEURS));
             return false;
         }
     }
-    erreur(AnsiString::Format("Impossible d'écrire les fichiers \"%s\" et \"%s\" : rien n'a changé",
-                              FICHIER_JOUEURS, FICHIER_CLASSEMENTS));
+    erreur(AnsiString::Format(texte_selon_langue(TABLES_NON_ECRITES), FICHIER_JOUEURS, FICHIER_CLASSEMENTS));
     return false;
 }
 
@@ -245,18 +287,16 @@ void TForm1::BitBtn16Click(TObject*) {
         if (!lire_table_joueurs(noms, points)) return;
         const int32_t n = noms.Count;
         if (ListBox12->Items->Count != n || ListBox14->Items->Count != n) {
-            erreur(AnsiString::Format(
-                "Les fichiers \"%s\" et \"%s\" ont changé depuis l'ouverture de ce dialogue", FICHIER_JOUEURS,
-                FICHIER_CLASSEMENTS));
+            erreur(AnsiString::Format(texte_selon_langue(TABLES_CHANGEES), FICHIER_JOUEURS,
+                                      FICHIER_CLASSEMENTS));
             return;
         }
         if (!inconnu && h >= n) return;
         for (int32_t rang : {0, inconnu ? 0 : h}) {
             int32_t p = 0;
             if (!lire_points(ListBox12->Items->Strings[rang], p)) {
-                erreur(AnsiString::Format(
-                    "Le classement de la ligne %d de \"%s\" n'est pas un nombre de 1 à 9999", rang + 1,
-                    FICHIER_CLASSEMENTS));
+                erreur(
+                    AnsiString::Format(texte_selon_langue(POINTS_ILLISIBLES), rang + 1, FICHIER_CLASSEMENTS));
                 return;
             }
             (rang == 0 ? points_ordinateur : points_humain) = p;
@@ -381,8 +421,7 @@ void TForm1::BitBtn20Click(TObject*) {
     if (i > 0 && lire_table_joueurs(noms, points)) {
         // The line shown must still be that player's.
         if (i >= noms.Count || noms.Strings[i] != ListBox15->Items->Strings[i]) {
-            erreur(AnsiString::Format("Le fichier \"%s\" a changé : choisissez le joueur à nouveau",
-                                      FICHIER_JOUEURS));
+            erreur(AnsiString::Format(texte_selon_langue(JOUEUR_DEPLACE), FICHIER_JOUEURS));
             ListBox15->Items->Assign(noms);
         } else {
             noms.Delete(i);

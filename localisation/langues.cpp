@@ -21,6 +21,8 @@ TMenuItem* article_langue(int code) {
 }
 
 int langue_cochee() {
+    // Without the window (a file reader run on its own) no language is checked.
+    if (!Form1) return -1;
     for (int code = 0; code < NOMBRE_LANGUES; ++code)
         if (article_langue(code)->Checked) return code;
     return -1;
@@ -28,9 +30,15 @@ int langue_cochee() {
 
 int derniere_langue_cochee() {
     int choisie = LANGUE_FRANCAIS;
+    if (!Form1) return choisie;
     for (int code = LANGUE_ANGLAIS; code < NOMBRE_LANGUES; ++code)
         if (article_langue(code)->Checked) choisie = code;
     return choisie;
+}
+
+const char* texte_selon_langue(const char* const (&textes)[NOMBRE_LANGUES]) {
+    const int code = langue_cochee();
+    return textes[code < 0 ? LANGUE_FRANCAIS : code];
 }
 
 void decocher_langues() {

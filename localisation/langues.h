@@ -19,14 +19,17 @@ constexpr int NOMBRE_LANGUES = 6;
 // Mirrors the checked item of the language menu so that the choice travels in game files.
 extern uint8_t langue;
 
-// The code of the language item that bears the check mark, -1 when none does. Texts chosen at
-// run time follow this, never `langue`.
+// The code of the language item that bears the check mark, -1 when none does (or there is no
+// window). Texts chosen at run time follow this, never `langue`.
 int langue_cochee();
 // The six language items of Form1, indexed by language code.
 TMenuItem* article_langue(int code);
 // The code of the last checked language item, French when none is: a caption chosen so always
 // follows a checked language.
 int derniere_langue_cochee();
+// The one of six literals, by language code, that the checked language item names; French while
+// none is checked. For the messages built at run time.
+const char* texte_selon_langue(const char* const (&textes)[NOMBRE_LANGUES]);
 // Checks the item of that code alone and puts the interface in its language, as a click on the
 // item does; another code changes nothing.
 void choisir_article_langue(int code);

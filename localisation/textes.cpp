@@ -313,6 +313,61 @@ const TLigneTexte lignes_form1[] = {
     {"Learn_no", {"Non", "No", "No", "No", "No", "No"}},
     {"Match1", {"Match", "Match", "Match", "Match", "Torneo", "Match"}},
     {"Label77", {nullptr, "", "", "", "", ""}},
+
+    // Controls of the layout that have no text of their own in the rows above
+    {"Label26", {"Blancs :", "White:", "Wit:", "Brancas:", "Blancas:", "Bianco:"}},
+    {"Label27", {"Noirs :", "Black:", "Zwart:", "Pretas:", "Negras:", "Nero:"}},
+    {"Label28", {"minutes", "minutes", "minuten", "minutos", "minutos", "minuti"}},
+    {"Annul_nul", {"Annuler", "Cancel", "Annuleren", "Cancelar", "Cancelar", "Annulla"}},
+    {"ListeCancel", {"Annuler", "Cancel", "Annuleren", "Cancelar", "Cancelar", "Annulla"}},
+};
+
+// Tooltips of the set-up palette.
+const TLigneTexte bulles_form1[] = {
+    {"SpeedButton10",
+     {"Pion blanc", "White man", "Witte schijf", "Pedra branca", "Peón blanco", "Pedina bianca"}},
+    {"SpeedButton11",
+     {"Dame blanche", "White king", "Witte dam", "Dama branca", "Dama blanca", "Dama bianca"}},
+    {"SpeedButton12",
+     {"Pion noir", "Black man", "Zwarte schijf", "Pedra preta", "Peón negro", "Pedina nera"}},
+    {"SpeedButton13", {"Dame noire", "Black king", "Zwarte dam", "Dama preta", "Dama negra", "Dama nera"}},
+    {"SpeedButton14",
+     {"Case vide", "Empty square", "Leeg veld", "Casa vazia", "Casilla vacía", "Casella vuota"}},
+};
+
+// The class library's own texts, in the order of TLibraryText.
+const char* const textes_bibliotheque[NOMBRE_LANGUES][ltLibraryTextCount] = {
+    {"Erreur inattendue", "Aide", "Page d'aide introuvable : %1", "Fichier introuvable : %1",
+     "Impossible d'ouvrir le fichier \"%1\"", "Impossible d'ouvrir le dossier \"%1\"",
+     "Dossier introuvable : %1", "Impossible de créer le fichier \"%1\"",
+     "Impossible d'écrire le fichier \"%1\"", "Image invalide : \"%1\"", "Indice de liste hors limites (%1)",
+     "'%1' n'est pas un nombre entier valide", "'%1' n'est pas un nombre valide"},
+    {"Unexpected error", "Help", "Help page not found: %1", "File not found: %1",
+     "Cannot open the file \"%1\"", "Cannot open the folder \"%1\"", "Folder not found: %1",
+     "Cannot create the file \"%1\"", "Cannot write the file \"%1\"", "Invalid picture: \"%1\"",
+     "List index out of bounds (%1)", "'%1' is not a valid whole number", "'%1' is not a valid number"},
+    {"Onverwachte fout", "Help", "Helppagina niet gevonden: %1", "Bestand niet gevonden: %1",
+     "Kan het bestand \"%1\" niet openen", "Kan de map \"%1\" niet openen", "Map niet gevonden: %1",
+     "Kan het bestand \"%1\" niet aanmaken", "Kan het bestand \"%1\" niet schrijven",
+     "Ongeldige afbeelding: \"%1\"", "Lijstindex buiten bereik (%1)", "'%1' is geen geldig geheel getal",
+     "'%1' is geen geldig getal"},
+    {"Erro inesperado", "Ajuda", "Página de ajuda não encontrada: %1", "Arquivo não encontrado: %1",
+     "Não foi possível abrir o arquivo \"%1\"", "Não foi possível abrir a pasta \"%1\"",
+     "Pasta não encontrada: %1", "Não foi possível criar o arquivo \"%1\"",
+     "Não foi possível gravar o arquivo \"%1\"", "Imagem inválida: \"%1\"",
+     "Índice de lista fora dos limites (%1)", "'%1' não é um número inteiro válido",
+     "'%1' não é um número válido"},
+    {"Error inesperado", "Ayuda", "Página de ayuda no encontrada: %1", "Archivo no encontrado: %1",
+     "No se puede abrir el archivo \"%1\"", "No se puede abrir la carpeta \"%1\"",
+     "Carpeta no encontrada: %1", "No se puede crear el archivo \"%1\"",
+     "No se puede escribir el archivo \"%1\"", "Imagen no válida: \"%1\"",
+     "Índice de lista fuera de límites (%1)", "'%1' no es un número entero válido",
+     "'%1' no es un número válido"},
+    {"Errore imprevisto", "Aiuto", "Pagina della guida non trovata: %1", "File non trovato: %1",
+     "Impossibile aprire il file \"%1\"", "Impossibile aprire la cartella \"%1\"", "Cartella non trovata: %1",
+     "Impossibile creare il file \"%1\"", "Impossibile scrivere il file \"%1\"",
+     "Immagine non valida: \"%1\"", "Indice di lista fuori dai limiti (%1)",
+     "'%1' non è un numero intero valido", "'%1' non è un numero valido"},
 };
 
 const TLigneTexte lignes_ouvertures[] = {
@@ -365,6 +420,8 @@ void ecrire_ligne(TComponent* fiche, const TLigneTexte& ligne, int code) {
 
 void traduire(int code) {
     for (const TLigneTexte& l : lignes_form1) ecrire_ligne(Form1, l, code);
+    for (const TLigneTexte& l : bulles_form1)
+        if (auto* c = dynamic_cast<TControl*>(Form1->FindComponent(l.nom))) c->Hint = l.textes[code];
     traduire_deux_etats(Form1->Bas_Haut, PANNEAU_BAS_HAUT, code);
     traduire_deux_etats(Form1->Couleurjoue, PANNEAU_COULEUR_JOUE, code);
     traduire_deux_etats(Form1->Couleurordi, PANNEAU_COULEUR_ORDI, code);
@@ -375,6 +432,7 @@ void traduire(int code) {
         ecrire_ligne(Form3, l, code);
     }
     for (const TLigneTexte& l : lignes_form4) ecrire_ligne(Form4, l, code);
+    SetLibraryTexts(textes_bibliotheque[code]);
 }
 
 } // namespace
@@ -390,6 +448,10 @@ const char* texte_ligne_form1(const char* nom, int code) {
     for (const TLigneTexte& l : lignes_form1)
         if (std::strcmp(l.nom, nom) == 0) return l.textes[code];
     return nullptr;
+}
+
+std::span<const TLigneTexte> bulles_textes() {
+    return bulles_form1;
 }
 
 std::span<const TLigneTexte> lignes_textes(int fiche) {

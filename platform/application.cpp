@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -60,7 +61,7 @@ void guarded(const std::function<void()>& f) {
         }
     } catch (...) {
         try {
-            show_escaped("Erreur inattendue");
+            show_escaped(LibraryText(ltUnexpectedError).c_str());
         } catch (...) {
         }
     }
@@ -199,6 +200,42 @@ AnsiString QtLanguage() {
     return g_qt_language;
 }
 
+namespace {
+const char* const g_french_texts[ltLibraryTextCount] = {
+    "Erreur inattendue",
+    "Aide",
+    "Page d'aide introuvable : %1",
+    "Fichier introuvable : %1",
+    "Impossible d'ouvrir le fichier \"%1\"",
+    "Impossible d'ouvrir le dossier \"%1\"",
+    "Dossier introuvable : %1",
+    "Impossible de créer le fichier \"%1\"",
+    "Impossible d'écrire le fichier \"%1\"",
+    "Image invalide : \"%1\"",
+    "Indice de liste hors limites (%1)",
+    "'%1' n'est pas un nombre entier valide",
+    "'%1' n'est pas un nombre valide",
+};
+const char* g_library_texts[ltLibraryTextCount];
+QPlainTextEdit* g_text_viewer = nullptr;
+QTextBrowser* g_help_viewer = nullptr;
+QString g_help_missing; // the page the help viewer reports missing, empty while it shows one
+void title_help_viewer();
+} // namespace
+
+AnsiString LibraryText(TLibraryText text, const AnsiString& arg) {
+    const char* t = g_library_texts[text] ? g_library_texts[text] : g_french_texts[text];
+    std::string s = t;
+    const size_t at = s.find("%1");
+    if (at != std::string::npos) s.replace(at, 2, arg.str());
+    return AnsiString(std::move(s));
+}
+
+void SetLibraryTexts(const char* const (&texts)[ltLibraryTextCount]) {
+    std::copy(std::begin(texts), std::end(texts), g_library_texts);
+    if (g_help_viewer) title_help_viewer();
+}
+
 void InitializeApplication(int& argc, char** argv) {
     if (!QApplication::instance()) new QApplication(argc, argv);
     if (!Application) Application = new TApplication();
@@ -264,7 +301,7 @@ QString text_of(const std::string& bytes) {
 // Text files show in a read-only window of the program's own, like the help pages: no other
 // program (and no shell) is started, so it works on every desktop.
 void real_text_viewer(const AnsiString& file) {
-    static QPlainTextEdit* viewer = nullptr;
+    QPlainTextEdit*& viewer = g_text_viewer;
     if (!viewer) {
         viewer = new QPlainTextEdit();
         viewer->setReadOnly(true);
@@ -279,15 +316,27 @@ void real_text_viewer(const AnsiString& file) {
         viewer->setPlainText(
             text_of(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
     } else {
-        viewer->setPlainText(QString("Fichier introuvable : %1").arg(QString::fromStdString(path)));
+        viewer->setPlainText(ToQString(LibraryText(ltFileMissing, AnsiString(path))));
     }
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
 }
 
+// The help viewer's title and, for a page that is missing, its notice, in the texts in force.
+void title_help_viewer() {
+    QTextBrowser* viewer = g_help_viewer;
+    const QString help = ToQString(LibraryText(ltHelp));
+    viewer->setWindowTitle(Application ? ToQString(Application->Title) + " - " + help : help);
+    if (!g_help_missing.isEmpty())
+        viewer->setHtml(
+            QString("<h2>%1</h2><p>%2</p>")
+                .arg(help.toHtmlEscaped(),
+                     ToQString(LibraryText(ltHelpPageMissing, FromQString(g_help_missing))).toHtmlEscaped()));
+}
+
 void real_help(const AnsiString& page) {
-    static QTextBrowser* viewer = nullptr;
+    QTextBrowser*& viewer = g_help_viewer;
     if (page.IsEmpty()) {
         if (viewer) viewer->close();
         return;
@@ -298,15 +347,15 @@ void real_help(const AnsiString& page) {
         viewer->setOpenLinks(true);
         viewer->resize(760, 560);
     }
-    viewer->setWindowTitle(Application ? ToQString(Application->Title) + " - Aide" : QString("Aide"));
     QString path = QString::fromStdString(ResolveFileName(page));
     if (QFileInfo::exists(path)) {
+        g_help_missing.clear();
         viewer->setSearchPaths({QFileInfo(path).absolutePath()});
         viewer->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     } else {
-        viewer->setHtml(
-            QString("<h2>Aide</h2><p>Page d'aide introuvable : %1</p>").arg(path.toHtmlEscaped()));
+        g_help_missing = path;
     }
+    title_help_viewer();
     viewer->show();
     viewer->raise();
 }

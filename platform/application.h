@@ -77,6 +77,28 @@ void InitializeApplication(int& argc, char** argv);
 void SetQtLanguage(const AnsiString& locale);
 AnsiString QtLanguage();
 
+// The class library's own texts, shown in its message boxes and viewers: French until the
+// interface gives those of its language. "%1" in a text stands for the name or value it reports.
+enum TLibraryText {
+    ltUnexpectedError,
+    ltHelp,             // the help viewer's title after the application's, and its heading
+    ltHelpPageMissing,  // %1: the page
+    ltFileMissing,      // the text viewer; %1: the file
+    ltCannotOpenFile,   // %1: the file
+    ltCannotOpenFolder, // %1: the folder
+    ltFolderMissing,    // %1: the folder
+    ltCannotCreateFile, // %1: the file
+    ltCannotWriteFile,  // %1: the file
+    ltInvalidPicture,   // %1: the file
+    ltListIndex,        // %1: the index
+    ltNotAnInteger,     // %1: the text
+    ltNotANumber,       // %1: the text
+    ltLibraryTextCount
+};
+AnsiString LibraryText(TLibraryText text, const AnsiString& arg = AnsiString());
+// Replaces every text at once; an open help or text viewer takes the new title at once.
+void SetLibraryTexts(const char* const (&texts)[ltLibraryTextCount]);
+
 // ---------------------------------------------------------------------------------------------
 // Services. Each is a replaceable function; TTestServices swaps in recording doubles.
 struct TServices {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/application.h"
+
 TComponent::TComponent(TComponent* AOwner)
     : Name([this] { return name_; }, [this](const AnsiString& v) { name_ = v; }),
       Tag([this] { return tag_; }, [this](const int& v) { tag_ = v; }), owner_(AOwner) {
@@ -51,8 +53,7 @@ TStrings::TStrings()
       Text([this] { return GetText(); }, [this](const AnsiString& v) { SetText(v); }) {}
 
 void TStrings::CheckIndex(int index, int limit) const {
-    if (index < 0 || index >= limit)
-        throw EStringListError("Indice de liste hors limites (" + AnsiString(index) + ")");
+    if (index < 0 || index >= limit) throw EStringListError(LibraryText(ltListIndex, AnsiString(index)));
 }
 
 int TStrings::IndexOf(const AnsiString& s) const {
@@ -116,7 +117,7 @@ void TStrings::SetText(const AnsiString& text) {
 }
 
 void TStrings::LoadFromFile(const AnsiString& name) {
-    const AnsiString error = "Impossible d'ouvrir le fichier \"" + name + "\"";
+    const AnsiString error = LibraryText(ltCannotOpenFile, name);
     const std::string path = ResolveFileName(name);
     // A folder opens as a stream on this system, and reading it throws the library's own error.
     if (!FileExists(AnsiString(path))) throw EFOpenError(error);
@@ -143,13 +144,13 @@ void ReplaceFileContents(const AnsiString& name, const std::string& bytes) {
     const QFileInfo info(path);
     const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.exists() && (!info.isFile() || !(info.permissions() & writable) || !info.isWritable()))
-        throw EFCreateError("Impossible de créer le fichier \"" + name + "\"");
+        throw EFCreateError(LibraryText(ltCannotCreateFile, name));
     QSaveFile out(path);
     const bool ok =
         out.open(QIODevice::WriteOnly) &&
         out.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
         out.commit();
-    if (!ok) throw EFCreateError("Impossible d'écrire le fichier \"" + name + "\"");
+    if (!ok) throw EFCreateError(LibraryText(ltCannotWriteFile, name));
 }
 
 // ---------------------------------------------------------------------------------------------

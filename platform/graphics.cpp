@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/application.h"
 #include "platform/qt_bridge.h"
 
 QFont ToQFont(const TFont& f) {
@@ -157,11 +158,11 @@ void TBitmap::StretchDrawOn(QPainter& p, const TRect& r) const {
 
 void TBitmap::LoadFromFile(const AnsiString& name) {
     std::string path = ResolveFileName(name);
-    if (!FileExists(AnsiString(path))) throw EFOpenError("Impossible d'ouvrir le fichier \"" + name + "\"");
+    if (!FileExists(AnsiString(path))) throw EFOpenError(LibraryText(ltCannotOpenFile, name));
     QImageReader reader(QString::fromStdString(path));
     reader.setDecideFormatFromContent(true);
     QImage img = reader.read();
-    if (img.isNull()) throw EInvalidGraphic("Image invalide : \"" + name + "\"");
+    if (img.isNull()) throw EInvalidGraphic(LibraryText(ltInvalidPicture, name));
     img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     // Loading the picture already shown leaves it alone: nothing to repaint.
     if (img == *image_) return;
@@ -184,7 +185,7 @@ void TBitmap::SaveToFile(const AnsiString& name, const char* format) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (image_->isNull() || !buffer.open(QIODevice::WriteOnly) || !img.save(&buffer, fmt))
-        throw EFCreateError("Impossible de créer le fichier \"" + name + "\"");
+        throw EFCreateError(LibraryText(ltCannotCreateFile, name));
     ReplaceFileContents(AnsiString(path), bytes.toStdString());
 }
 

@@ -12,6 +12,8 @@
 #include <strings.h>
 #include <vector>
 
+#include "platform/application.h"
+
 AnsiString::AnsiString(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%g", v);
@@ -93,7 +95,7 @@ static bool parse_int(const std::string& s, int& out) {
 
 int AnsiString::ToInt() const {
     int v = 0;
-    if (!parse_int(s_, v)) throw EConvertError("'" + *this + "' n'est pas un nombre entier valide");
+    if (!parse_int(s_, v)) throw EConvertError(LibraryText(ltNotAnInteger, *this));
     return v;
 }
 
@@ -105,7 +107,7 @@ int AnsiString::ToIntDef(int def) const {
 double AnsiString::ToDouble() const {
     char* end = nullptr;
     double v = std::strtod(s_.c_str(), &end);
-    if (end == s_.c_str()) throw EConvertError("'" + *this + "' n'est pas un nombre valide");
+    if (end == s_.c_str()) throw EConvertError(LibraryText(ltNotANumber, *this));
     return v;
 }
 
@@ -339,7 +341,7 @@ AnsiString ChangeFileExt(const AnsiString& name, const AnsiString& ext) {
 }
 
 TCurrentDirScope::TCurrentDirScope(const AnsiString& dir) : saved_(GetCurrentDir()) {
-    if (!SetCurrentDir(dir)) throw EFOpenError("Dossier introuvable : " + dir);
+    if (!SetCurrentDir(dir)) throw EFOpenError(LibraryText(ltFolderMissing, dir));
 }
 
 TCurrentDirScope::~TCurrentDirScope() {

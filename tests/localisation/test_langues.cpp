@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTextBrowser>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "forms/unit3.h"
 #include "forms/unit4.h"
+#include "game/joueurs.h"
 #include "localisation/langues.h"
 #include "localisation/textes.h"
 #include "tests/commun/dossier_temporaire.h"
@@ -36,6 +41,7 @@ protected:
         langue = LANGUE_FRANCAIS;
     }
     void TearDown() override {
+        traduire_en_francais(); // the class library's texts outlive the windows
         delete Form4;
         delete Form3;
         delete Form2;
@@ -152,6 +158,8 @@ TEST_F(Langues, EverySetterWritesEveryRow) {
                 }
             }
         }
+        for (const TLigneTexte& l : bulles_textes())
+            EXPECT_EQ(dynamic_cast<TControl*>(Form1->FindComponent(l.nom))->Hint, l.textes[code]) << l.nom;
         EXPECT_FALSE(titre(Form2, "Fiche_Ouvertures").IsEmpty());
         EXPECT_NE(titre(Form2, "Fiche_Ouvertures"), titre(Form3, "Fiche_Ouvertures"));
         EXPECT_FALSE(Form4->BitBtn1->Caption.IsEmpty());
@@ -260,6 +268,69 @@ TEST_F(Langues, HelpPagesFollowTheCheckMark) {
         EXPECT_EQ(services_.help_pages.back(), dossier_ + "/" + c.regles);
         EXPECT_EQ(ChangeFileExt(Application->HelpFile, ".html"), c.regles) << "the last request stays set";
     }
+}
+
+QTextBrowser* visionneuse_aide() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<QTextBrowser*>(w)) return t;
+    return nullptr;
+}
+
+// The texts the window adds to its designed ones, the class library's own and a message built at
+// run time, each in the language chosen, switched with it; the help viewer already open takes its
+// new title.
+TEST_F(Langues, AddedTextsFollowTheLanguage) {
+    struct Cas {
+        TMenuItem* TForm1::*article;
+        const char *blancs, *noirs, *minutes, *annuler, *dame_noire, *aide, *page_absente, *decales;
+    };
+    const Cas cas[] = {
+        {&TForm1::Franais1, "Blancs :", "Noirs :", "minutes", "Annuler", "Dame noire", "Aide",
+         "Page d'aide introuvable : ",
+         "Les fichiers \"joueurs.dat\" (2 lignes) et \"points.dat\" (1 lignes) ne vont plus ensemble"},
+        {&TForm1::English1, "White:", "Black:", "minutes", "Cancel", "Black king", "Help",
+         "Help page not found: ",
+         "The files \"joueurs.dat\" (2 lines) and \"points.dat\" (1 lines) no longer go together"},
+        {&TForm1::Nederlands1, "Wit:", "Zwart:", "minuten", "Annuleren", "Zwarte dam", "Help",
+         "Helppagina niet gevonden: ",
+         "De bestanden \"joueurs.dat\" (2 regels) en \"points.dat\" (1 regels) passen niet meer bij elkaar"},
+        {&TForm1::Portugues1, "Brancas:", "Pretas:", "minutos", "Cancelar", "Dama preta", "Ajuda",
+         "Página de ajuda não encontrada: ",
+         "Os arquivos \"joueurs.dat\" (2 linhas) e \"points.dat\" (1 linhas) não correspondem mais"},
+        {&TForm1::Espanol1, "Blancas:", "Negras:", "minutos", "Cancelar", "Dama negra", "Ayuda",
+         "Página de ayuda no encontrada: ",
+         "Los archivos \"joueurs.dat\" (2 líneas) y \"points.dat\" (1 líneas) ya no se corresponden"},
+        {&TForm1::Italiano1, "Bianco:", "Nero:", "minuti", "Annulla", "Dama nera", "Aiuto",
+         "Pagina della guida non trovata: ",
+         "I file \"joueurs.dat\" (2 righe) e \"points.dat\" (1 righe) non corrispondono più"},
+    };
+    Application->Title = "Dalvor3D Analyse";
+    std::ofstream(fs::path(dossier_) / "joueurs.dat", std::ios::binary) << "Dalvor\r\nAlice\r\n";
+    std::ofstream(fs::path(dossier_) / "points.dat", std::ios::binary) << "2050\r\n";
+    const std::string absente = dossier_ + "/absente.html";
+    RealServices().ShowHelp(AnsiString(absente));
+    QTextBrowser* aide = visionneuse_aide();
+    ASSERT_TRUE(aide);
+    for (int passe = 0; passe < 2; ++passe)
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.blancs);
+            (Form1->*c.article)->Click();
+            EXPECT_EQ(Form1->Label26->Caption, c.blancs);
+            EXPECT_EQ(Form1->Label27->Caption, c.noirs);
+            EXPECT_EQ(Form1->Label28->Caption, c.minutes);
+            EXPECT_EQ(Form1->Annul_nul->Caption, c.annuler) << "the draw offer";
+            EXPECT_EQ(Form1->ListeCancel->Caption, c.annuler) << "the game list of a text file";
+            EXPECT_EQ(Form1->SpeedButton13->Hint, c.dame_noire);
+            EXPECT_EQ(aide->windowTitle().toStdString(), std::string("Dalvor3D Analyse - ") + c.aide);
+            EXPECT_EQ(aide->toPlainText().toStdString(),
+                      std::string(c.aide) + "\n" + c.page_absente + absente);
+            services_.boxes.clear();
+            TStringList noms, points;
+            EXPECT_FALSE(lire_table_joueurs(noms, points));
+            ASSERT_EQ(services_.boxes.size(), 1u);
+            EXPECT_EQ(services_.boxes[0].text, c.decales);
+        }
+    RealServices().ShowHelp("");
 }
 
 // Every page the help items can name is delivered into the program folder.
