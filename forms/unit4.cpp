@@ -19,11 +19,14 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
         const char* titre;
         int gauche;
     };
+    // The row spans the list; each button holds the longest of its captions in the six languages
+    // ("Afdrukken analyse", "Modifica l'analisi", "Final de analisis").
+    constexpr int LARGEUR_BOUTON = 131;
     for (const Bouton& x :
-         {Bouton{&BitBtn1, "BitBtn1", "Suivant", 32}, Bouton{&BitBtn2, "BitBtn2", "Editer analyse", 184},
-          Bouton{&BitBtn3, "BitBtn3", "Imprimer analyse", 328},
-          Bouton{&BitBtn4, "BitBtn4", "Fin analyse", 480}}) {
-        *x.b = creer<TBitBtn>(this, this, x.nom, x.gauche, 216, 97, 25);
+         {Bouton{&BitBtn1, "BitBtn1", "Suivant", 8}, Bouton{&BitBtn2, "BitBtn2", "Editer analyse", 154},
+          Bouton{&BitBtn3, "BitBtn3", "Imprimer analyse", 300},
+          Bouton{&BitBtn4, "BitBtn4", "Fin analyse", 446}}) {
+        *x.b = creer<TBitBtn>(this, this, x.nom, x.gauche, 216, LARGEUR_BOUTON, 25);
         (*x.b)->Caption = x.titre;
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTextBrowser>
 
 #include <cstdlib>
@@ -331,6 +332,18 @@ TEST_F(Langues, AddedTextsFollowTheLanguage) {
             EXPECT_EQ(services_.boxes[0].text, c.decales);
         }
     RealServices().ShowHelp("");
+}
+
+// The analysis window's buttons hold their longest caption in every language.
+TEST_F(Langues, AnalysisButtonsHoldTheirCaptions) {
+    for (int code = 0; code < NOMBRE_LANGUES; ++code)
+        for (TBitBtn* b : {Form4->BitBtn1, Form4->BitBtn2, Form4->BitBtn3, Form4->BitBtn4}) {
+            appliquer(code);
+            auto* bouton = static_cast<QPushButton*>(b->Widget());
+            EXPECT_LE(bouton->sizeHint().width(), b->Width) << code << " " << b->Caption.get().str();
+        }
+    const int droite = Form4->BitBtn4->Left + Form4->BitBtn4->Width;
+    EXPECT_LE(droite, Form4->ClientWidth) << "the row stays inside the window";
 }
 
 // Every page the help items can name is delivered into the program folder.
