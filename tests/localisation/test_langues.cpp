@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "forms/unit1.h"
@@ -346,12 +349,23 @@ TEST_F(Langues, AnalysisButtonsHoldTheirCaptions) {
     EXPECT_LE(droite, Form4->ClientWidth) << "the row stays inside the window";
 }
 
-// Every page the help items can name is delivered into the program folder.
-TEST(PagesAide, EveryNamedPageExists) {
+// Every page the help items can name is delivered into the program folder, and each of its
+// contents links leads to a section of that page.
+TEST(PagesAide, EveryNamedPageExistsAndItsLinksLead) {
     for (const char* page :
          {"Dalvor.html", "Dalvor_e.html", "Dalvor_nl.html", "Dalvor_p.html", "Dalvor_es.html",
-          "Vovadaz_f.html", "Vovadaz_e.html", "Vovadaz_nl.html", "Vovadaz_p.html"})
-        EXPECT_TRUE(fs::exists(fs::path(DOSSIER_PROGRAMME) / page)) << page;
+          "Vovadaz_f.html", "Vovadaz_e.html", "Vovadaz_nl.html", "Vovadaz_p.html"}) {
+        SCOPED_TRACE(page);
+        std::ifstream f(fs::path(DOSSIER_PROGRAMME) / page);
+        ASSERT_TRUE(f);
+        const std::string texte{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        std::set<std::string> sections;
+        const std::regex section(R"re(id="([^"]+)")re"), lien(R"re(href="#([^"]+)")re");
+        for (std::sregex_iterator i(texte.begin(), texte.end(), section), fin; i != fin; ++i)
+            sections.insert((*i)[1]);
+        for (std::sregex_iterator i(texte.begin(), texte.end(), lien), fin; i != fin; ++i)
+            EXPECT_TRUE(sections.count((*i)[1])) << (*i)[1];
+    }
 }
 
 } // namespace
