@@ -969,7 +969,14 @@ public:
     void Delete(int i) override {
         CheckIndex(i, GetCount());
         QSignalBlocker block(list());
+        // Qt would make the next line the current one; the deleted line leaves none selected, so
+        // that a command on the selection never reaches a line the user did not pick.
+        const bool was_current = list()->currentRow() == i;
         delete list()->takeItem(i);
+        if (was_current) {
+            list()->setCurrentRow(-1);
+            list()->clearSelection();
+        }
     }
     void Clear() override {
         if (!list()) return;
