@@ -198,9 +198,10 @@ void TControl::ApplyFont() {
     if (!widget_) return;
     widget_->setFont(ToQFont(*font_));
     QPalette pal = widget_->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(font_->Color));
-    pal.setColor(QPalette::ButtonText, ToQColor(font_->Color));
-    pal.setColor(QPalette::Text, ToQColor(font_->Color));
+    // The disabled group keeps its grey, also for the children (the menu bar among them).
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            pal.setColor(g, r, ToQColor(font_->Color));
     widget_->setPalette(pal);
 }
 
