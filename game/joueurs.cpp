@@ -338,6 +338,8 @@ void TForm1::RamenerDalClick(TObject*) {
 }
 
 void TForm1::Match21Click(TObject*) {
+    // A name typed before a cancel is not the next one's beginning.
+    Joueur->Clear();
     Nouveau_joueur->Visible = true;
     Nouveau_joueur->BringToFront();
     TStringList noms, points;
@@ -365,6 +367,8 @@ void TForm1::OClick(TObject*) {
 }
 
 void TForm1::Effacerunjoueur1Click(TObject*) {
+    // The list comes back without a selection: no name of an earlier pick stands above it.
+    joueur_efface->Clear();
     Efface_j->Visible = true;
     Efface_j->BringToFront();
     TStringList noms, points;
