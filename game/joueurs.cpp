@@ -123,6 +123,20 @@ void copier_selection(TListBox* liste, TEdit* saisie) {
     if (i >= 0 && i < liste->Items->Count) saisie->Text = liste->Items->Strings[i];
 }
 
+// A rated match needs the human's own line of the table: the refused OK says what to do.
+void demander_nom() {
+    static const char* const textes[NOMBRE_LANGUES] = {
+        "Choisissez votre nom dans la liste des joueurs",
+        "Choose your name in the list of players",
+        "Kies uw naam in de lijst van spelers",
+        "Escolha o seu nome na lista dos jogadores",
+        "Elija su nombre en la lista de jugadores",
+        "Scegliete il vostro nome nella lista dei giocatori",
+    };
+    const int l = langue_cochee();
+    Application->MessageBox(textes[l < 0 ? LANGUE_FRANCAIS : l], "Match", MB_OK | MB_ICONINFORMATION);
+}
+
 int32_t points_nouveau_joueur(TForm1* f) {
     if (f->K1600->Checked) return 1600;
     if (f->K1700->Checked) return 1700;
@@ -223,7 +237,10 @@ void TForm1::BitBtn15Click(TObject*) {
 void TForm1::BitBtn16Click(TObject*) {
     if (coup_en_affichage) return;
     const AnsiString nom = Joueur1->Text;
-    if (nom.Length() == 0) return;
+    if (nom.Length() == 0) {
+        demander_nom();
+        return;
+    }
     const bool ordinateur_noir = Pradovel_noir1->Checked;
     const bool inconnu = nom == AnsiString(NOM_INCONNU);
     // The computer's name for the human's with the computer black: it plays itself, unrated.
@@ -240,7 +257,10 @@ void TForm1::BitBtn16Click(TObject*) {
         if (h >= 0 && h < ListBox12->Items->Count) lire_points(ListBox12->Items->Strings[h], points_humain);
     } else {
         // Without a player's line the computer would be rated against itself.
-        if (!inconnu && h <= 0) return;
+        if (!inconnu && h <= 0) {
+            demander_nom();
+            return;
+        }
         TStringList noms, points;
         if (!lire_table_joueurs(noms, points)) return;
         const int32_t n = noms.Count;
@@ -250,7 +270,10 @@ void TForm1::BitBtn16Click(TObject*) {
                 FICHIER_CLASSEMENTS));
             return;
         }
-        if (!inconnu && h >= n) return;
+        if (!inconnu && h >= n) {
+            demander_nom();
+            return;
+        }
         for (int32_t rang : {0, inconnu ? 0 : h}) {
             int32_t p = 0;
             if (!lire_points(ListBox12->Items->Strings[rang], p)) {
