@@ -55,7 +55,9 @@ void afficher_mode(TForm1* f) {
 
 void activer_menus(TForm1* f) {
     const bool libre = mode_partie != MODE_MATCH;
-    for (TMenuItem* m : {f->Fichier1, f->Joueurs1, f->Analyse2, f->Ouvertures1}) m->Enabled = libre;
+    // A rated match is the human's own game: no learning session hands his side to the computer.
+    for (TMenuItem* m : {f->Fichier1, f->Joueurs1, f->Analyse2, f->Ouvertures1, f->Apprentissage1})
+        m->Enabled = libre;
     f->Edition1->Enabled = true;
     f->Probleme->Enabled = libre;
     for (TMenuItem* m : {f->Rflexionsurtempsadverse1, f->Horlogeszro1, f->Pause1}) m->Enabled = libre;

@@ -7,12 +7,14 @@
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
+#include "forms/unit4.h"
 #include "game/fichier_partie.h"
 #include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
 #include "game/historique.h"
 #include "game/installation.h"
 #include "game/saisie_coup.h"
+#include "game/session_apprentissage.h"
 #include "localisation/langues.h"
 
 char nom_joueur_blancs[20] = "";
@@ -123,6 +125,19 @@ void copier_selection(TListBox* liste, TEdit* saisie) {
     if (i >= 0 && i < liste->Items->Count) saisie->Text = liste->Items->Strings[i];
 }
 
+// A game chosen in the dialog is the user's: a learning session would go on playing it for him.
+void finir_session(TForm1* f) {
+    if (session_apprentissage) f->Arrterlasession1Click(f);
+}
+
+// A rated match is the human's own game: a learning session ends, and an analysis window left
+// open, whose end gives the computer a side, is put away.
+void preparer_match(TForm1* f) {
+    finir_session(f);
+    Form4->Hide();
+    f->Learn->Visible = false;
+}
+
 // A rated match needs the human's own line of the table: the refused OK says what to do.
 void demander_nom() {
     static const char* const textes[NOMBRE_LANGUES] = {
@@ -223,6 +238,7 @@ void TForm1::Nouveau2Click(TObject*) {
 
 void TForm1::BitBtn15Click(TObject*) {
     if (coup_en_affichage) return;
+    finir_session(this);
     Nouvelle_partie->Visible = false;
     remplir(this);
     Horlogeszro1Click(this);
@@ -287,6 +303,7 @@ void TForm1::BitBtn16Click(TObject*) {
         if (inconnu) points_humain = POINTS_INCONNU;
     }
 
+    preparer_match(this);
     Nouvelle_partie->Visible = false;
     remplir(this);
     contre_ordinateur = 1;
@@ -317,6 +334,7 @@ void TForm1::BitBtn17Click(TObject*) {
     const AnsiString blancs = Joueur2->Text, noirs = Joueur3->Text;
     if (blancs.Length() == 0 || noirs.Length() == 0 || blancs == noirs) return;
     if (ListBox10->ItemIndex == 0 || ListBox11->ItemIndex == 0) return;
+    finir_session(this);
     Nouvelle_partie->Visible = false;
     Humaincontrehumain1->Checked = true;
     Ordinateurcontreordinateur1->Checked = false;

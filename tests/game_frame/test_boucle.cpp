@@ -53,8 +53,9 @@ TEST_F(Boucle, PassShowsTheModeAndEnablesTheMenusByKindOfGame) {
         for (TControl* a : {static_cast<TControl*>(Form1->Abandon), static_cast<TControl*>(Form1->Abandon1),
                             static_cast<TControl*>(Form1->Abandon2)})
             EXPECT_EQ(bool(a->Visible), c.abandon) << trace;
-        for (TMenuItem* m : {Form1->Fichier1, Form1->Joueurs1, Form1->Analyse2, Form1->Ouvertures1,
-                             Form1->Reprendrecoups1, Form1->Allerlafin1, Form1->Pause1})
+        for (TMenuItem* m :
+             {Form1->Fichier1, Form1->Joueurs1, Form1->Analyse2, Form1->Ouvertures1, Form1->Apprentissage1,
+              Form1->Reprendrecoups1, Form1->Allerlafin1, Form1->Pause1})
             EXPECT_EQ(bool(m->Enabled), c.fichier) << m->Name.c_str() << " " << trace;
         EXPECT_EQ(bool(Form1->Probleme->Enabled), c.fichier) << trace;
         EXPECT_TRUE(Form1->Edition1->Enabled) << trace;
