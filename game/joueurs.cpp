@@ -125,15 +125,19 @@ void copier_selection(TListBox* liste, TEdit* saisie) {
     if (i >= 0 && i < liste->Items->Count) saisie->Text = liste->Items->Strings[i];
 }
 
-// A game chosen in the dialog is the user's: a learning session would go on playing it for him.
-void finir_session(TForm1* f) {
+// A game chosen in the dialog is the user's: a learning session would go on playing it for him,
+// and the last game's remark, draw offer and refusal do not stand over the new board.
+void quitter_partie_precedente(TForm1* f) {
     if (session_apprentissage) f->Arrterlasession1Click(f);
+    f->Zut->Visible = false;
+    f->Match_nul->Visible = false;
+    f->Nulrefus->Visible = false;
 }
 
-// A rated match is the human's own game: a learning session ends, and an analysis window left
-// open, whose end gives the computer a side, is put away.
+// A rated match is the human's own game; also an analysis window left open, whose end gives the
+// computer a side, is put away.
 void preparer_match(TForm1* f) {
-    finir_session(f);
+    quitter_partie_precedente(f);
     Form4->Hide();
     f->Learn->Visible = false;
 }
@@ -238,7 +242,7 @@ void TForm1::Nouveau2Click(TObject*) {
 
 void TForm1::BitBtn15Click(TObject*) {
     if (coup_en_affichage) return;
-    finir_session(this);
+    quitter_partie_precedente(this);
     Nouvelle_partie->Visible = false;
     remplir(this);
     Horlogeszro1Click(this);
@@ -334,7 +338,7 @@ void TForm1::BitBtn17Click(TObject*) {
     const AnsiString blancs = Joueur2->Text, noirs = Joueur3->Text;
     if (blancs.Length() == 0 || noirs.Length() == 0 || blancs == noirs) return;
     if (ListBox10->ItemIndex == 0 || ListBox11->ItemIndex == 0) return;
-    finir_session(this);
+    quitter_partie_precedente(this);
     Nouvelle_partie->Visible = false;
     Humaincontrehumain1->Checked = true;
     Ordinateurcontreordinateur1->Checked = false;

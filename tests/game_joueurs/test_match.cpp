@@ -248,9 +248,10 @@ TEST_F(Table, PendantUnMatchAucuneCommandeNeFaitJouerLOrdinateurPourLeJoueur) {
     }
 }
 
-// A game chosen in the dialog while a learning session runs ends the session; a match also puts
+// A game chosen in the dialog keeps nothing of the last one: a learning session still running
+// ends, the computer's remark, its draw offer and the refused offer are hidden; a match also puts
 // away an analysis window left open, and the computer then plays its own side only.
-TEST_F(Table, UneNouvellePartieDuDialogueTermineLaSessionEnCours) {
+TEST_F(Table, UneNouvellePartieDuDialogueNeGardeRienDeLaPrecedente) {
     Form1->Commentaires1->Checked = false;
     Form1->Apprentissage1->Visible = true;
     const struct {
@@ -280,9 +281,12 @@ TEST_F(Table, UneNouvellePartieDuDialogueTermineLaSessionEnCours) {
         Form1->Lancerunesession1->Click();
         ASSERT_EQ(session_apprentissage, 1);
         Form4->Show();
+        for (TPanel* panneau : {Form1->Zut, Form1->Match_nul, Form1->Nulrefus}) panneau->Visible = true;
         Form1->Nouveau2->Click();
         p.ok();
         EXPECT_FALSE(Form1->Nouvelle_partie->Visible);
+        for (TPanel* panneau : {Form1->Zut, Form1->Match_nul, Form1->Nulrefus})
+            EXPECT_FALSE(panneau->Visible) << panneau->Name.get().str();
         EXPECT_EQ(session_apprentissage, 0);
         EXPECT_TRUE(Form1->Lancerunesession1->Enabled);
         EXPECT_FALSE(Form1->Arrterlasession1->Enabled);
