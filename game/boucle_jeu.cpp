@@ -118,8 +118,10 @@ bool passe(TForm1* f, bool& oisive) {
         } else {
             arret_recherche = 0;
             if (humains) damier_affiche = damier;
+            // A click waiting is the user's move under way: the search it would wait behind does
+            // not start (the search clears the stop flag the click raised).
             if (f->Rflexionsurtempsadverse1->Checked && !mode_installation && !prise_multiple &&
-                !analyse_partie && !reflexion_faite) {
+                !analyse_partie && !reflexion_faite && clic_en_attente != 1) {
                 oisive = false;
                 reflexion_adverse = 1;
                 if (!humains) damier = damier_affiche;
@@ -131,10 +133,9 @@ bool passe(TForm1* f, bool& oisive) {
         }
     }
     demarrer_ordinateur = 0;
-    if (clic_en_attente == 1) {
+    if (int32_t x, y; prendre_clic_en_attente(x, y)) {
         oisive = false;
-        clic_en_attente = 0;
-        f->clic1(clic_x, clic_y);
+        f->clic1(x, y);
         if (LoopDriver.UnwindRequested()) return false;
     }
     return true;
