@@ -198,10 +198,13 @@ void TControl::ApplyFont() {
     if (!widget_) return;
     widget_->setFont(ToQFont(*font_));
     QPalette pal = widget_->palette();
-    // The disabled group keeps its grey, also for the children (the menu bar among them).
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    // What cannot be used is written in grey whatever the font's colour, for the children too (the
+    // menu bar among them), and a grey that shows on the grey faces of the windows.
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
             pal.setColor(g, r, ToQColor(font_->Color));
+        pal.setColor(QPalette::Disabled, r, ToQColor(clGrayText));
+    }
     widget_->setPalette(pal);
 }
 

@@ -62,6 +62,7 @@ TEST_F(Dispatch_, ShortcutWorksOnlyWhileItemAndAncestorsAreReachable) {
 // A window whose font has a colour, as every layout's has: what the user cannot use is drawn
 // without it, greyed, the top-level menu in the bar, its item in the open menu and a button.
 TEST_F(Dispatch_, DisabledMenusAndControlsAreDrawnGreyed) {
+    f->Color = clSilver;
     f->Font->Color = clBlack;
     f->Button1->Font->Color = clNavy;
     Application->ProcessMessages();
@@ -77,8 +78,8 @@ TEST_F(Dispatch_, DisabledMenusAndControlsAreDrawnGreyed) {
         return n;
     };
     QMenuBar* bar = f->MainMenu1->Bar();
-    auto dans_la_barre = [&] {
-        return en_couleur(bar->grab(bar->actionGeometry(f->Fichier1->Action())).toImage(), clBlack);
+    auto dans_la_barre = [&](TColor c = clBlack) {
+        return en_couleur(bar->grab(bar->actionGeometry(f->Fichier1->Action())).toImage(), c);
     };
     auto dans_le_menu = [&] {
         QMenu* menu = f->Fichier1->Action()->menu();
@@ -100,6 +101,7 @@ TEST_F(Dispatch_, DisabledMenusAndControlsAreDrawnGreyed) {
     Application->ProcessMessages();
     EXPECT_FALSE(f->Fichier1->Action()->isEnabled());
     EXPECT_EQ(dans_la_barre(), 0);
+    EXPECT_GT(dans_la_barre(clGrayText), 0) << "the grey text shows on the window's grey";
     f->Fichier1->Enabled = true;
     f->Nouveau1->Enabled = true;
     f->Button1->Enabled = true;
