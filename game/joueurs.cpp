@@ -145,12 +145,13 @@ void preparer_match(TForm1* f) {
 // A rated match needs the human's own line of the table: the refused OK says what to do.
 void demander_nom() {
     static const char* const textes[NOMBRE_LANGUES] = {
-        "Choisissez votre nom dans la liste des joueurs",
-        "Choose your name in the list of players",
-        "Kies uw naam in de lijst van spelers",
-        "Escolha o seu nome na lista dos jogadores",
-        "Elija su nombre en la lista de jugadores",
-        "Scegliete il vostro nome nella lista dei giocatori",
+        "Choisissez votre nom dans la liste des joueurs, ou ajoutez-le par \"Joueurs / Nouveau joueur\"",
+        "Choose your name in the list of players, or add it with \"Players / New player\"",
+        "Kies uw naam in de lijst van spelers, of voeg hem toe met \"Spelers / Nieuwe speler\"",
+        "Escolha o seu nome na lista dos jogadores, ou acrescente-o com \"Jogadores / Novo jogador\"",
+        "Elija su nombre en la lista de jugadores, o añádalo con \"Jugadores / Nuevo jugador\"",
+        "Scegliete il vostro nome nella lista dei giocatori, o aggiungetelo con \"Giocatori / Nuovo "
+        "giocatore\"",
     };
     const int l = langue_cochee();
     Application->MessageBox(textes[l < 0 ? LANGUE_FRANCAIS : l], "Match", MB_OK | MB_ICONINFORMATION);

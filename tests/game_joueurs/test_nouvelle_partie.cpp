@@ -179,7 +179,8 @@ TEST_F(Table, UnMatchChoisitLaLigneDuJoueurEtSesPoints) {
         if (!c.commence) {
             // Refused, the user told why: the dialog stays open and nothing of the game changed.
             ASSERT_EQ(services.boxes.size(), 1u);
-            EXPECT_EQ(services.boxes[0].text, "Choisissez votre nom dans la liste des joueurs");
+            EXPECT_EQ(services.boxes[0].text, "Choisissez votre nom dans la liste des joueurs, ou ajoutez-le "
+                                              "par \"Joueurs / Nouveau joueur\"");
             EXPECT_EQ(services.boxes[0].caption, "Match");
             EXPECT_TRUE(Form1->Nouvelle_partie->Visible);
             EXPECT_TRUE(partie_intacte());
@@ -211,13 +212,20 @@ TEST_F(Table, LeRefusDuMatchDitDeChoisirUnNomDansLaLangueCochee) {
         TMenuItem* TForm1::*article;
         const char* texte;
     } cas[] = {
-        {&TForm1::Franais1, "Choisissez votre nom dans la liste des joueurs"},
-        {&TForm1::English1, "Choose your name in the list of players"},
-        {&TForm1::Nederlands1, "Kies uw naam in de lijst van spelers"},
-        {&TForm1::Portugues1, "Escolha o seu nome na lista dos jogadores"},
-        {&TForm1::Espanol1, "Elija su nombre en la lista de jugadores"},
-        {&TForm1::Italiano1, "Scegliete il vostro nome nella lista dei giocatori"},
-        {nullptr, "Choisissez votre nom dans la liste des joueurs"},
+        {&TForm1::Franais1,
+         "Choisissez votre nom dans la liste des joueurs, ou ajoutez-le par \"Joueurs / Nouveau joueur\""},
+        {&TForm1::English1,
+         "Choose your name in the list of players, or add it with \"Players / New player\""},
+        {&TForm1::Nederlands1,
+         "Kies uw naam in de lijst van spelers, of voeg hem toe met \"Spelers / Nieuwe speler\""},
+        {&TForm1::Portugues1,
+         "Escolha o seu nome na lista dos jogadores, ou acrescente-o com \"Jogadores / Novo jogador\""},
+        {&TForm1::Espanol1,
+         "Elija su nombre en la lista de jugadores, o añádalo con \"Jugadores / Nuevo jugador\""},
+        {&TForm1::Italiano1, "Scegliete il vostro nome nella lista dei giocatori, o aggiungetelo con "
+                             "\"Giocatori / Nuovo giocatore\""},
+        {nullptr,
+         "Choisissez votre nom dans la liste des joueurs, ou ajoutez-le par \"Joueurs / Nouveau joueur\""},
     };
     Form1->Nouveau2->Click();
     for (const auto& c : cas) {
