@@ -55,7 +55,9 @@ void afficher_mode(TForm1* f) {
 
 void activer_menus(TForm1* f) {
     const bool libre = mode_partie != MODE_MATCH;
-    for (TMenuItem* m : {f->Fichier1, f->Joueurs1, f->Analyse2, f->Ouvertures1}) m->Enabled = libre;
+    // A rated match is the human's own game: no learning session hands his side to the computer.
+    for (TMenuItem* m : {f->Fichier1, f->Joueurs1, f->Analyse2, f->Ouvertures1, f->Apprentissage1})
+        m->Enabled = libre;
     f->Edition1->Enabled = true;
     f->Probleme->Enabled = libre;
     for (TMenuItem* m : {f->Rflexionsurtempsadverse1, f->Horlogeszro1, f->Pause1}) m->Enabled = libre;
@@ -116,8 +118,10 @@ bool passe(TForm1* f, bool& oisive) {
         } else {
             arret_recherche = 0;
             if (humains) damier_affiche = damier;
+            // A click waiting is the user's move under way: the search it would wait behind does
+            // not start (the search clears the stop flag the click raised).
             if (f->Rflexionsurtempsadverse1->Checked && !mode_installation && !prise_multiple &&
-                !analyse_partie && !reflexion_faite) {
+                !analyse_partie && !reflexion_faite && clic_en_attente != 1) {
                 oisive = false;
                 reflexion_adverse = 1;
                 if (!humains) damier = damier_affiche;
@@ -129,10 +133,9 @@ bool passe(TForm1* f, bool& oisive) {
         }
     }
     demarrer_ordinateur = 0;
-    if (clic_en_attente == 1) {
+    if (int32_t x, y; prendre_clic_en_attente(x, y)) {
         oisive = false;
-        clic_en_attente = 0;
-        f->clic1(clic_x, clic_y);
+        f->clic1(x, y);
         if (LoopDriver.UnwindRequested()) return false;
     }
     return true;

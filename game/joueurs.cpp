@@ -7,12 +7,14 @@
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
+#include "forms/unit4.h"
 #include "game/fichier_partie.h"
 #include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
 #include "game/historique.h"
 #include "game/installation.h"
 #include "game/saisie_coup.h"
+#include "game/session_apprentissage.h"
 #include "localisation/langues.h"
 
 char nom_joueur_blancs[20] = "";
@@ -167,6 +169,38 @@ void copier_selection(TListBox* liste, TEdit* saisie) {
     if (i >= 0 && i < liste->Items->Count) saisie->Text = liste->Items->Strings[i];
 }
 
+// A game chosen in the dialog is the user's: a learning session would go on playing it for him,
+// and the last game's remark, draw offer and refusal do not stand over the new board.
+void quitter_partie_precedente(TForm1* f) {
+    if (session_apprentissage) f->Arrterlasession1Click(f);
+    f->Zut->Visible = false;
+    f->Match_nul->Visible = false;
+    f->Nulrefus->Visible = false;
+}
+
+// A rated match is the human's own game; also an analysis window left open, whose end gives the
+// computer a side, is put away.
+void preparer_match(TForm1* f) {
+    quitter_partie_precedente(f);
+    Form4->Hide();
+    f->Learn->Visible = false;
+}
+
+// A rated match needs the human's own line of the table: the refused OK says what to do.
+void demander_nom() {
+    static const char* const textes[NOMBRE_LANGUES] = {
+        "Choisissez votre nom dans la liste des joueurs, ou ajoutez-le par \"Joueurs / Nouveau joueur\"",
+        "Choose your name in the list of players, or add it with \"Players / New player\"",
+        "Kies uw naam in de lijst van spelers, of voeg hem toe met \"Spelers / Nieuwe speler\"",
+        "Escolha o seu nome na lista dos jogadores, ou acrescente-o com \"Jogadores / Novo jogador\"",
+        "Elija su nombre en la lista de jugadores, o añádalo con \"Jugadores / Nuevo jugador\"",
+        "Scegliete il vostro nome nella lista dei giocatori, o aggiungetelo con \"Giocatori / Nuovo "
+        "giocatore\"",
+    };
+    const int l = langue_cochee();
+    Application->MessageBox(textes[l < 0 ? LANGUE_FRANCAIS : l], "Match", MB_OK | MB_ICONINFORMATION);
+}
+
 int32_t points_nouveau_joueur(TForm1* f) {
     if (f->K1600->Checked) return 1600;
     if (f->K1700->Checked) return 1700;
@@ -251,6 +285,7 @@ void TForm1::Nouveau2Click(TObject*) {
 
 void TForm1::BitBtn15Click(TObject*) {
     if (coup_en_affichage) return;
+    quitter_partie_precedente(this);
     Nouvelle_partie->Visible = false;
     remplir(this);
     Horlogeszro1Click(this);
@@ -265,7 +300,10 @@ void TForm1::BitBtn15Click(TObject*) {
 void TForm1::BitBtn16Click(TObject*) {
     if (coup_en_affichage) return;
     const AnsiString nom = Joueur1->Text;
-    if (nom.Length() == 0) return;
+    if (nom.Length() == 0) {
+        demander_nom();
+        return;
+    }
     const bool ordinateur_noir = Pradovel_noir1->Checked;
     const bool inconnu = nom == AnsiString(NOM_INCONNU);
     // The computer's name for the human's with the computer black: it plays itself, unrated.
@@ -282,7 +320,10 @@ void TForm1::BitBtn16Click(TObject*) {
         if (h >= 0 && h < ListBox12->Items->Count) lire_points(ListBox12->Items->Strings[h], points_humain);
     } else {
         // Without a player's line the computer would be rated against itself.
-        if (!inconnu && h <= 0) return;
+        if (!inconnu && h <= 0) {
+            demander_nom();
+            return;
+        }
         TStringList noms, points;
         if (!lire_table_joueurs(noms, points)) return;
         const int32_t n = noms.Count;
@@ -291,7 +332,10 @@ void TForm1::BitBtn16Click(TObject*) {
                                       FICHIER_CLASSEMENTS));
             return;
         }
-        if (!inconnu && h >= n) return;
+        if (!inconnu && h >= n) {
+            demander_nom();
+            return;
+        }
         for (int32_t rang : {0, inconnu ? 0 : h}) {
             int32_t p = 0;
             if (!lire_points(ListBox12->Items->Strings[rang], p)) {
@@ -304,6 +348,7 @@ void TForm1::BitBtn16Click(TObject*) {
         if (inconnu) points_humain = POINTS_INCONNU;
     }
 
+    preparer_match(this);
     Nouvelle_partie->Visible = false;
     remplir(this);
     contre_ordinateur = 1;
@@ -334,6 +379,7 @@ void TForm1::BitBtn17Click(TObject*) {
     const AnsiString blancs = Joueur2->Text, noirs = Joueur3->Text;
     if (blancs.Length() == 0 || noirs.Length() == 0 || blancs == noirs) return;
     if (ListBox10->ItemIndex == 0 || ListBox11->ItemIndex == 0) return;
+    quitter_partie_precedente(this);
     Nouvelle_partie->Visible = false;
     Humaincontrehumain1->Checked = true;
     Ordinateurcontreordinateur1->Checked = false;
@@ -378,6 +424,8 @@ void TForm1::RamenerDalClick(TObject*) {
 }
 
 void TForm1::Match21Click(TObject*) {
+    // A name typed before a cancel is not the next one's beginning.
+    Joueur->Clear();
     Nouveau_joueur->Visible = true;
     Nouveau_joueur->BringToFront();
     TStringList noms, points;
@@ -405,6 +453,8 @@ void TForm1::OClick(TObject*) {
 }
 
 void TForm1::Effacerunjoueur1Click(TObject*) {
+    // The list comes back without a selection: no name of an earlier pick stands above it.
+    joueur_efface->Clear();
     Efface_j->Visible = true;
     Efface_j->BringToFront();
     TStringList noms, points;

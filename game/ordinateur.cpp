@@ -291,7 +291,8 @@ void jouer_ordinateur(TForm1* f) {
     }
     coup_choisi = static_cast<int16_t>(i >= 0 ? i : resultat);
     f->Zut->Visible = zut;
-    f->Match_nul->Visible = ordinateur_propose_nulle();
+    // The offer is the user's to answer: none in a game the computer plays against itself.
+    f->Match_nul->Visible = !f->Ordinateurcontreordinateur1->Checked && ordinateur_propose_nulle();
 
     if (i >= 0) {
         const uint8_t de = coup.depart, a = coup.arrivee;

@@ -28,6 +28,47 @@ TDernierCoup dernier_coup;
 uint16_t nb_coups_legaux = 0;
 uint8_t coup_en_affichage = 0;
 
+namespace {
+
+// The clicks behind the waiting one; more than a hand can make in a burst are not kept.
+struct TClic {
+    int32_t x, y;
+};
+constexpr size_t CLICS_SUIVANTS_MAX = 16;
+TClic clics_suivants[CLICS_SUIVANTS_MAX];
+size_t nb_clics_suivants = 0;
+
+} // namespace
+
+void mettre_clic_en_attente(int32_t x, int32_t y) {
+    if (clic_en_attente != 1) {
+        nb_clics_suivants = 0;
+        clic_x = x;
+        clic_y = y;
+        clic_en_attente = 1;
+    } else if (nb_clics_suivants < CLICS_SUIVANTS_MAX) {
+        clics_suivants[nb_clics_suivants++] = {x, y};
+    }
+}
+
+bool prendre_clic_en_attente(int32_t& x, int32_t& y) {
+    if (clic_en_attente != 1) {
+        nb_clics_suivants = 0;
+        return false;
+    }
+    x = clic_x;
+    y = clic_y;
+    if (nb_clics_suivants == 0) {
+        clic_en_attente = 0;
+        return true;
+    }
+    clic_x = clics_suivants[0].x;
+    clic_y = clics_suivants[0].y;
+    --nb_clics_suivants;
+    for (size_t i = 0; i < nb_clics_suivants; ++i) clics_suivants[i] = clics_suivants[i + 1];
+    return true;
+}
+
 TCelluleClic cellule_clic(int32_t x, int32_t y) {
     TCelluleClic c{};
     // Truncation toward zero: the 40 pixels right of the board still fall in column 0.
@@ -46,9 +87,7 @@ void TForm1::clic(TObject*, TMouseButton, TShiftState, int X, int Y) {
     if (tour_ordinateur && mode_partie != 0) return;
     Learn->Visible = false;
     if (tour_ordinateur && !Arretrflexionparclicsouris1->Checked) return;
-    clic_en_attente = 1;
-    clic_x = 500 - X;
-    clic_y = Y;
+    mettre_clic_en_attente(500 - X, Y);
     arret_recherche = 1;
     if (Onglet->ActivePage != Probleme0 && mode_installation) {
         mode_installation = 0;
@@ -65,9 +104,7 @@ void TForm1::DamierImage1Click(TObject*, TMouseButton, TShiftState, int X, int Y
     // A point inside the cell of place h in the 2D click space, which the move input decodes to h.
     const int r = (h - 1) / 6;
     const int k = (h - 1) % 6 + 1;
-    clic_x = 80 * k - 40 * (r % 2);
-    clic_y = 38 * r + 38;
-    clic_en_attente = 1;
+    mettre_clic_en_attente(80 * k - 40 * (r % 2), 38 * r + 38);
 }
 
 namespace {

@@ -52,6 +52,12 @@ extern uint8_t coup_en_affichage;
 extern int32_t clic_en_attente;
 extern int32_t clic_x;
 extern int32_t clic_y;
+// Queues a board click. Clicks that come while one waits line up behind it, handled in their order
+// one per pass, so that messages delivered at once (input waits while a move is shown) lose none;
+// the line is dropped with the waiting click (clic_en_attente cleared).
+void mettre_clic_en_attente(int32_t x, int32_t y);
+// Takes the waiting click for the move input; false when none waits.
+bool prendre_clic_en_attente(int32_t& x, int32_t& y);
 
 // A cell of the click space: column u counted from the board's right edge, row v from the top.
 struct TCelluleClic {

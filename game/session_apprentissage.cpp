@@ -13,6 +13,7 @@
 #include "engine/partie.h"
 #include "forms/unit1.h"
 #include "game/analyse.h"
+#include "game/fin_partie.h"
 #include "game/fichiers_partie.h"
 #include "game/historique.h"
 #include "platform/vcl.h"
@@ -96,6 +97,8 @@ void cles_lecon() {
 }
 
 void TForm1::Lancerunesession1Click(TObject*) {
+    // The computer would play the human's side of a rated match.
+    if (mode_partie == MODE_MATCH) return;
     session_apprentissage = 1;
     if (cadence_temps < CADENCE_APPRENTISSAGE) cadence_temps = CADENCE_APPRENTISSAGE;
     Ordinateurcontreordinateur1->Checked = true;

@@ -198,9 +198,13 @@ void TControl::ApplyFont() {
     if (!widget_) return;
     widget_->setFont(ToQFont(*font_));
     QPalette pal = widget_->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(font_->Color));
-    pal.setColor(QPalette::ButtonText, ToQColor(font_->Color));
-    pal.setColor(QPalette::Text, ToQColor(font_->Color));
+    // What cannot be used is written in grey whatever the font's colour, for the children too (the
+    // menu bar among them), and a grey that shows on the grey faces of the windows.
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(g, r, ToQColor(font_->Color));
+        pal.setColor(QPalette::Disabled, r, ToQColor(clGrayText));
+    }
     widget_->setPalette(pal);
 }
 
@@ -969,7 +973,14 @@ public:
     void Delete(int i) override {
         CheckIndex(i, GetCount());
         QSignalBlocker block(list());
+        // Qt would make the next line the current one; the deleted line leaves none selected, so
+        // that a command on the selection never reaches a line the user did not pick.
+        const bool was_current = list()->currentRow() == i;
         delete list()->takeItem(i);
+        if (was_current) {
+            list()->setCurrentRow(-1);
+            list()->clearSelection();
+        }
     }
     void Clear() override {
         if (!list()) return;

@@ -291,7 +291,8 @@ protected:
     void ApplyColor() override;
 };
 
-// ItemIndex is -1 for none and is set silently; a double click fires also on empty space.
+// ItemIndex is -1 for none and is set silently; deleting the selected line leaves none selected;
+// a double click fires also on empty space.
 class TListBox : public TWinControl {
 public:
     explicit TListBox(TComponent* AOwner);

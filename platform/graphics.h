@@ -31,6 +31,7 @@ constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clBtnFace = 0xC8D0D4; // the classic grey of dialog faces
 constexpr TColor clWindow = 0xFFFFFF;
 constexpr TColor clWindowText = 0x000000;
+constexpr TColor clGrayText = 0x808080; // the text of what cannot be used
 constexpr TColor clNone = 0x1FFFFFFF;
 inline constexpr TColor RGB(int r, int g, int b) {
     return (b << 16) | (g << 8) | r;

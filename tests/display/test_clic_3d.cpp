@@ -39,13 +39,20 @@ TEST_F(Clic3D, LeCentreDeChaquePositionDonneSaCase) {
             EXPECT_EQ(case_decodee(clic_x, clic_y), inverse ? 73 - p : p) << "position " << p;
         }
     }
+    // Two presses before the move input takes one: both wait, in their order.
     damier_inverse = 0;
+    clic_en_attente = 0;
     presser(572 + 30, 61 + 20);
-    EXPECT_EQ(clic_x, 80);
-    EXPECT_EQ(clic_y, 38);
     presser(221 + 30, 391 + 20);
-    EXPECT_EQ(clic_x, 440);
-    EXPECT_EQ(clic_y, 456);
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(prendre_clic_en_attente(x, y));
+    EXPECT_EQ(x, 80);
+    EXPECT_EQ(y, 38);
+    ASSERT_TRUE(prendre_clic_en_attente(x, y));
+    EXPECT_EQ(x, 440);
+    EXPECT_EQ(y, 456);
+    EXPECT_FALSE(prendre_clic_en_attente(x, y));
+    EXPECT_EQ(clic_en_attente, 0);
 }
 
 TEST_F(Clic3D, BandesDeRecouvrementEtBordsStricts) {

@@ -53,8 +53,9 @@ TEST_F(Boucle, PassShowsTheModeAndEnablesTheMenusByKindOfGame) {
         for (TControl* a : {static_cast<TControl*>(Form1->Abandon), static_cast<TControl*>(Form1->Abandon1),
                             static_cast<TControl*>(Form1->Abandon2)})
             EXPECT_EQ(bool(a->Visible), c.abandon) << trace;
-        for (TMenuItem* m : {Form1->Fichier1, Form1->Joueurs1, Form1->Analyse2, Form1->Ouvertures1,
-                             Form1->Reprendrecoups1, Form1->Allerlafin1, Form1->Pause1})
+        for (TMenuItem* m :
+             {Form1->Fichier1, Form1->Joueurs1, Form1->Analyse2, Form1->Ouvertures1, Form1->Apprentissage1,
+              Form1->Reprendrecoups1, Form1->Allerlafin1, Form1->Pause1})
             EXPECT_EQ(bool(m->Enabled), c.fichier) << m->Name.c_str() << " " << trace;
         EXPECT_EQ(bool(Form1->Probleme->Enabled), c.fichier) << trace;
         EXPECT_TRUE(Form1->Edition1->Enabled) << trace;
@@ -167,6 +168,40 @@ TEST_F(Boucle, AGivenUpSearchLeavesThePositionTheCommandPutOnTheBoard) {
     EXPECT_EQ(demi_coup, 0);
     EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, historique[0].cases + 1, NB_CASES), 0);
     EXPECT_EQ(std::memcmp(damier.cases + 1, historique[0].cases + 1, NB_CASES), 0);
+}
+
+// Input held back while the computer's move is shown reaches the window at once: the user's pick
+// and his destination, 0.15 s apart, arrive in one message dispatch. Both are handled, in their
+// order, one a pass, and no search on his time starts while one of them waits.
+TEST_F(Boucle, TwoClicksArrivingTogetherMakeTheMove) {
+    for (const bool reflexion : {false, true}) {
+        SCOPED_TRACE(reflexion ? "thinking on the user's time" : "no thinking");
+        Form1->Rflexionsurtempsadverse1->Checked = reflexion;
+        // Black, the computer, to move far from White's two men.
+        poser({{0, 1, PION_NOIR}, {11, 10, PION_BLANC}, {9, 10, PION_BLANC}}, NOIRS);
+        etat_partie = EN_COURS;
+        tour_ordinateur = 1;
+        auto presser = [](int u, int v) {
+            Form1->clic(Form1, mbLeft, TShiftState(), 500 - (41 * u + 20), 41 * v + 20);
+        };
+        bool envoyes = false;
+        Reflexions r;
+        courir(12, [&](long n) {
+            // The searches of White's turn, before his move is recorded.
+            if (demi_coup == 1) r(n);
+            if (envoyes || tour_ordinateur || coup_en_affichage || trait != BLANCS) return;
+            envoyes = true;
+            r.nombre = 0;
+            presser(9, 10);
+            presser(8, 9);
+        });
+        ASSERT_TRUE(envoyes);
+        EXPECT_EQ(damier_affiche[sq(9, 10)], VIDE);
+        EXPECT_EQ(historique[2].depart, sq(9, 10));
+        EXPECT_EQ(historique[2].arrivee, sq(8, 9));
+        EXPECT_EQ(r.nombre, 0) << "a search on the user's time ran while his click waited";
+        EXPECT_EQ(clic_en_attente, 0);
+    }
 }
 
 TEST_F(Boucle, CalculationLinesGoToTheCalculationPage) {

@@ -6,6 +6,8 @@
 #include "display/affichage.h"
 #include "engine/host.h"
 #include "forms/unit1.h"
+#include "forms/unit4.h"
+#include "game/analyse.h"
 #include "game/boucle_jeu.h"
 #include "game/coups_position.h"
 #include "game/horloges.h"
@@ -189,4 +191,113 @@ TEST_F(Table, UnePartieCommenceeDuDialoguePendantLeCoupDeLOrdinateur) {
             }));
         }
     }
+}
+
+// A rated match is the human's own game: neither at his turn nor during the computer's search does
+// a command hand his side to the computer (the learning session's menu is disabled with the
+// others), and the match stays rated.
+TEST_F(Table, PendantUnMatchAucuneCommandeNeFaitJouerLOrdinateurPourLeJoueur) {
+    Form1->Commentaires1->Checked = false;
+    for (TMenuItem* m : {Form1->Apprentissage1, Form1->Analyse2}) m->Visible = true;
+    const struct {
+        const char* quoi;
+        TMenuItem* TForm1::*article;
+    } commandes[] = {
+        {"learning session", &TForm1::Lancerunesession1},
+        {"computer against computer", &TForm1::Ordinateurcontreordinateur1},
+        {"swapping sides", &TForm1::Inverserlesjoueurs1},
+        {"analysis", &TForm1::Dbuteruneanalyse1},
+        {"human against human", &TForm1::Humaincontrehumain1},
+    };
+    for (const bool pendant_recherche : {false, true}) {
+        for (const auto& c : commandes) {
+            SCOPED_TRACE(std::string(c.quoi) + (pendant_recherche ? " during the search" : " at his turn"));
+            Form1->Arrterlasession1Click(Form1);
+            Form1->Nouveau2->Click();
+            Form1->Pradovel_noir1->Checked = true;
+            choisir(Form1->ListBox9, 1);
+            Form1->BitBtn16->Click();
+            ASSERT_EQ(mode_partie, MODE_MATCH);
+            bool commande = false;
+            auto commander = [&] {
+                commande = true;
+                (Form1->*c.article)->Click();
+            };
+            // Alice (White) plays one move; the command comes during the reply or at her next turn.
+            Humain alice{BLANCS, 1, nullptr, [&] {
+                             if (!pendant_recherche) commander();
+                         }};
+            courir(60, [&](long n) {
+                if (pendant_recherche && !commande && demi_coup == 1 && Form1->Cursor.get() == crHourGlass)
+                    commander();
+                else
+                    alice(n);
+            });
+            ASSERT_TRUE(commande);
+            EXPECT_FALSE(Form1->Apprentissage1->Enabled);
+            EXPECT_EQ(session_apprentissage, 0);
+            EXPECT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
+            EXPECT_FALSE(Form1->Humaincontrehumain1->Checked);
+            EXPECT_EQ(analyse_partie, 0);
+            // The computer answered once and leaves her the move.
+            EXPECT_EQ(demi_coup, 2);
+            EXPECT_EQ(trait, BLANCS);
+            EXPECT_EQ(couleur_ordinateur, 1);
+            EXPECT_EQ(mode_partie, MODE_MATCH);
+        }
+    }
+}
+
+// A game chosen in the dialog keeps nothing of the last one: a learning session still running
+// ends, the computer's remark, its draw offer and the refused offer are hidden; a match also puts
+// away an analysis window left open, and the computer then plays its own side only.
+TEST_F(Table, UneNouvellePartieDuDialogueNeGardeRienDeLaPrecedente) {
+    Form1->Commentaires1->Checked = false;
+    Form1->Apprentissage1->Visible = true;
+    const struct {
+        const char* quoi;
+        std::function<void()> ok;
+    } parties[] = {
+        {"training",
+         [] {
+             Form1->Joueur0->Text = "Alice";
+             Form1->BitBtn15->Click();
+         }},
+        {"two people",
+         [] {
+             Form1->Joueur2->Text = "Alice";
+             Form1->Joueur3->Text = "Bruno";
+             Form1->BitBtn17->Click();
+         }},
+        {"match",
+         [] {
+             Form1->Pradovel_noir1->Checked = true;
+             choisir(Form1->ListBox9, 2);
+             Form1->BitBtn16->Click();
+         }},
+    };
+    for (const auto& p : parties) {
+        SCOPED_TRACE(p.quoi);
+        Form1->Lancerunesession1->Click();
+        ASSERT_EQ(session_apprentissage, 1);
+        Form4->Show();
+        for (TPanel* panneau : {Form1->Zut, Form1->Match_nul, Form1->Nulrefus}) panneau->Visible = true;
+        Form1->Nouveau2->Click();
+        p.ok();
+        EXPECT_FALSE(Form1->Nouvelle_partie->Visible);
+        for (TPanel* panneau : {Form1->Zut, Form1->Match_nul, Form1->Nulrefus})
+            EXPECT_FALSE(panneau->Visible) << panneau->Name.get().str();
+        EXPECT_EQ(session_apprentissage, 0);
+        EXPECT_TRUE(Form1->Lancerunesession1->Enabled);
+        EXPECT_FALSE(Form1->Arrterlasession1->Enabled);
+        EXPECT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
+    }
+    EXPECT_FALSE(Form4->Visible);
+    EXPECT_EQ(mode_partie, MODE_MATCH);
+    Humain bruno{BLANCS, 2, nullptr, [] {}};
+    courir(80, std::ref(bruno));
+    ASSERT_TRUE(bruno.fini);
+    EXPECT_EQ(demi_coup, 4);
+    EXPECT_EQ(trait, BLANCS);
+    EXPECT_EQ(mode_partie, MODE_MATCH);
 }

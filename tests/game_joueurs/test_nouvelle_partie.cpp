@@ -174,16 +174,21 @@ TEST_F(Table, UnMatchChoisitLaLigneDuJoueurEtSesPoints) {
             EXPECT_EQ(lire("points.dat"), POINTS_DAT); // written only when a match is rated
         }
         Form1->Ordinateurcontreordinateur1->Checked = false;
+        services.boxes.clear();
         Form1->BitBtn16->Click();
-        EXPECT_TRUE(services.boxes.empty());
         if (!c.commence) {
-            // Refused: the dialog stays open and nothing of the game changed.
+            // Refused, the user told why: the dialog stays open and nothing of the game changed.
+            ASSERT_EQ(services.boxes.size(), 1u);
+            EXPECT_EQ(services.boxes[0].text, "Choisissez votre nom dans la liste des joueurs, ou ajoutez-le "
+                                              "par \"Joueurs / Nouveau joueur\"");
+            EXPECT_EQ(services.boxes[0].caption, "Match");
             EXPECT_TRUE(Form1->Nouvelle_partie->Visible);
             EXPECT_TRUE(partie_intacte());
             EXPECT_EQ(rang_blancs, c.precedent_blancs);
             EXPECT_EQ(rang_noirs, c.precedent_noirs);
             continue;
         }
+        EXPECT_TRUE(services.boxes.empty());
         EXPECT_FALSE(Form1->Nouvelle_partie->Visible);
         EXPECT_TRUE(position_de_depart());
         EXPECT_EQ(mode_partie, c.mode);
@@ -199,6 +204,42 @@ TEST_F(Table, UnMatchChoisitLaLigneDuJoueurEtSesPoints) {
         EXPECT_EQ(Form1->Ordinateurcontreordinateur1->Checked.get(), c.mode == MODE_ENTRAINEMENT);
         EXPECT_EQ(texte((c.ordinateur_noir ? Form1->Nom_blanc : Form1->Nom_noir)->Caption), c.nom);
     }
+}
+
+// The refusal speaks the language of the checked language item, French when none is checked.
+TEST_F(Table, LeRefusDuMatchDitDeChoisirUnNomDansLaLangueCochee) {
+    const struct {
+        TMenuItem* TForm1::*article;
+        const char* texte;
+    } cas[] = {
+        {&TForm1::Franais1,
+         "Choisissez votre nom dans la liste des joueurs, ou ajoutez-le par \"Joueurs / Nouveau joueur\""},
+        {&TForm1::English1,
+         "Choose your name in the list of players, or add it with \"Players / New player\""},
+        {&TForm1::Nederlands1,
+         "Kies uw naam in de lijst van spelers, of voeg hem toe met \"Spelers / Nieuwe speler\""},
+        {&TForm1::Portugues1,
+         "Escolha o seu nome na lista dos jogadores, ou acrescente-o com \"Jogadores / Novo jogador\""},
+        {&TForm1::Espanol1,
+         "Elija su nombre en la lista de jugadores, o añádalo con \"Jugadores / Nuevo jugador\""},
+        {&TForm1::Italiano1, "Scegliete il vostro nome nella lista dei giocatori, o aggiungetelo con "
+                             "\"Giocatori / Nuovo giocatore\""},
+        {nullptr,
+         "Choisissez votre nom dans la liste des joueurs, ou ajoutez-le par \"Joueurs / Nouveau joueur\""},
+    };
+    Form1->Nouveau2->Click();
+    for (const auto& c : cas) {
+        for (TMenuItem* m : {Form1->Franais1, Form1->English1, Form1->Nederlands1, Form1->Portugues1,
+                             Form1->Espanol1, Form1->Italiano1})
+            m->Checked = false;
+        if (c.article) (Form1->*c.article)->Checked = true;
+        services.boxes.clear();
+        Form1->BitBtn16->Click();
+        ASSERT_EQ(services.boxes.size(), 1u) << c.texte;
+        EXPECT_EQ(services.boxes[0].text, c.texte);
+    }
+    EXPECT_TRUE(Form1->Nouvelle_partie->Visible);
+    EXPECT_TRUE(partie_intacte());
 }
 
 TEST_F(Table, UnePartieEntreDeuxPersonnes) {

@@ -46,6 +46,9 @@ TEST_F(Table, AjouterUnJoueur) {
     Form1->BitBtn23->Click();
     EXPECT_FALSE(Form1->Nouveau_joueur->Visible);
     EXPECT_EQ(lire("joueurs.dat"), std::string(JOUEURS_DAT) + "Zo\xe9\r\nAlice\r\n");
+    // Opened again, the box is empty: the name typed next is the whole name.
+    Form1->Match21->Click();
+    EXPECT_EQ(texte(Form1->Joueur->Text), "");
     EXPECT_TRUE(services.boxes.empty());
 }
 
@@ -82,9 +85,14 @@ TEST_F(Table, EffacerUnJoueur) {
     EXPECT_EQ(lire("points.dat"), "1600\r\n");
     EXPECT_EQ(rang_blancs, 0);
 
+    // A pick left when the panel was cancelled is not shown over the reloaded list.
     Form1->Effacerunjoueur1->Click();
+    choisir(Form1->ListBox15, 0);
     Form1->BitBtn21->Click();
     EXPECT_FALSE(Form1->Efface_j->Visible);
+    Form1->Effacerunjoueur1->Click();
+    EXPECT_EQ(texte(Form1->joueur_efface->Text), "");
+    EXPECT_EQ(Form1->ListBox15->ItemIndex.get(), -1);
     EXPECT_TRUE(services.boxes.empty());
 }
 

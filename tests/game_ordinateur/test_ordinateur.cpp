@@ -316,6 +316,22 @@ TEST_F(Ordinateur, TheLongGameRuleEndsTheGameAsADraw) {
     EXPECT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
 }
 
+// The draw offer is made to a human opponent: in a game the computer plays against itself (a
+// learning session's) there is no one to answer it.
+TEST_F(Ordinateur, TheDrawOfferGoesToAHumanOpponentOnly) {
+    for (const bool lui_contre_lui : {false, true}) {
+        SCOPED_TRACE(lui_contre_lui ? "computer against computer" : "against the user");
+        poser({{1, 0, DAME_NOIRE}, {0, 3, PION_NOIR}, {10, 11, DAME_BLANCHE}, {11, 8, PION_BLANC}}, NOIRS);
+        demi_coup = nb_demi_coups = 30;
+        for (TInstantane& r : historique) r.nb_prises = 0;
+        Form1->Ordinateurcontreordinateur1->Checked = lui_contre_lui;
+        Form1->Match_nul->Visible = lui_contre_lui;
+        jouer();
+        EXPECT_EQ(demi_coup, 31);
+        EXPECT_EQ(bool(Form1->Match_nul->Visible), !lui_contre_lui);
+    }
+}
+
 // A new game forgets the counts of the last one: no draw from a count it never had.
 TEST_F(Ordinateur, ANewGameForgetsTheLastGamesCounts) {
     pieces_au_demi_coup(341) = 2;

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <QListWidget>
+#include <QTest>
+
 #include "engine/damier.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
@@ -287,6 +290,40 @@ TEST_F(Fiches, AddingALinePresentTwiceAndErasingOne) {
     liste->ItemIndex = -1;
     Form2->Effacer->Click();
     EXPECT_EQ(liste->Items->Count.get(), n) << "nothing selected, nothing erased";
+}
+
+// By the mouse, as the user erases: each press of "Effacer" takes the line picked and no other,
+// also the first and the last of the list; a press with no line picked erases nothing.
+TEST_F(Fiches, ErasingByMouseTakesThePickedLineOnly) {
+    Form1->Ouverturespourlesblancs1->Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2->Widget()));
+    TListBox* liste = Form2->Liste_Ouvertures;
+    auto* lw = static_cast<QListWidget*>(liste->Widget());
+    auto cliquer_ligne = [lw](int i) {
+        lw->scrollToItem(lw->item(i));
+        QTest::mouseClick(lw->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          lw->visualItemRect(lw->item(i)).center());
+    };
+    auto effacer = [] { QTest::mouseClick(Form2->Effacer->Widget(), Qt::LeftButton); };
+    auto restantes = lignes_de(liste);
+    ASSERT_GT(restantes.size(), 6u);
+    for (const int ligne : {1, 0, static_cast<int>(restantes.size()) - 5}) {
+        SCOPED_TRACE(ligne);
+        cliquer_ligne(ligne);
+        EXPECT_EQ(Form2->Nouvelle_Ouverture->Text.get(), restantes[ligne]);
+        restantes.erase(restantes.begin() + ligne);
+        effacer();
+        EXPECT_EQ(liste->ItemIndex, -1);
+        EXPECT_EQ(Form2->Nouvelle_Ouverture->Text.get(), "");
+        effacer();
+        effacer();
+        EXPECT_EQ(lignes_de(liste), restantes);
+    }
+    cliquer_ligne(static_cast<int>(restantes.size()) - 1);
+    restantes.pop_back();
+    effacer();
+    effacer();
+    EXPECT_EQ(lignes_de(liste), restantes) << "the last line";
 }
 
 struct NomEnsemble {

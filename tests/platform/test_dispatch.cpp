@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "fixture.h"
 
@@ -56,6 +57,58 @@ TEST_F(Dispatch_, ShortcutWorksOnlyWhileItemAndAncestorsAreReachable) {
         EXPECT_EQ(f->clicks, c.clicks)
             << c.item_visible << c.item_enabled << c.menu_visible << c.menu_enabled;
     }
+}
+
+// A window whose font has a colour, as every layout's has: what the user cannot use is drawn
+// without it, greyed, the top-level menu in the bar, its item in the open menu and a button.
+TEST_F(Dispatch_, DisabledMenusAndControlsAreDrawnGreyed) {
+    f->Color = clSilver;
+    f->Font->Color = clBlack;
+    f->Button1->Font->Color = clNavy;
+    Application->ProcessMessages();
+    auto en_couleur = [](const QImage& image, TColor c) {
+        // Smoothed text has few pixels of the exact colour: near it is enough.
+        const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                n += std::abs(qRed(p) - r) + std::abs(qGreen(p) - g) + std::abs(qBlue(p) - b) < 60;
+            }
+        return n;
+    };
+    QMenuBar* bar = f->MainMenu1->Bar();
+    auto dans_la_barre = [&](TColor c = clBlack) {
+        return en_couleur(bar->grab(bar->actionGeometry(f->Fichier1->Action())).toImage(), c);
+    };
+    auto dans_le_menu = [&] {
+        QMenu* menu = f->Fichier1->Action()->menu();
+        menu->popup(QPoint(0, 0));
+        const int n = en_couleur(menu->grab(menu->actionGeometry(f->Nouveau1->Action())).toImage(), clBlack);
+        menu->hide();
+        return n;
+    };
+    auto bouton = [&] { return en_couleur(f->Button1->Widget()->grab().toImage(), clNavy); };
+    ASSERT_GT(dans_la_barre(), 0);
+    ASSERT_GT(dans_le_menu(), 0);
+    ASSERT_GT(bouton(), 0);
+    f->Nouveau1->Enabled = false;
+    f->Button1->Enabled = false;
+    Application->ProcessMessages();
+    EXPECT_EQ(dans_le_menu(), 0);
+    EXPECT_EQ(bouton(), 0);
+    f->Fichier1->Enabled = false;
+    Application->ProcessMessages();
+    EXPECT_FALSE(f->Fichier1->Action()->isEnabled());
+    EXPECT_EQ(dans_la_barre(), 0);
+    EXPECT_GT(dans_la_barre(clGrayText), 0) << "the grey text shows on the window's grey";
+    f->Fichier1->Enabled = true;
+    f->Nouveau1->Enabled = true;
+    f->Button1->Enabled = true;
+    Application->ProcessMessages();
+    EXPECT_GT(dans_la_barre(), 0);
+    EXPECT_GT(dans_le_menu(), 0);
+    EXPECT_GT(bouton(), 0);
 }
 
 TEST_F(Dispatch_, ExceptionInHandlerShowsBoxSkipsRestAndNextEventStillRuns) {

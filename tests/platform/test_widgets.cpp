@@ -83,6 +83,18 @@ TEST_F(Widgets, ListBoxIndexIsSilentAndDoubleClickCountsOnEmptySpace) {
     QTest::mouseDClick(lw->viewport(), Qt::LeftButton, Qt::NoModifier,
                        QPoint(20, lw->viewport()->height() - 4));
     EXPECT_EQ(doubles, 1);
+    // Deleting the selected line selects no other; deleting another keeps the selected one.
+    f->ListBox1->Items->Add(" 3.31-26 21-27");
+    f->ListBox1->ItemIndex = 2;
+    f->ListBox1->Items->Delete(0);
+    EXPECT_EQ(f->ListBox1->ItemIndex, 1);
+    f->ListBox1->Items->Delete(1);
+    EXPECT_EQ(f->ListBox1->ItemIndex, -1);
+    EXPECT_TRUE(lw->selectedItems().isEmpty());
+    f->ListBox1->ItemIndex = 0;
+    f->ListBox1->Items->Delete(0);
+    EXPECT_EQ(f->ListBox1->ItemIndex, -1) << "the last line too";
+    EXPECT_EQ(clicks, 1);
     f->ListBox1->Clear();
     EXPECT_EQ(f->ListBox1->ItemIndex, -1);
     f->ListBox1->Sorted = true;
