@@ -315,8 +315,15 @@ QWidget* main_window() {
     return Application && Application->MainForm ? Application->MainForm->Widget() : nullptr;
 }
 
+// What a message box or a file or print dialog opens over: a dialog sits above its owner, so a
+// window that stays on top (the analysis) would hide a box owned by the main window.
+QWidget* dialog_owner() {
+    if (QWidget* w = TopmostWindow()) return w;
+    return main_window();
+}
+
 int real_box(const AnsiString& text, const AnsiString& caption, int flags) {
-    QMessageBox box(main_window());
+    QMessageBox box(dialog_owner());
     box.setWindowTitle(ToQString(caption));
     box.setText(ToQString(text));
     switch (flags & 0xF0) {
@@ -354,7 +361,7 @@ int real_box(const AnsiString& text, const AnsiString& caption, int flags) {
 }
 
 bool real_file_dialog(TOpenDialog& d) {
-    QFileDialog dlg(main_window(), ToQString(d.Title));
+    QFileDialog dlg(dialog_owner(), ToQString(d.Title));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
     dlg.setAcceptMode(d.IsSave() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -380,7 +387,7 @@ bool real_file_dialog(TOpenDialog& d) {
 }
 
 bool real_print_dialog(TPrintDialog&) {
-    QPrintDialog dlg(Printer()->QtPrinter(), main_window());
+    QPrintDialog dlg(Printer()->QtPrinter(), dialog_owner());
     if (dlg.exec() != QDialog::Accepted) return false;
     Printer()->OutputFileName = FromQString(Printer()->QtPrinter()->outputFileName());
     return true;
