@@ -216,7 +216,8 @@ void analyser_partie(TForm1* f) {
     analyse_partie = 1;
     const int32_t debut = demi_coup;
     int32_t i = demi_coup;
-    dernier_demi_coup_analyse = demi_coup;
+    // The report's lines reach the half-move asked for, also when the run starts one before it.
+    dernier_demi_coup_analyse = demi_coup_demande;
     ajouter_entete_analyse();
     demi_coup_analyse = demi_coup;
 

@@ -258,8 +258,9 @@ TEST_F(Analyse, AGameWonByTakingEveryPieceStartsBeforeTheCapture) {
     const std::string l = Form4->ListBox1->Items->Strings[0].str();
     EXPECT_EQ(l.substr(0, 8), " 1 Blanc") << l;
     EXPECT_EQ(joue(l).substr(0, 5), carre(historique[1].depart, historique[1].arrivee));
-    EXPECT_EQ(dernier_demi_coup_analyse, 0);
     EXPECT_EQ(trait, BLANCS);
+    // The save holds every move line the window shows, the one of the last capture too.
+    EXPECT_EQ(sauver(), Utf8ToCp1252(l) + "\r\n");
 }
 
 // The analysis asked for while the computer thinks on the user's time starts once that search
