@@ -143,6 +143,8 @@ void reprendre_horloges() {
 
 void abandonner(TForm1* f) {
     analyse_en_cours = false;
+    // Nothing was analysed to the end: no report to keep, no lesson to offer.
+    Form4->Hide();
     // A command that entered the game loop itself (swapping sides) says who moves next.
     if (!LoopDriver.UnwindRequested()) tour_ordinateur = 0;
     reprendre_horloges();

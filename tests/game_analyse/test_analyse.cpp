@@ -362,6 +362,9 @@ TEST_F(Analyse, CommandsThatChangeThePositionEndTheAnalysis) {
         EXPECT_EQ(analyse_partie, 0);
         EXPECT_TRUE(Form1->Dbuteruneanalyse1->Enabled);
         EXPECT_FALSE(Form1->Terminerlanalyse1->Enabled);
+        // Nothing was analysed to the end: the window is gone, no lesson is offered.
+        EXPECT_FALSE(Form4->Visible);
+        EXPECT_FALSE(Form1->Learn->Visible);
         EXPECT_GT(passes_apres, 0);
         if (c.garde_record) {
             EXPECT_EQ(nb_demi_coups, 8);
