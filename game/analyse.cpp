@@ -456,20 +456,27 @@ void TForm1::Button3aClick(TObject*) {
     if (!PrintDialog1->Execute()) return;
     TPrinter* p = Printer();
     p->BeginDoc();
-    TCanvas* c = p->Canvas;
-    c->Font->PixelsPerInch = 400;
-    const int h = c->TextHeight("String Grid Printout");
-    // Lines below the names' margin that fit whole on a page.
-    int par_page = h > 0 ? (p->PageHeight - 150 - h) / h : 1;
-    if (par_page < 1) par_page = 1;
-    const AnsiString noms = Cp1252ToUtf8(std::string(nom_joueur_blancs, strnlen(nom_joueur_blancs, 20))) +
-                            "-" + Cp1252ToUtf8(std::string(nom_joueur_noirs, strnlen(nom_joueur_noirs, 20)));
-    c->TextOut(5, 5, noms);
-    TStrings* lignes = Form4->ListBox1->Items;
-    const int32_t n = nb_lignes_rapport();
-    for (int32_t i = 0; i < n; ++i) {
-        if (i > 0 && i % par_page == 0) p->NewPage();
-        c->TextOut(1, (i % par_page) * h + h + 150, lignes->Strings[i]);
+    try {
+        // The font keeps the printer's own resolution (set by BeginDoc), as the move list's print
+        // does: its size on paper is the size it names, whatever the printer's resolution.
+        TCanvas* c = p->Canvas;
+        const int h = c->TextHeight("String Grid Printout");
+        // Lines below the names' margin that fit whole on a page.
+        int par_page = h > 0 ? (p->PageHeight - 150 - h) / h : 1;
+        if (par_page < 1) par_page = 1;
+        const AnsiString noms = Cp1252ToUtf8(std::string(nom_joueur_blancs, strnlen(nom_joueur_blancs, 20))) +
+                                "-" +
+                                Cp1252ToUtf8(std::string(nom_joueur_noirs, strnlen(nom_joueur_noirs, 20)));
+        c->TextOut(5, 5, noms);
+        TStrings* lignes = Form4->ListBox1->Items;
+        const int32_t n = nb_lignes_rapport();
+        for (int32_t i = 0; i < n; ++i) {
+            if (i > 0 && i % par_page == 0) p->NewPage();
+            c->TextOut(1, (i % par_page) * h + h + 150, lignes->Strings[i]);
+        }
+    } catch (...) {
+        p->Abort();
+        throw;
     }
     p->EndDoc();
 }

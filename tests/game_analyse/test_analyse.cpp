@@ -526,9 +526,11 @@ TEST_F(Analyse, PrintedReport) {
         }
     }
     EXPECT_EQ(suivant, n);
+    // The letters are as tall as the font's size in points, the printer's resolution whatever.
+    const Page& p = pages[0];
+    EXPECT_GE(p.bas[0] - p.haut[0], Printer()->Canvas->Font->Size);
     // The lines fill the printable height, whose top margin the names line (printed near the
     // top) shows; the margins are even. One more line would have crossed its bottom.
-    const Page& p = pages[0];
     const double pas = p.haut[1] - p.haut[0];
     const double bas_imprimable = p.hauteur - p.haut_noms;
     EXPECT_LE(p.bas.back(), bas_imprimable + 0.5);
