@@ -478,7 +478,7 @@ void TForm1::Button3aClick(TObject*) {
         p->Abort();
         throw;
     }
-    p->EndDoc();
+    if (!p->EndDoc()) afficher_erreur(IMPOSSIBLE_OUVRIR);
 }
 
 void TForm1::Best1Click(TObject*) {

@@ -7,7 +7,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <regex>
+
+#include "tests/commun/disque_plein.h"
 
 namespace fs = std::filesystem;
 
@@ -448,6 +451,36 @@ TEST_F(Analyse, AReportThatCannotBeWrittenIsReportedAndTheOldFileKept) {
     services.file_answers.push_back(std::nullopt);
     Form4->BitBtn2->Click();
     EXPECT_TRUE(services.boxes.empty());
+}
+
+// A print to a PDF that the disk cannot hold is reported with the box and leaves the earlier file
+// of that name as it was, for the report and for the move list.
+TEST_F(Analyse, APrintThatCannotBeWrittenIsReportedAndTheOldFileKept) {
+    jouer_record(40);
+    for (int i = 0; i < 40; ++i)
+        Form4->ListBox1->Items->Add(AnsiString::Format("%2d Blanc: joué : 48-42", i));
+    nb_lignes_analyse = dernier_demi_coup_analyse = 40;
+    demi_coup = 0;
+    const std::string pdf = dossier + "/rapport.pdf";
+    services.print_file = pdf;
+    for (TBitBtn* b : {Form4->BitBtn3, static_cast<TBitBtn*>(nullptr)}) {
+        SCOPED_TRACE(b ? "report" : "move list");
+        demi_coup = b ? 0 : 40;
+        { std::ofstream(pdf) << "ancien"; }
+        services.boxes.clear();
+        {
+            DisquePlein plein;
+            if (b)
+                b->Click();
+            else
+                Form1->Imprimer1->Click();
+        }
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+        EXPECT_EQ(services.boxes[0].caption, "Erreur");
+        EXPECT_TRUE(lire(pdf) == "ancien");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
+    }
 }
 
 TEST_F(Analyse, EditerCoupsSavesTheCalculationPage) {
