@@ -74,5 +74,6 @@ void ajouter_ligne_analyse(int32_t a, int32_t d);
 // Move lines of the report that the save and the print write: dernier_demi_coup_analyse -
 // demi_coup, never more than the lines the analysis wrote.
 int32_t nb_lignes_rapport();
-// The report's first n lines, each ended by CR LF, in the files' code page.
+// The report's first n lines (below the progress line of a run under way), each ended by CR LF,
+// in the files' code page.
 std::string texte_rapport(int32_t n);

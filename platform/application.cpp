@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMediaDevices>
@@ -261,12 +262,24 @@ QString text_of(const std::string& bytes) {
     return text;
 }
 
+// A window that only shows a text: Esc closes it, as it closes a dialog.
+class TextViewer : public QPlainTextEdit {
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+};
+
 // Text files show in a read-only window of the program's own, like the help pages: no other
 // program (and no shell) is started, so it works on every desktop.
 void real_text_viewer(const AnsiString& file) {
     static QPlainTextEdit* viewer = nullptr;
     if (!viewer) {
-        viewer = new QPlainTextEdit();
+        viewer = new TextViewer();
         viewer->setReadOnly(true);
         viewer->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         viewer->resize(640, 480);

@@ -1047,6 +1047,14 @@ TListBox::TListBox(TComponent* AOwner)
                  l->setSortingEnabled(v);
                  if (v) l->sortItems();
              }),
+      WordWrap([this] { return static_cast<QListWidget*>(widget_)->wordWrap(); },
+               [this](const bool& v) {
+                   auto* l = static_cast<QListWidget*>(widget_);
+                   l->setWordWrap(v);
+                   l->setHorizontalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+                   // The rows are laid out again at the list's width whenever it changes.
+                   l->setResizeMode(v ? QListView::Adjust : QListView::Fixed);
+               }),
       items_(std::make_unique<ListBoxStrings>(this)) {
     Items = items_.get();
     auto* l = new QtControl<QListWidget>(this);

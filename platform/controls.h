@@ -303,6 +303,8 @@ public:
     Property<int> ItemIndex;
     Property<int> TopIndex;
     Property<bool> Sorted; // the items keep themselves in order, also those added later
+    // Lines longer than the list is wide go on over the next rows instead of past its right edge.
+    Property<bool> WordWrap;
     void Clear() { Items->Clear(); }
     bool QtMousePress(QMouseEvent* e) override;
     bool QtMouseRelease(QMouseEvent* e) override;

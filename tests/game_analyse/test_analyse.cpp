@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <QTest>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -188,6 +189,47 @@ TEST_F(Analyse, AWholeGameFromItsEnd) {
     // The user plays on from the end, against the computer.
     EXPECT_EQ(trait, BLANCS);
     EXPECT_EQ(couleur_ordinateur, 1);
+}
+
+// While a position is searched, the window's top line names the move its line will report and
+// counts the positions; the report below it, and its save, stay as they are. Esc in the window
+// ends the analysis as "Fin analyse" does.
+TEST_F(Analyse, TheWindowShowsTheRunsProgress) {
+    jouer(6);
+    std::vector<std::string> vues;
+    std::string rapport_en_cours;
+    analyser([&](long) {
+        if (!analyse_partie) return;
+        TStrings* l = Form4->ListBox1->Items;
+        const std::string haut = l->Strings[0].str();
+        if (vues.empty() || vues.back() != haut) vues.push_back(haut);
+        // The report under the progress line: what the save writes.
+        if (nb_lignes_analyse == 2 && rapport_en_cours.empty()) {
+            ASSERT_EQ(l->Count.get(), 5);
+            rapport_en_cours = sauver();
+            EXPECT_EQ(rapport_en_cours, Utf8ToCp1252(l->Strings[1].str()) + "\r\n" +
+                                            Utf8ToCp1252(l->Strings[2].str()) + "\r\n");
+        }
+    });
+    std::vector<std::string> attendues = {"... 1/7"};
+    for (int k = 5; k >= 0; --k) {
+        char ligne[64];
+        std::snprintf(ligne, sizeof ligne, "%2d %s: joué : %s ... %d/7", k / 2 + 1, k % 2 ? "Noir " : "Blanc",
+                      carre(historique[k + 1].depart, historique[k + 1].arrivee).c_str(), 7 - k);
+        attendues.push_back(ligne);
+    }
+    EXPECT_EQ(vues, attendues);
+    EXPECT_FALSE(rapport_en_cours.empty());
+    // Over: the report as ever, the legend and the wait line below it.
+    const std::vector<std::string> rapport = lignes(Form4->ListBox1->Items);
+    ASSERT_EQ(rapport.size(), 8u);
+    EXPECT_EQ(joue(rapport[0]).substr(0, 5), carre(historique[1].depart, historique[1].arrivee));
+    EXPECT_EQ(rapport[7], ligne_attente(ANALYSE_FR));
+
+    QTest::keyClick(Form4->ListBox1->Widget(), Qt::Key_Escape);
+    EXPECT_FALSE(Form4->Visible);
+    EXPECT_TRUE(Form1->Learn->Visible);
+    EXPECT_TRUE(Form1->Dbuteruneanalyse1->Enabled);
 }
 
 // "Suivant" ends the search of a position and the analysis goes on; "Fin analyse" ends it after

@@ -173,7 +173,9 @@ TEST(Services, TextViewerShowsTheFileReadOnlyInAWindowOfItsOwn) {
         EXPECT_TRUE(viewer()->windowTitle().endsWith(
             QString::fromStdString(std::filesystem::path(c.fichier).filename())));
     }
-    viewer()->close();
+    // Esc closes it, as it closes a dialog.
+    QTest::keyClick(viewer(), Qt::Key_Escape);
+    EXPECT_FALSE(viewer()->isVisible());
 }
 
 // A PDF takes its name's place only once it is whole: a document the disk cannot hold leaves the
