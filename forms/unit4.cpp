@@ -13,6 +13,8 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
     ClientHeight = 248;
 
     ListBox1 = creer<TListBox>(this, this, "ListBox1", 8, 0, 569, 209);
+    // The header's long lines are read whole, whatever the language and the font.
+    ListBox1->WordWrap = true;
     struct Bouton {
         TBitBtn** b;
         const char* nom;
@@ -29,6 +31,9 @@ TForm4::TForm4(TComponent* Owner) : TForm(Owner) {
         *x.b = creer<TBitBtn>(this, this, x.nom, x.gauche, 216, LARGEUR_BOUTON, 25);
         (*x.b)->Caption = x.titre;
     }
+
+    // Esc ends the analysis and closes the window, as "Fin analyse" does.
+    BitBtn4->Cancel = true;
 
     BitBtn1->OnClick = lier(this, &TForm4::BitBtn1Click, "BitBtn1Click");
     BitBtn2->OnClick = lier(this, &TForm4::BitBtn2Click, "BitBtn2Click");

@@ -39,6 +39,9 @@ const char* const IMPOSSIBLE_OUVRIR = "Impossible d'ouvrir ce fichier";
 bool analyse_en_cours = false;
 int32_t demi_coup_demande = 0;
 bool fin_demandee = false;
+// While the run searches, the top line of Form4's list says which move the search under way will
+// report and how far the run has come; it is never part of the report.
+bool progression_affichee = false;
 
 // The best move of a line: the search's entry, or the played move when the result names none.
 struct TCoupLigne {
@@ -94,6 +97,43 @@ std::string formater(const char* format, const TValeursLigne& v) {
     return texte;
 }
 
+// The report's lines start below the progress line while it shows.
+int premiere_ligne_rapport() {
+    return progression_affichee ? 1 : 0;
+}
+
+// Before the search of a pass: the played move of the line it will write (none at the game's
+// last position) and the pass among all of the run's.
+void montrer_progression(int32_t passe, int32_t passes) {
+    std::string texte;
+    if (const TInstantane* suivant = coup_suivant(demi_coup)) {
+        TValeursLigne v{};
+        v.demi_coup = demi_coup;
+        v.joue_depart = suivant->depart;
+        v.joue_arrivee = suivant->arrivee;
+        const std::string ligne = formater(FORMATS[langue_analyse()].longue[demi_coup & 1], v);
+        texte = ligne.substr(0, ligne.find(';')) + " ";
+    }
+    texte += "... " + std::to_string(passe) + "/" + std::to_string(passes);
+    TStrings* lignes = Form4->ListBox1->Items;
+    if (progression_affichee) {
+        lignes->Strings[0] = texte.c_str();
+    } else {
+        lignes->Insert(0, texte.c_str());
+        progression_affichee = true;
+    }
+}
+
+void retirer_progression() {
+    if (!progression_affichee) return;
+    progression_affichee = false;
+    TListBox* liste = Form4->ListBox1;
+    const bool choisie = liste->ItemIndex == 0;
+    liste->Items->Delete(0);
+    // The list would pick the next line in its place.
+    if (choisie) liste->ItemIndex = -1;
+}
+
 void montrer_position(TForm1* f) {
     damier_affiche = damier;
     f->placer_pions(f);
@@ -143,6 +183,9 @@ void reprendre_horloges() {
 
 void abandonner(TForm1* f) {
     analyse_en_cours = false;
+    // Nothing was analysed to the end: no report to keep, no lesson to offer.
+    retirer_progression();
+    Form4->Hide();
     // A command that entered the game loop itself (swapping sides) says who moves next.
     if (!LoopDriver.UnwindRequested()) tour_ordinateur = 0;
     reprendre_horloges();
@@ -192,6 +235,7 @@ void analyser_partie(TForm1* f) {
     f->Terminerlanalyse1->Enabled = true;
     f->ListBox6->Clear();
     Form4->ListBox1->Clear();
+    progression_affichee = false;
     nb_lignes_analyse = 0;
     fin_demandee = false;
     analyse_en_cours = true;
@@ -216,11 +260,13 @@ void analyser_partie(TForm1* f) {
     analyse_partie = 1;
     const int32_t debut = demi_coup;
     int32_t i = demi_coup;
-    dernier_demi_coup_analyse = demi_coup;
+    // The report's lines reach the half-move asked for, also when the run starts one before it.
+    dernier_demi_coup_analyse = demi_coup_demande;
     ajouter_entete_analyse();
     demi_coup_analyse = demi_coup;
 
     recherche_annulee = 0;
+    montrer_progression(1, debut + 1);
     chercher_coup(trait);
     if (recherche_abandonnee()) return abandonner(f);
 
@@ -231,6 +277,7 @@ void analyser_partie(TForm1* f) {
         demi_coup_analyse_haut = i;
         int32_t p = score_racine;
         compter_pions(f);
+        montrer_progression(debut - i + 1, debut + 1);
         const int32_t d = chercher_coup(trait);
         if (recherche_abandonnee()) return abandonner(f);
         recherche_annulee = 0;
@@ -249,6 +296,7 @@ void analyser_partie(TForm1* f) {
 
     analyse_partie = 0;
     analyse_en_cours = false;
+    retirer_progression();
     tour_ordinateur = 0;
     reprendre_horloges();
     restaurer_instantane();
@@ -361,7 +409,7 @@ void ajouter_ligne_analyse(int32_t a, int32_t d) {
     v.suite[2] = derniere_variation[3].depart;
     v.suite[3] = derniere_variation[3].arrivee;
     const TLangueAnalyse l = langue_analyse();
-    Form4->ListBox1->Items->Insert(0, ligne_analyse(l, v).c_str());
+    Form4->ListBox1->Items->Insert(premiere_ligne_rapport(), ligne_analyse(l, v).c_str());
     Form1->ListBox6->Items->Insert(0, ligne_analyse_courte(l, v).c_str());
     ++nb_lignes_analyse;
 }
@@ -369,7 +417,7 @@ void ajouter_ligne_analyse(int32_t a, int32_t d) {
 int32_t nb_lignes_rapport() {
     int32_t n = dernier_demi_coup_analyse - demi_coup;
     if (n > nb_lignes_analyse) n = nb_lignes_analyse;
-    const int32_t total = Form4->ListBox1->Items->Count;
+    const int32_t total = Form4->ListBox1->Items->Count - premiere_ligne_rapport();
     if (n > total) n = total;
     return n > 0 ? n : 0;
 }
@@ -377,7 +425,9 @@ int32_t nb_lignes_rapport() {
 std::string texte_rapport(int32_t n) {
     std::string texte;
     TStrings* lignes = Form4->ListBox1->Items;
-    for (int32_t i = 0; i < n && i < lignes->Count; ++i) texte += lignes->Strings[i].str() + "\r\n";
+    const int premiere = premiere_ligne_rapport();
+    for (int32_t i = 0; i < n && premiere + i < lignes->Count; ++i)
+        texte += lignes->Strings[premiere + i].str() + "\r\n";
     return Utf8ToCp1252(texte);
 }
 
@@ -417,7 +467,8 @@ void TForm1::ListBox4Click(TObject*) {
     fin_analyse(this);
     // Going elsewhere in the middle of a pass gives the pass up.
     if (analyse_en_cours) recherche_annulee = 1;
-    const int k = Damier2D1->Checked ? ListBox6->ItemIndex : Form4->ListBox1->ItemIndex;
+    const int k = Damier2D1->Checked ? ListBox6->ItemIndex.get()
+                                     : Form4->ListBox1->ItemIndex - premiere_ligne_rapport();
     // Only the move lines lead somewhere: each to the record it was analysed at.
     if (k < 0 || k >= nb_lignes_analyse) return;
     const int32_t cible = demi_coup_analyse_haut + k;
@@ -453,22 +504,29 @@ void TForm1::Button3aClick(TObject*) {
     if (!PrintDialog1->Execute()) return;
     TPrinter* p = Printer();
     p->BeginDoc();
-    TCanvas* c = p->Canvas;
-    c->Font->PixelsPerInch = 400;
-    const int h = c->TextHeight("String Grid Printout");
-    // Lines below the names' margin that fit whole on a page.
-    int par_page = h > 0 ? (p->PageHeight - 150 - h) / h : 1;
-    if (par_page < 1) par_page = 1;
-    const AnsiString noms = Cp1252ToUtf8(std::string(nom_joueur_blancs, strnlen(nom_joueur_blancs, 20))) +
-                            "-" + Cp1252ToUtf8(std::string(nom_joueur_noirs, strnlen(nom_joueur_noirs, 20)));
-    c->TextOut(5, 5, noms);
-    TStrings* lignes = Form4->ListBox1->Items;
-    const int32_t n = nb_lignes_rapport();
-    for (int32_t i = 0; i < n; ++i) {
-        if (i > 0 && i % par_page == 0) p->NewPage();
-        c->TextOut(1, (i % par_page) * h + h + 150, lignes->Strings[i]);
+    try {
+        // The font keeps the printer's own resolution (set by BeginDoc), as the move list's print
+        // does: its size on paper is the size it names, whatever the printer's resolution.
+        TCanvas* c = p->Canvas;
+        const int h = c->TextHeight("String Grid Printout");
+        // Lines below the names' margin that fit whole on a page.
+        int par_page = h > 0 ? (p->PageHeight - 150 - h) / h : 1;
+        if (par_page < 1) par_page = 1;
+        const AnsiString noms = Cp1252ToUtf8(std::string(nom_joueur_blancs, strnlen(nom_joueur_blancs, 20))) +
+                                "-" +
+                                Cp1252ToUtf8(std::string(nom_joueur_noirs, strnlen(nom_joueur_noirs, 20)));
+        c->TextOut(5, 5, noms);
+        TStrings* lignes = Form4->ListBox1->Items;
+        const int32_t n = nb_lignes_rapport(), premiere = premiere_ligne_rapport();
+        for (int32_t i = 0; i < n; ++i) {
+            if (i > 0 && i % par_page == 0) p->NewPage();
+            c->TextOut(1, (i % par_page) * h + h + 150, lignes->Strings[premiere + i]);
+        }
+    } catch (...) {
+        p->Abort();
+        throw;
     }
-    p->EndDoc();
+    if (!p->EndDoc()) afficher_erreur(IMPOSSIBLE_OUVRIR);
 }
 
 void TForm1::Best1Click(TObject*) {

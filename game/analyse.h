@@ -22,7 +22,8 @@ constexpr int32_t CADENCE_APPRENTISSAGE = 500;
 constexpr int32_t SEUIL_ETOILE = 100;
 constexpr int32_t PLAFOND_ETOILE = 60000;
 
-// The start half-move, kept for the save and the print; the position of the report's top line.
+// The half-move the analysis was asked at, kept for the save and the print (the run starts one
+// before it after a game won by taking every piece); the position of the report's top line.
 extern int32_t dernier_demi_coup_analyse;
 extern int32_t demi_coup_analyse_haut;
 // trait and the pondering check mark as they stood when the analysis was asked for.
@@ -73,5 +74,6 @@ void ajouter_ligne_analyse(int32_t a, int32_t d);
 // Move lines of the report that the save and the print write: dernier_demi_coup_analyse -
 // demi_coup, never more than the lines the analysis wrote.
 int32_t nb_lignes_rapport();
-// The report's first n lines, each ended by CR LF, in the files' code page.
+// The report's first n lines (below the progress line of a run under way), each ended by CR LF,
+// in the files' code page.
 std::string texte_rapport(int32_t n);

@@ -223,5 +223,6 @@ void TForm1::Imprimer1Click(TObject*) {
         p->Abort();
         throw;
     }
-    p->EndDoc();
+    // A file that could not be written whole leaves an earlier one of that name as it was.
+    if (!p->EndDoc()) afficher_erreur(IMPOSSIBLE_OUVRIR);
 }

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMediaDevices>
@@ -298,12 +299,24 @@ QString text_of(const std::string& bytes) {
     return text;
 }
 
+// A window that only shows a text: Esc closes it, as it closes a dialog.
+class TextViewer : public QPlainTextEdit {
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+};
+
 // Text files show in a read-only window of the program's own, like the help pages: no other
 // program (and no shell) is started, so it works on every desktop.
 void real_text_viewer(const AnsiString& file) {
     QPlainTextEdit*& viewer = g_text_viewer;
     if (!viewer) {
-        viewer = new QPlainTextEdit();
+        viewer = new TextViewer();
         viewer->setReadOnly(true);
         viewer->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         viewer->resize(640, 480);
@@ -364,8 +377,15 @@ QWidget* main_window() {
     return Application && Application->MainForm ? Application->MainForm->Widget() : nullptr;
 }
 
+// What a message box or a file or print dialog opens over: a dialog sits above its owner, so a
+// window that stays on top (the analysis) would hide a box owned by the main window.
+QWidget* dialog_owner() {
+    if (QWidget* w = TopmostWindow()) return w;
+    return main_window();
+}
+
 int real_box(const AnsiString& text, const AnsiString& caption, int flags) {
-    QMessageBox box(main_window());
+    QMessageBox box(dialog_owner());
     box.setWindowTitle(ToQString(caption));
     box.setText(ToQString(text));
     switch (flags & 0xF0) {
@@ -403,7 +423,7 @@ int real_box(const AnsiString& text, const AnsiString& caption, int flags) {
 }
 
 bool real_file_dialog(TOpenDialog& d) {
-    QFileDialog dlg(main_window(), ToQString(d.Title));
+    QFileDialog dlg(dialog_owner(), ToQString(d.Title));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
     dlg.setAcceptMode(d.IsSave() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -429,7 +449,7 @@ bool real_file_dialog(TOpenDialog& d) {
 }
 
 bool real_print_dialog(TPrintDialog&) {
-    QPrintDialog dlg(Printer()->QtPrinter(), main_window());
+    QPrintDialog dlg(Printer()->QtPrinter(), dialog_owner());
     if (dlg.exec() != QDialog::Accepted) return false;
     Printer()->OutputFileName = FromQString(Printer()->QtPrinter()->outputFileName());
     return true;

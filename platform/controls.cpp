@@ -62,6 +62,24 @@ void DestroyWidget(QWidget* w) {
         delete w;
 }
 
+QWidget* StayOnTopWindow(const QWidget* except) {
+    QWidget* active = QApplication::activeWindow();
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == except || !w->isVisible() || !(w->windowFlags() & Qt::WindowStaysOnTopHint)) continue;
+        if (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog) continue;
+        if (w == active) return w;
+        if (!found) found = w;
+    }
+    return found;
+}
+
+QWidget* TopmostWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* w = StayOnTopWindow()) return w;
+    return QApplication::activeWindow();
+}
+
 QPixmap GlyphPixmap(const TBitmap& glyph, int numGlyphs) {
     const QImage& img = glyph.Image();
     if (img.isNull()) return QPixmap();
@@ -457,8 +475,9 @@ TForm::TForm(TComponent* AOwner)
                       modal_result_ = r;
                       if (r != 0) Hide();
                   }),
-      FormStyle([this] { return widget_->windowFlags() & Qt::WindowStaysOnTopHint ? fsStayOnTop : fsNormal; },
+      FormStyle([this] { return style_; },
                 [this](const TFormStyle& f) {
+                    style_ = f;
                     widget_->setWindowFlag(Qt::WindowStaysOnTopHint, f == fsStayOnTop);
                     if (visible_) ApplyVisible(); // changing the flags hides the window
                 }),
@@ -570,6 +589,13 @@ void TForm::ApplyVisible() {
     if (!visible_) {
         widget_->hide();
         return;
+    }
+    // A window opened while another stays on top (the analysis) would open under it: it stays on
+    // top as well, for as long as it shows. The main window stays below them.
+    if (widget_->isHidden() && style_ != fsStayOnTop && !(Application && Application->MainForm == this)) {
+        const bool above = StayOnTopWindow(widget_) != nullptr;
+        if (above != bool(widget_->windowFlags() & Qt::WindowStaysOnTopHint))
+            widget_->setWindowFlag(Qt::WindowStaysOnTopHint, above);
     }
     switch (state_) {
     case wsMaximized: widget_->showMaximized(); break;
@@ -1032,6 +1058,14 @@ TListBox::TListBox(TComponent* AOwner)
                  l->setSortingEnabled(v);
                  if (v) l->sortItems();
              }),
+      WordWrap([this] { return static_cast<QListWidget*>(widget_)->wordWrap(); },
+               [this](const bool& v) {
+                   auto* l = static_cast<QListWidget*>(widget_);
+                   l->setWordWrap(v);
+                   l->setHorizontalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+                   // The rows are laid out again at the list's width whenever it changes.
+                   l->setResizeMode(v ? QListView::Adjust : QListView::Fixed);
+               }),
       items_(std::make_unique<ListBoxStrings>(this)) {
     Items = items_.get();
     auto* l = new QtControl<QListWidget>(this);

@@ -154,7 +154,9 @@ public:
     Property<int> ClientWidth, ClientHeight;
     Property<TBorderStyle> BorderStyle;
     Property<int> ModalResult;
-    Property<TFormStyle> FormStyle; // fsStayOnTop: above the program's other windows
+    // fsStayOnTop: above the program's other windows. A window shown while one of those shows
+    // stays above it too (the main window aside), until it is hidden and shown again without.
+    Property<TFormStyle> FormStyle;
 
     TNotifyEvent OnActivate;
     TNotifyEvent OnPaint;
@@ -197,6 +199,7 @@ private:
     TWindowState state_ = wsNormal;
     TBorderStyle border_ = bsSizeable;
     int modal_result_ = 0;
+    TFormStyle style_ = fsNormal;
     bool painting_ = false;
     bool paint_due_ = true;
     bool activated_once_ = false;
@@ -301,6 +304,8 @@ public:
     Property<int> ItemIndex;
     Property<int> TopIndex;
     Property<bool> Sorted; // the items keep themselves in order, also those added later
+    // Lines longer than the list is wide go on over the next rows instead of past its right edge.
+    Property<bool> WordWrap;
     void Clear() { Items->Clear(); }
     bool QtMousePress(QMouseEvent* e) override;
     bool QtMouseRelease(QMouseEvent* e) override;

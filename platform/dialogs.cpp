@@ -2,6 +2,12 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/application.h"
 #include "platform/qt_bridge.h"
@@ -80,31 +86,100 @@ TPrinter::TPrinter()
 }
 
 TPrinter::~TPrinter() {
-    if (painter_) painter_->end();
+    EndPainter();
+    FinishFile(false);
 }
+
+namespace {
+// A new file beside `file` for the document, with the mode the file would have: an existing
+// one's, else the usual one. Refused where writing the file in place would be: a file that is not
+// regular, or that its write bits (which root passes in access()) keep read-only.
+bool create_temporary(const std::string& file, std::string& temporary) {
+    struct stat st {};
+    const bool exists = ::stat(file.c_str(), &st) == 0;
+    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0))
+        return false;
+    temporary = file + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return false;
+    mode_t mode = exists ? st.st_mode & 07777 : 0;
+    if (!exists) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    const bool ok = ::fchmod(fd, mode) == 0;
+    ::close(fd);
+    if (!ok) ::unlink(temporary.c_str());
+    return ok;
+}
+
+// Qt's PDF writer reports no failed write: a file that is on the disk whole ends with its trailer.
+bool complete_pdf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    struct stat st {};
+    ok = ok && ::fstat(fd, &st) == 0 && st.st_size > 0;
+    char tail[32] = {};
+    const off_t from = ok ? std::max<off_t>(0, st.st_size - static_cast<off_t>(sizeof tail)) : 0;
+    const ssize_t n = ok ? ::pread(fd, tail, sizeof tail, from) : -1;
+    ::close(fd);
+    return ok && n > 0 && std::string(tail, static_cast<size_t>(n)).find("%%EOF") != std::string::npos;
+}
+} // namespace
 
 void TPrinter::BeginDoc() {
     if (painter_) throw EPrinter("Impression déjà en cours");
     if (!OutputFileName.IsEmpty()) {
+        file_ = ResolveFileName(OutputFileName);
+        if (!create_temporary(file_, temporary_)) {
+            file_.clear();
+            temporary_.clear();
+            throw EPrinter("Impossible d'imprimer");
+        }
         printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(QString::fromStdString(ResolveFileName(OutputFileName)));
+        printer_->setOutputFileName(QString::fromStdString(temporary_));
     } else {
         printer_->setOutputFormat(QPrinter::NativeFormat);
     }
     printer_->setDocName(ToQString(Title));
     auto p = std::make_unique<QPainter>();
-    if (!p->begin(printer_.get())) throw EPrinter("Impossible d'imprimer");
+    if (!p->begin(printer_.get())) {
+        FinishFile(false);
+        throw EPrinter("Impossible d'imprimer");
+    }
     painter_ = std::move(p);
     canvas_->AttachPainter(painter_.get());
     Canvas->Font->PixelsPerInch = printer_->resolution();
     page_ = 1;
 }
 
-void TPrinter::EndDoc() {
+void TPrinter::EndPainter() {
     if (!painter_) return;
     canvas_->DetachPainter();
     painter_->end();
     painter_.reset();
+}
+
+bool TPrinter::FinishFile(bool keep) {
+    if (temporary_.empty()) return keep;
+    // The print dialog offers the printer's file name next time: the one the user chose.
+    printer_->setOutputFileName(QString::fromStdString(file_));
+    bool ok = keep && complete_pdf(temporary_) && std::rename(temporary_.c_str(), file_.c_str()) == 0;
+    if (!ok) ::unlink(temporary_.c_str());
+    file_.clear();
+    temporary_.clear();
+    return ok;
+}
+
+bool TPrinter::EndDoc() {
+    if (!painter_) return true;
+    canvas_->DetachPainter();
+    bool ok = painter_->end();
+    painter_.reset();
+    ok = ok && printer_->printerState() != QPrinter::Error;
+    return FinishFile(ok);
 }
 
 void TPrinter::NewPage() {
@@ -116,9 +191,8 @@ void TPrinter::NewPage() {
 void TPrinter::Abort() {
     if (!painter_) return;
     printer_->abort();
-    canvas_->DetachPainter();
-    painter_->end();
-    painter_.reset();
+    EndPainter();
+    FinishFile(false);
 }
 
 TPrinter* Printer() {

@@ -1,6 +1,7 @@
 // File and print dialogs, the printer and message boxes.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/classes.h"
 #include "platform/graphics.h"
@@ -54,12 +55,14 @@ public:
 };
 
 // Pages in the printer's pixels. The canvas font's PixelsPerInch starts at the resolution.
+// A PDF file is written beside its name and takes its place only when it is complete: a
+// document that fails (a full disk) leaves an earlier file of that name as it was.
 class TPrinter : public TObject {
 public:
     TPrinter();
     ~TPrinter() override;
     void BeginDoc(); // throws EPrinter when no page can be opened
-    void EndDoc();
+    bool EndDoc();   // false when the document could not be written whole
     void NewPage();
     void Abort();
     TCanvas* Canvas;
@@ -74,10 +77,14 @@ public:
     QPrinter* QtPrinter() const { return printer_.get(); }
 
 private:
+    void EndPainter();
+    // Gives the printer its file's own name back; with `keep`, the temporary replaces the file.
+    bool FinishFile(bool keep);
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<TCanvas> canvas_;
     int page_ = 0;
+    std::string file_, temporary_; // the PDF named and the one being written
 };
 TPrinter* Printer();
 

@@ -15,6 +15,12 @@ TMouseButton ButtonOf(const QMouseEvent* e);
 // since the handler may belong to the widget being destroyed.
 int DispatchDepth();
 void DestroyWidget(QWidget* w);
+// A shown window that stays on top (the active one first), other than `except`; nullptr when
+// none shows.
+QWidget* StayOnTopWindow(const QWidget* except = nullptr);
+// The window a box or dialog opens over, so that it stands above every window of ours: the modal
+// dialog under way, else a window that stays on top, else the active window (nullptr: none).
+QWidget* TopmostWindow();
 // The picture of a glyph: its first cell, with the bottom-left pixel's colour see-through.
 class QPixmap;
 QPixmap GlyphPixmap(const TBitmap& glyph, int numGlyphs);

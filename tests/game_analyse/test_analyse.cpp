@@ -5,9 +5,13 @@
 
 #include <sys/stat.h>
 
+#include <QTest>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <regex>
+
+#include "tests/commun/disque_plein.h"
 
 namespace fs = std::filesystem;
 
@@ -187,6 +191,47 @@ TEST_F(Analyse, AWholeGameFromItsEnd) {
     EXPECT_EQ(couleur_ordinateur, 1);
 }
 
+// While a position is searched, the window's top line names the move its line will report and
+// counts the positions; the report below it, and its save, stay as they are. Esc in the window
+// ends the analysis as "Fin analyse" does.
+TEST_F(Analyse, TheWindowShowsTheRunsProgress) {
+    jouer(6);
+    std::vector<std::string> vues;
+    std::string rapport_en_cours;
+    analyser([&](long) {
+        if (!analyse_partie) return;
+        TStrings* l = Form4->ListBox1->Items;
+        const std::string haut = l->Strings[0].str();
+        if (vues.empty() || vues.back() != haut) vues.push_back(haut);
+        // The report under the progress line: what the save writes.
+        if (nb_lignes_analyse == 2 && rapport_en_cours.empty()) {
+            ASSERT_EQ(l->Count.get(), 5);
+            rapport_en_cours = sauver();
+            EXPECT_EQ(rapport_en_cours, Utf8ToCp1252(l->Strings[1].str()) + "\r\n" +
+                                            Utf8ToCp1252(l->Strings[2].str()) + "\r\n");
+        }
+    });
+    std::vector<std::string> attendues = {"... 1/7"};
+    for (int k = 5; k >= 0; --k) {
+        char ligne[64];
+        std::snprintf(ligne, sizeof ligne, "%2d %s: joué : %s ... %d/7", k / 2 + 1, k % 2 ? "Noir " : "Blanc",
+                      carre(historique[k + 1].depart, historique[k + 1].arrivee).c_str(), 7 - k);
+        attendues.push_back(ligne);
+    }
+    EXPECT_EQ(vues, attendues);
+    EXPECT_FALSE(rapport_en_cours.empty());
+    // Over: the report as ever, the legend and the wait line below it.
+    const std::vector<std::string> rapport = lignes(Form4->ListBox1->Items);
+    ASSERT_EQ(rapport.size(), 8u);
+    EXPECT_EQ(joue(rapport[0]).substr(0, 5), carre(historique[1].depart, historique[1].arrivee));
+    EXPECT_EQ(rapport[7], ligne_attente(ANALYSE_FR));
+
+    QTest::keyClick(Form4->ListBox1->Widget(), Qt::Key_Escape);
+    EXPECT_FALSE(Form4->Visible);
+    EXPECT_TRUE(Form1->Learn->Visible);
+    EXPECT_TRUE(Form1->Dbuteruneanalyse1->Enabled);
+}
+
 // "Suivant" ends the search of a position and the analysis goes on; "Fin analyse" ends it after
 // the pass under way. The searches have all the time in the world: only the buttons end them.
 TEST_F(Analyse, SuivantAndFinAnalyseMidSearch) {
@@ -258,8 +303,9 @@ TEST_F(Analyse, AGameWonByTakingEveryPieceStartsBeforeTheCapture) {
     const std::string l = Form4->ListBox1->Items->Strings[0].str();
     EXPECT_EQ(l.substr(0, 8), " 1 Blanc") << l;
     EXPECT_EQ(joue(l).substr(0, 5), carre(historique[1].depart, historique[1].arrivee));
-    EXPECT_EQ(dernier_demi_coup_analyse, 0);
     EXPECT_EQ(trait, BLANCS);
+    // The save holds every move line the window shows, the one of the last capture too.
+    EXPECT_EQ(sauver(), Utf8ToCp1252(l) + "\r\n");
 }
 
 // The analysis asked for while the computer thinks on the user's time starts once that search
@@ -361,6 +407,9 @@ TEST_F(Analyse, CommandsThatChangeThePositionEndTheAnalysis) {
         EXPECT_EQ(analyse_partie, 0);
         EXPECT_TRUE(Form1->Dbuteruneanalyse1->Enabled);
         EXPECT_FALSE(Form1->Terminerlanalyse1->Enabled);
+        // Nothing was analysed to the end: the window is gone, no lesson is offered.
+        EXPECT_FALSE(Form4->Visible);
+        EXPECT_FALSE(Form1->Learn->Visible);
         EXPECT_GT(passes_apres, 0);
         if (c.garde_record) {
             EXPECT_EQ(nb_demi_coups, 8);
@@ -446,6 +495,36 @@ TEST_F(Analyse, AReportThatCannotBeWrittenIsReportedAndTheOldFileKept) {
     EXPECT_TRUE(services.boxes.empty());
 }
 
+// A print to a PDF that the disk cannot hold is reported with the box and leaves the earlier file
+// of that name as it was, for the report and for the move list.
+TEST_F(Analyse, APrintThatCannotBeWrittenIsReportedAndTheOldFileKept) {
+    jouer_record(40);
+    for (int i = 0; i < 40; ++i)
+        Form4->ListBox1->Items->Add(AnsiString::Format("%2d Blanc: joué : 48-42", i));
+    nb_lignes_analyse = dernier_demi_coup_analyse = 40;
+    demi_coup = 0;
+    const std::string pdf = dossier + "/rapport.pdf";
+    services.print_file = pdf;
+    for (TBitBtn* b : {Form4->BitBtn3, static_cast<TBitBtn*>(nullptr)}) {
+        SCOPED_TRACE(b ? "report" : "move list");
+        demi_coup = b ? 0 : 40;
+        { std::ofstream(pdf) << "ancien"; }
+        services.boxes.clear();
+        {
+            DisquePlein plein;
+            if (b)
+                b->Click();
+            else
+                Form1->Imprimer1->Click();
+        }
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+        EXPECT_EQ(services.boxes[0].caption, "Erreur");
+        EXPECT_TRUE(lire(pdf) == "ancien");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
+    }
+}
+
 TEST_F(Analyse, EditerCoupsSavesTheCalculationPage) {
     DossierProgramme programme;
     Form1->ListBox2->Items->Add("Profondeur :     3");
@@ -522,9 +601,11 @@ TEST_F(Analyse, PrintedReport) {
         }
     }
     EXPECT_EQ(suivant, n);
+    // The letters are as tall as the font's size in points, the printer's resolution whatever.
+    const Page& p = pages[0];
+    EXPECT_GE(p.bas[0] - p.haut[0], Printer()->Canvas->Font->Size);
     // The lines fill the printable height, whose top margin the names line (printed near the
     // top) shows; the margins are even. One more line would have crossed its bottom.
-    const Page& p = pages[0];
     const double pas = p.haut[1] - p.haut[0];
     const double bas_imprimable = p.hauteur - p.haut_noms;
     EXPECT_LE(p.bas.back(), bas_imprimable + 0.5);

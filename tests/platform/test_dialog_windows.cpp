@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
+#include <functional>
 
 #include "fixture.h"
 
@@ -123,6 +125,65 @@ TEST(DialogWindows, ButtonKindsGiveDefaultAndCancel) {
         EXPECT_EQ(b->Default, c.par_defaut) << c.kind;
         EXPECT_EQ(b->Cancel, c.annulation) << c.kind;
     }
+}
+
+// While a window stays on top (the analysis), the boxes and dialogs open over it, so above it, and
+// the other windows shown meanwhile stay on top as well; the main window stays below. Without
+// one, they open over the active window.
+TEST(DialogWindows, BoxesAndWindowsOpenAboveAWindowThatStaysOnTop) {
+    TForm* principale = new TForm(nullptr);
+    TForm* dessus = new TForm(nullptr);
+    TForm* autre = new TForm(nullptr);
+    TForm* const avant = Application->MainForm;
+    Application->MainForm = principale;
+    dessus->FormStyle = fsStayOnTop;
+    montrer(principale);
+    struct Cas {
+        const char* nom;
+        std::function<void()> ouvrir;
+    };
+    const Cas cas[] = {
+        {"message box", [] { RealServices().MessageBox("Impossible d'ouvrir ce fichier", "Erreur", MB_OK); }},
+        {"file dialog",
+         [] {
+             TSaveDialog d(nullptr);
+             RealServices().FileDialog(d);
+         }},
+        {"print dialog",
+         [] {
+             TPrintDialog d(nullptr);
+             RealServices().PrintDialog(d);
+         }},
+    };
+    auto au_dessus = [](TForm* f) { return bool(f->Widget()->windowFlags() & Qt::WindowStaysOnTopHint); };
+    for (const bool analyse : {true, false}) {
+        SCOPED_TRACE(analyse ? "a window stays on top" : "none stays on top");
+        if (analyse) montrer(dessus);
+        QApplication::setActiveWindow(principale->Widget());
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.nom);
+            QWidget* proprietaire = nullptr;
+            QTimer::singleShot(0, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                proprietaire = m ? m->parentWidget() : nullptr;
+                if (m) m->close();
+            });
+            c.ouvrir();
+            EXPECT_EQ(proprietaire, analyse ? dessus->Widget() : principale->Widget());
+        }
+        autre->Show();
+        EXPECT_EQ(au_dessus(autre), analyse);
+        principale->Hide();
+        principale->Show();
+        EXPECT_FALSE(au_dessus(principale));
+        EXPECT_EQ(autre->FormStyle, fsNormal);
+        autre->Hide();
+        dessus->Hide();
+    }
+    Application->MainForm = avant;
+    delete autre;
+    delete dessus;
+    delete principale;
 }
 
 TEST(QtLanguage, QtsOwnDialogsSpeakTheInterfaceLanguage) {

@@ -2,10 +2,15 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
+#include <QPrinter>
 #include <QTimer>
 #include <fstream>
+#include <iterator>
+
+#include <sys/stat.h>
 
 #include "fixture.h"
+#include "tests/commun/disque_plein.h"
 
 namespace {
 // A game loop shaped like the program's: passes that let messages run and unwind on request.
@@ -168,7 +173,63 @@ TEST(Services, TextViewerShowsTheFileReadOnlyInAWindowOfItsOwn) {
         EXPECT_TRUE(viewer()->windowTitle().endsWith(
             QString::fromStdString(std::filesystem::path(c.fichier).filename())));
     }
-    viewer()->close();
+    // Esc closes it, as it closes a dialog.
+    QTest::keyClick(viewer(), Qt::Key_Escape);
+    EXPECT_FALSE(viewer()->isVisible());
+}
+
+// A PDF takes its name's place only once it is whole: a document the disk cannot hold leaves the
+// earlier file as it was and no temporary beside it; a whole one replaces it and keeps its mode,
+// a new one gets the usual mode.
+TEST(Printing, APdfTakesThePlaceOfItsNameOnlyWhole) {
+    TTestServices services;
+    DossierTemporaire dir;
+    const std::string pdf = dir / "rapport.pdf";
+    { std::ofstream(pdf) << "ancien"; }
+    ::chmod(pdf.c_str(), 0640);
+    TPrinter* p = Printer();
+    auto imprimer = [&] {
+        p->OutputFileName = AnsiString(pdf);
+        p->BeginDoc();
+        for (int i = 0; i < 40; ++i)
+            p->Canvas->TextOut(1, 200 + 150 * i, " 1 Blanc: joué : 48-42; score : -65");
+        return p->EndDoc();
+    };
+    auto lire = [&] {
+        std::ifstream f(pdf, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    };
+    auto fichiers = [&] {
+        return std::distance(std::filesystem::directory_iterator(dir.path),
+                             std::filesystem::directory_iterator());
+    };
+    auto mode = [&] {
+        struct stat st {};
+        ::stat(pdf.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    bool imprime = true;
+    {
+        DisquePlein plein;
+        imprime = imprimer();
+    }
+    EXPECT_FALSE(imprime);
+    EXPECT_FALSE(p->Printing);
+    EXPECT_TRUE(lire() == "ancien") << "the earlier file was replaced";
+    EXPECT_EQ(fichiers(), 1);
+
+    EXPECT_TRUE(imprimer());
+    EXPECT_EQ(lire().substr(0, 4), "%PDF");
+    EXPECT_EQ(mode(), 0640u);
+    EXPECT_EQ(fichiers(), 1);
+    // The print dialog offers the name chosen, not the temporary's.
+    EXPECT_EQ(p->QtPrinter()->outputFileName().toStdString(), pdf);
+
+    std::filesystem::remove(pdf);
+    const mode_t masque = ::umask(022);
+    EXPECT_TRUE(imprimer());
+    ::umask(masque);
+    EXPECT_EQ(mode(), 0644u);
 }
 
 TEST(Printing, PrintsPagesToAPdfAtTheFontResolutionAsked) {

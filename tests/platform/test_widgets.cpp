@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -101,6 +102,25 @@ TEST_F(Widgets, ListBoxIndexIsSilentAndDoubleClickCountsOnEmptySpace) {
     for (const char* name : {"Pradovel", "Mister X"}) f->ListBox1->Items->Add(name);
     EXPECT_EQ(f->ListBox1->Items->Add("Nadia"), 1) << "a sorted list tells where the line went";
     EXPECT_EQ(f->ListBox1->Items->Strings[2], "Pradovel");
+}
+
+// A wrapping list shows a line wider than itself whole, over several rows, and scrolls no
+// further to the right; lines inserted later wrap the same.
+TEST_F(Widgets, AWrappingListShowsLongLinesWhole) {
+    f->ListBox1->WordWrap = true;
+    montrer(f);
+    auto* lw = static_cast<QListWidget*>(f->ListBox1->Widget());
+    const std::string longue =
+        "+100 gagne un pion ; -100 perd un pion ; * en début de ligne indique qu'il y avait un bien "
+        "meilleur coup";
+    f->ListBox1->Items->Add("court");
+    f->ListBox1->Items->Insert(0, longue.c_str());
+    Application->ProcessMessages();
+    ASSERT_GT(lw->fontMetrics().horizontalAdvance(QString::fromStdString(longue)), lw->viewport()->width());
+    const QRect court = lw->visualItemRect(lw->item(1)), long_ = lw->visualItemRect(lw->item(0));
+    EXPECT_GE(long_.height(), 2 * court.height());
+    EXPECT_LE(long_.right(), lw->viewport()->width());
+    EXPECT_FALSE(lw->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(Widgets, MenuItemsFormNoAutomaticRadioGroup) {
