@@ -102,7 +102,7 @@ bool fichier_partie_valide(const TFichierPartie& f) {
 }
 
 bool charger_fichier_partie(const char* chemin, TFichierPartie& f) {
-    FILE* fichier = std::fopen(chemin, "rb");
+    FILE* fichier = ouvrir_en_lecture(chemin);
     if (!fichier) return false;
     auto lu = std::make_unique<TFichierPartie>();
     const size_t n = std::fread(lu.get(), 1, sizeof(TFichierPartie), fichier);

@@ -142,18 +142,7 @@ void TForm1::Learn_noClick(TObject*) {
 void TForm1::Chargerdesleons1Click(TObject*) {
     TDansParametres ou(OpenDialog1);
     if (!OpenDialog1->Execute()) return;
-    const std::string chemin = ResolveFileName(OpenDialog1->FileName);
-    // A lesson file is a whole table: anything else is not one, and half a table would mix
-    // lessons of two files.
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    long taille = -1;
-    if (f) {
-        if (std::fseek(f, 0, SEEK_END) == 0) taille = std::ftell(f);
-        std::fclose(f);
-    }
-    if (taille != static_cast<long>(TAILLE_FICHIER_APPRIS)) {
-        afficher_erreur("Impossible d'ouvrir ce fichier");
-        return;
-    }
-    charger_lecons(chemin.c_str());
+    // Only a whole table is taken; anything else (half a table would mix the lessons of two files,
+    // a FIFO or a device is no lesson file) gets the box and changes nothing.
+    charger_lecons(ResolveFileName(OpenDialog1->FileName).c_str());
 }

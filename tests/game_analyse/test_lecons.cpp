@@ -15,6 +15,7 @@
 #include "engine/hachage.h"
 #include "game/fin_partie.h"
 #include "game/session_apprentissage.h"
+#include "tests/commun/fifo_gardee.h"
 #include "tests/game_analyse/analyse.h"
 
 namespace fs = std::filesystem;
@@ -229,6 +230,16 @@ TEST_F(Lecons, ADamagedLessonFileIsRefused) {
     Form1->Chargerdesleons1->Click();
     EXPECT_EQ(services.boxes.size(), 1u);
     EXPECT_TRUE(table_inchangee());
+    {
+        // A FIFO in the lesson's place: refused at once, never waited on.
+        FifoGardee fifo(dossier + "/Parametres/fifo.dal");
+        services.boxes.clear();
+        services.file_answers.push_back(dossier + "/Parametres/fifo.dal");
+        Form1->Chargerdesleons1->Click();
+        EXPECT_EQ(services.boxes.size(), 1u);
+        EXPECT_TRUE(table_inchangee());
+        EXPECT_FALSE(fifo.ouverte());
+    }
     // A whole file replaces the table.
     services.file_answers.push_back(bon);
     Form1->Chargerdesleons1->Click();

@@ -10,6 +10,7 @@
 #include "game/fichiers_partie.h"
 #include "game/reglages.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/fifo_gardee.h"
 #include "tests/game_horloges/fenetre.h"
 #include "localisation/langues.h"
 
@@ -118,7 +119,9 @@ TEST_F(Fichiers, DamagedOrCancelledOpenChangesNothing) {
     std::ofstream(dossier / "Sauve" / "courte.dam", std::ios::binary)
         .write(reinterpret_cast<const char*>(court.data()), static_cast<std::streamsize>(court.size()));
 
-    for (const char* nom : {"courte.dam", "absente.dam", ""}) {
+    // A FIFO typed into the dialog: refused at once, the window never waits on it.
+    FifoGardee fifo((dossier / "Sauve" / "fifo.dam").string());
+    for (const char* nom : {"courte.dam", "absente.dam", "fifo.dam", ""}) {
         SCOPED_TRACE(nom);
         services.boxes.clear();
         if (*nom)
@@ -136,6 +139,7 @@ TEST_F(Fichiers, DamagedOrCancelledOpenChangesNothing) {
         EXPECT_EQ(historique[5].depart, 6);
         EXPECT_EQ(fs::current_path(), dossier);
     }
+    EXPECT_FALSE(fifo.ouverte());
 }
 
 TEST_F(Fichiers, FailedSaveShowsTheBox) {

@@ -16,6 +16,7 @@
 #include "engine/damier.h"
 #include "game/fichier_partie.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/fifo_gardee.h"
 
 namespace fs = std::filesystem;
 
@@ -146,6 +147,19 @@ TEST_F(FichierPartie, DamagedFilesAreRefusedAndChangeNothing) {
     }
     auto f = std::make_unique<TFichierPartie>();
     EXPECT_FALSE(charger_fichier_partie((dossier / "absent.dam").c_str(), *f));
+}
+
+// What is no file is refused at once: a FIFO would hold the reader until someone writes to it.
+TEST_F(FichierPartie, FifoDeviceOrFolderIsRefusedWithoutWaiting) {
+    FifoGardee fifo((dossier / "fifo.dam").string());
+    fs::create_symlink("/dev/zero", dossier / "zero.dam");
+    fs::create_directories(dossier / "dossier.dam");
+    for (const char* nom : {"fifo.dam", "zero.dam", "dossier.dam"}) {
+        SCOPED_TRACE(nom);
+        auto f = std::make_unique<TFichierPartie>();
+        EXPECT_FALSE(charger_fichier_partie((dossier / nom).c_str(), *f));
+    }
+    EXPECT_FALSE(fifo.ouverte());
 }
 
 // What the program itself writes stays readable: "Autre" at its largest, a game of 37 half-moves
