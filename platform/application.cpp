@@ -23,8 +23,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -215,7 +213,7 @@ unsigned real_tick() {
 QUrl sound_url(const AnsiString& file) {
     if (QMediaDevices::audioOutputs().isEmpty()) return {};
     std::string path = ResolveFileName(file);
-    if (!FileExists(AnsiString(path))) return {};
+    if (!IsRegularFile(AnsiString(path))) return {};
     return QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
 }
 
@@ -274,12 +272,13 @@ void real_text_viewer(const AnsiString& file) {
     const std::string path = ResolveFileName(file);
     const QString name = QFileInfo(QString::fromStdString(path)).fileName();
     viewer->setWindowTitle(Application ? ToQString(Application->Title) + " - " + name : name);
-    std::ifstream in(path, std::ios::binary);
-    if (in && FileExists(AnsiString(path))) {
-        viewer->setPlainText(
-            text_of(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
-    } else {
+    std::string bytes;
+    if (ReadRegularFile(AnsiString(path), kTextViewerMaxBytes, bytes)) {
+        viewer->setPlainText(text_of(bytes));
+    } else if (!FileExists(AnsiString(path))) {
         viewer->setPlainText(QString("Fichier introuvable : %1").arg(QString::fromStdString(path)));
+    } else {
+        viewer->setPlainText(QString("Fichier illisible : %1").arg(QString::fromStdString(path)));
     }
     viewer->show();
     viewer->raise();
@@ -300,7 +299,8 @@ void real_help(const AnsiString& page) {
     }
     viewer->setWindowTitle(Application ? ToQString(Application->Title) + " - Aide" : QString("Aide"));
     QString path = QString::fromStdString(ResolveFileName(page));
-    if (QFileInfo::exists(path)) {
+    // The browser reads the page in place: a FIFO there would hold it for good.
+    if (IsRegularFile(FromQString(path))) {
         viewer->setSearchPaths({QFileInfo(path).absolutePath()});
         viewer->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     } else {
