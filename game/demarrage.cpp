@@ -17,6 +17,7 @@
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "forms/unit3.h"
+#include "game/bibliotheque.h"
 #include "game/boucle_jeu.h"
 #include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
@@ -42,8 +43,8 @@ bool ouvrir_tables_et_images(TForm1* f) {
         LoopDriver.Exit(1);
         return false;
     }
-    Form2->Liste_Ouvertures->Items->LoadFromFile("Ouvert_b.ouv");
-    Form3->Liste_Ouvertures->Items->LoadFromFile("Ouvert_n.ouv");
+    charger_bibliotheque_depart(*Form2->Liste_Ouvertures->Items, "Ouvert_b.ouv");
+    charger_bibliotheque_depart(*Form3->Liste_Ouvertures->Items, "Ouvert_n.ouv");
     charger_positions_apprises();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     revoir_probleme = 0;
