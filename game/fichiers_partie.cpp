@@ -15,6 +15,7 @@
 #include "forms/unit1.h"
 #include "game/demarrage.h"
 #include "game/fichier_partie.h"
+#include "game/fichiers_refuses.h"
 #include "game/fin_partie.h"
 #include "game/horloges.h"
 #include "game/reglages.h"
@@ -136,9 +137,17 @@ std::vector<std::string> lister_problemes(const char* dossier) {
 }
 
 // The comment of a problem is beside it with a "t" added to its name; none is simply not shown.
+// One the viewer cannot show (no regular file, too long, unreadable) is reported by name.
 void ouvrir_commentaire(const AnsiString& probleme) {
     const AnsiString commentaire = probleme + "t";
-    if (FileExists(commentaire)) OpenTextViewer(AnsiString(ResolveFileName(commentaire)));
+    const std::string chemin = ResolveFileName(commentaire);
+    std::string octets;
+    const TLecture lecture = lire_fichier_entier(chemin.c_str(), kTextViewerMaxBytes, octets);
+    if (lecture == TLecture::Lue)
+        OpenTextViewer(AnsiString(chemin));
+    else if (lecture != TLecture::Illisible || FileExists(commentaire))
+        afficher_refus(std::string(IMPOSSIBLE_OUVRIR) + " : " + ExtractFileName(commentaire).str(),
+                       refus_de(lecture));
 }
 
 } // namespace
