@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/fichier_sur.h"
-
 const char noms_cases_alphanumeriques[33][3] = {
     "",   "B8", "D8", "F8", "H8", "A7", "C7", "E7", "G7", "B6", "D6", "F6", "H6", "A5", "C5", "E5", "G5",
     "B4", "D4", "F4", "H4", "A3", "C3", "E3", "G3", "B2", "D2", "F2", "H2", "A1", "C1", "E1", "G1"};
@@ -264,8 +262,8 @@ std::string texte_export(const TNomsPartie& noms, int etat, const std::vector<st
     return t;
 }
 
-bool lire_octets_texte(const char* chemin, std::string& octets) {
-    FILE* f = ouvrir_en_lecture(chemin);
+bool lire_octets_texte(const char* chemin, std::string& octets, TLecture* etat) {
+    FILE* f = ouvrir_en_lecture(chemin, etat);
     if (!f) return false;
     octets.assign(TEXTE_OCTETS_MAX, '\0');
     const size_t n = std::fread(octets.data(), 1, octets.size(), f);
