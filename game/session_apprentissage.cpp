@@ -1,8 +1,5 @@
 #include "game/session_apprentissage.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 
 #include "display/dossier_programme.h"
@@ -47,27 +44,13 @@ private:
     TOpenDialog* dialogue_;
 };
 
-// The lesson is stored and the whole table written beside the chosen file first; the file is
-// replaced only once that succeeded. On failure the table is as it was.
+// The lesson is stored and the whole table written in the chosen file's place, whole or not at
+// all: a read-only file is kept with the box, a replaced one keeps its permissions. On failure the
+// table is as it was.
 void enregistrer_lecon(const std::string& chemin, int16_t score) {
     TPositionApprise& entree = positions_apprises[case_position_apprise()];
     const TPositionApprise avant = entree;
-    std::string temporaire = chemin + ".XXXXXX";
-    const int fd = mkstemp(temporaire.data());
-    if (fd < 0) {
-        afficher_erreur("Impossible d'ouvrir ce fichier");
-        return;
-    }
-    close(fd);
-    bool ecrit = sauver_lecon(temporaire.c_str(), score);
-    if (ecrit && std::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-        ecrit = false;
-        afficher_erreur("Impossible d'ouvrir ce fichier");
-    }
-    if (!ecrit) {
-        std::remove(temporaire.c_str());
-        entree = avant;
-    }
+    if (!sauver_lecon(chemin.c_str(), score)) entree = avant;
 }
 
 } // namespace

@@ -196,6 +196,45 @@ TEST_F(Lecons, ApprendreAfterAnAnalysis) {
     EXPECT_FALSE(Form1->Learn->Visible);
 }
 
+// The lesson goes into the chosen file itself: a new one gets the usual permissions, a replaced
+// one keeps its own, and a read-only one is kept with the box, the table as it was.
+TEST_F(Lecons, ALessonFileKeepsItsModeAndAReadOnlyOneIsKept) {
+    jouer(22);
+    ASSERT_TRUE(lecon_offerte());
+    const mode_t masque = ::umask(022);
+    const std::string parametres = dossier + "/Parametres/";
+    const auto mode = [](const std::string& f) {
+        struct stat s {};
+        ::stat(f.c_str(), &s);
+        return s.st_mode & 07777;
+    };
+    services.file_answers.push_back(parametres + "nouvelle.dal");
+    Form1->Learn_yes->Click();
+    EXPECT_EQ(mode(parametres + "nouvelle.dal"), 0644u);
+
+    { std::ofstream(parametres + "privee.dal") << "ancienne"; }
+    ::chmod((parametres + "privee.dal").c_str(), 0640);
+    services.file_answers.push_back(parametres + "privee.dal");
+    Form1->Learn_yes->Click();
+    EXPECT_EQ(mode(parametres + "privee.dal"), 0640u);
+    EXPECT_EQ(lire(parametres + "privee.dal").size(), TAILLE_FICHIER_APPRIS);
+    EXPECT_TRUE(services.boxes.empty());
+
+    { std::ofstream(parametres + "gardee.dal") << "ancienne"; }
+    ::chmod((parametres + "gardee.dal").c_str(), 0444);
+    std::fill(positions_apprises, positions_apprises + NB_POSITIONS_APPRISES, TPositionApprise{});
+    garder_table();
+    services.file_answers.push_back(parametres + "gardee.dal");
+    Form1->Learn_yes->Click();
+    ::umask(masque);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+    EXPECT_EQ(lire(parametres + "gardee.dal"), "ancienne");
+    EXPECT_EQ(mode(parametres + "gardee.dal"), 0444u);
+    EXPECT_TRUE(table_inchangee());
+    services.boxes.clear();
+}
+
 TEST_F(Lecons, ADamagedLessonFileIsRefused) {
     const std::string bon = dossier + "/Parametres/bon.dal";
     positions_apprises[7] = {0x12345678, 250, {0, 0}};
