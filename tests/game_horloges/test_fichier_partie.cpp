@@ -32,6 +32,10 @@ void ecrire_octets(const fs::path& chemin, const std::vector<uint8_t>& v) {
     out.write(reinterpret_cast<const char*>(v.data()), static_cast<std::streamsize>(v.size()));
 }
 
+void poser(std::vector<uint8_t>& v, size_t i, int32_t x) {
+    std::memcpy(&v[i], &x, sizeof x);
+}
+
 int32_t entier(const std::vector<uint8_t>& v, size_t i) {
     return static_cast<int32_t>(v[i] | v[i + 1] << 8 | v[i + 2] << 16 |
                                 static_cast<uint32_t>(v[i + 3]) << 24);
@@ -132,6 +136,11 @@ TEST_F(FichierPartie, DamagedFilesAreRefusedAndChangeNothing) {
         {"count past the last recorded move", [](auto& v) { v[0] = 5; }},
         {"White's clock at 2^31 - 1", [](auto& v) { v[76] = v[77] = v[78] = 0xFF, v[79] = 0x7F; }},
         {"Black's clock at -2^31", [](auto& v) { v[80] = v[81] = v[82] = 0, v[83] = 0x80; }},
+        // No command makes a clock below zero; shown, -751 s read "-12:-31".
+        {"White's clock at -751", [](auto& v) { poser(v, 76, -751); }},
+        {"White's clock at -10^8", [](auto& v) { poser(v, 76, -100000000); }},
+        {"a clock below zero at the half-move on the board, past the count",
+         [](auto& v) { poser(v, 65280, 3), poser(v, 128 * 3 + 80, -1); }},
         {"time control below zero", [](auto& v) { v[65228] = v[65229] = v[65230] = v[65231] = 0xFF; }},
     };
     for (const auto& c : cas) {
