@@ -119,7 +119,7 @@ const TCouleurFiche FICHE_BLANCS = {"Ouvert_b.ouv", "_b.ouv", "Ouvert_n.ouv", "_
 const TCouleurFiche FICHE_NOIRS = {"Ouvert_n.ouv", "_n.ouv", "Ouvert_b.ouv", "_b.ouv"};
 
 AnsiString dans_programme(const char* nom) {
-    return dossier_programme[0] ? AnsiString(dossier_programme) + "/" + nom : AnsiString(nom);
+    return !dossier_programme.empty() ? AnsiString(dossier_programme) + "/" + nom : AnsiString(nom);
 }
 
 // A whole library file into `lignes`; on failure the error box, and `lignes` as they were. A
@@ -186,7 +186,7 @@ void enregistrer_ensemble(F* fiche, const TCouleurFiche& c, const AnsiString& cu
 
 template <class F> void enregistrer_fiche(F* fiche, const TCouleurFiche& c) {
     fiche->Fiche_Ouvertures->Visible = false;
-    char tampon[TAILLE_CHEMIN];
+    std::string tampon;
     const AnsiString cur = lire_dossier_courant(tampon);
     {
         const AnsiString parametres = cur + "\\Parametres";

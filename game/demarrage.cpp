@@ -30,7 +30,7 @@
 #include "localisation/langues.h"
 #include "game/noms_joueurs.h"
 
-char chemin_fichier[TAILLE_CHEMIN];
+std::string chemin_fichier;
 
 namespace {
 
@@ -149,7 +149,7 @@ void TForm1::Introduction(TObject*) {
     Label6->Caption = "Version 7.00";
     Panel10->Visible = true;
     Nouvelle_partie->ActivePage = Entrainement;
-    std::snprintf(dossier_programme, sizeof dossier_programme, "%s", GetCurrentDir().c_str());
+    dossier_programme = GetCurrentDir().str();
     sonder_styles(this);
     for (TMenuItem* m :
          {Ouverturespourlesblancs1, Ouverturespourlesnoirs1, Changerlesparamtres1, Sauverlesparamtres1})

@@ -30,7 +30,7 @@
 #include "game/installation.h"
 #include "display/dossier_programme.h"
 
-char dossier_problemes[260] = "";
+std::string dossier_problemes;
 TParcoursProblemes parcours_problemes;
 uint8_t revoir_probleme = 0;
 int32_t nb_demi_coups_lus = 0;
@@ -179,8 +179,8 @@ void TErreursRetenues::montrer() {
     for (const std::string& m : messages) Application->MessageBox(m.c_str(), "Erreur", MB_OK | MB_ICONERROR);
 }
 
-char* lire_dossier_courant(char* tampon) {
-    std::snprintf(tampon, 260, "%s", GetCurrentDir().c_str());
+const std::string& lire_dossier_courant(std::string& tampon) {
+    tampon = GetCurrentDir().str();
     return tampon;
 }
 
@@ -303,7 +303,7 @@ void TForm1::Problmes1Click(TObject*) {
         if (OpenDialog1->Execute()) {
             const AnsiString choisi = OpenDialog1->FileName;
             lire_dossier_courant(dossier_problemes);
-            parcours_problemes.noms = lister_problemes(dossier_problemes);
+            parcours_problemes.noms = lister_problemes(dossier_problemes.c_str());
             Panel13->Visible = true;
             Panel14->Visible = true;
             // The walk stands on the chosen file, or on the first entry when it never meets it.

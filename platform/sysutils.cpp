@@ -337,9 +337,12 @@ bool ReadRegularFile(const AnsiString& name, size_t maxBytes, std::string& bytes
 }
 
 AnsiString GetCurrentDir() {
-    std::vector<char> buf(4096);
-    if (!::getcwd(buf.data(), buf.size())) return AnsiString(".");
-    return AnsiString(buf.data());
+    // Sized by the system: a folder deeper than any fixed buffer is still named whole.
+    char* cwd = ::getcwd(nullptr, 0);
+    if (!cwd) return AnsiString(".");
+    AnsiString r(cwd);
+    std::free(cwd);
+    return r;
 }
 
 bool SetCurrentDir(const AnsiString& dir) {

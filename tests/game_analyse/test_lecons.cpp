@@ -30,7 +30,7 @@ protected:
         std::fill(positions_apprises, positions_apprises + NB_POSITIONS_APPRISES, TPositionApprise{});
         lire_fichier_cles(DALVOR_PROGRAM_DIR "/hashkey73.dat");
         mkdir((dossier + "/Parametres").c_str(), 0700);
-        std::snprintf(dossier_programme, sizeof dossier_programme, "%s", dossier.c_str());
+        dossier_programme = dossier;
         temporaire.rendre_courant();
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/affichage.h"
+#include "display/dossier_programme.h"
 #include "engine/hachage.h"
 #include "engine/partie.h"
 #include "forms/unit1.h"
@@ -201,6 +202,45 @@ TEST_F(Depart, AnOpeningLibraryThatCannotBeReadIsReportedOnceAndTheGameStarts) {
         services.boxes.clear();
         fermer();
     }
+}
+
+// A program folder longer than any fixed path buffer: the start-up, the saved games, the problem
+// walk, the parameter sets and the library sets all find their folders, and every command comes
+// back to it.
+TEST_F(Depart, AProgramFolderOfThreeHundredCharactersWorksThroughout) {
+    namespace fs = std::filesystem;
+    fs::path profond = dossier.chemin();
+    while (profond.string().size() < 300) profond /= std::string(60, 'p');
+    fs::create_directories(profond);
+    std::vector<fs::path> entrees;
+    for (const auto& e : fs::directory_iterator(dossier.chemin())) entrees.push_back(e.path());
+    for (const fs::path& e : entrees)
+        if (!profond.string().starts_with(e.string() + "/")) fs::rename(e, profond / e.filename());
+    fs::current_path(profond);
+    const TPartieJouee p = partie_sauvee(LANGUE_FRANCAIS);
+    ouvrir();
+    demarrer(&TForm1::SpeedButton7);
+    EXPECT_FALSE(Form1->Intro);
+    attendre_partie(p);
+    EXPECT_EQ(dossier_programme, profond.string());
+    EXPECT_GT(Form2->Liste_Ouvertures->Items->Count, 0);
+
+    services.file_answers.push_back(std::string("partie.dam"));
+    Form1->Sauver1->Click();
+    ASSERT_TRUE(fs::exists(profond / "Sauve" / "partie.dam"));
+    for (const char* nom : {"a.dam", "b.dam"})
+        fs::copy(profond / "Sauve" / "partie.dam", profond / "Problemes" / nom);
+    services.file_answers.push_back(std::string("a.dam"));
+    Form1->Problmes1->Click();
+    EXPECT_EQ(dossier_problemes, (profond / "Problemes").string());
+    Form1->Button1Click(Form1->Panel13);
+    EXPECT_EQ(demi_coup, p.demi_coups);
+    services.file_answers.push_back(std::string("defaut_can.par"));
+    Form1->Chargerdesparamtres1->Click();
+    services.file_answers.push_back(std::string("ensemble"));
+    Form2->BitBtn1->Click();
+    EXPECT_TRUE(fs::exists(profond / "Parametres" / "ensemble_b.ouv"));
+    EXPECT_EQ(fs::current_path(), profond);
 }
 
 TEST_F(Depart, ClosingDuringAMatchKeepsTheProgramRunning) {

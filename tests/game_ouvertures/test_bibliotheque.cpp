@@ -233,13 +233,13 @@ class Fiches : public Bibliotheque {
 protected:
     void SetUp() override {
         Bibliotheque::SetUp();
-        std::snprintf(dossier_programme, sizeof dossier_programme, "%s", dossier.chemin().c_str());
+        dossier_programme = dossier.chemin();
         Form2->Liste_Ouvertures->Items->LoadFromFile("Ouvert_b.ouv");
         Form3->Liste_Ouvertures->Items->LoadFromFile("Ouvert_n.ouv");
     }
     void TearDown() override {
         Bibliotheque::TearDown();
-        dossier_programme[0] = 0;
+        dossier_programme.clear();
     }
     std::string courant() const { return fs::current_path().string(); }
     DossierProgramme dossier;
