@@ -1,6 +1,7 @@
 #include "engine/fichier_sur.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <fcntl.h>
@@ -62,7 +63,18 @@ TLecture lire_fichier_entier(const char* chemin, size_t limite, std::string& oct
     return TLecture::Lue;
 }
 
-bool remplacer_fichier(const char* chemin, const void* octets, size_t taille) {
+bool remplacer_fichier(const char* nom, const void* octets, size_t taille) {
+    // A symbolic link stays a link: the file it names is the one replaced, beside itself. A link
+    // to nothing is replaced like a missing file.
+    std::string cible = nom;
+    struct stat lien {};
+    if (::lstat(nom, &lien) == 0 && S_ISLNK(lien.st_mode)) {
+        if (char* vrai = ::realpath(nom, nullptr)) {
+            cible = vrai;
+            std::free(vrai);
+        }
+    }
+    const char* chemin = cible.c_str();
     // The rename would replace a read-only file without a question, and root passes access():
     // the file's own write bits decide, as they would for a write in place.
     struct stat existant {};

@@ -26,5 +26,6 @@ TLecture lire_fichier_entier(const char* chemin, size_t limite, std::string& oct
 // Writes the bytes beside chemin under a temporary name and puts them in chemin's place only once
 // all of them are written, synced and closed. A file that stands read-only is kept, whoever runs
 // the program; a replaced file keeps its permissions and a new one gets the usual ones (0666
-// under the umask). False, and chemin untouched, when any step fails.
+// under the umask); a symbolic link stays, and the file it names is replaced. False, and chemin
+// untouched, when any step fails.
 bool remplacer_fichier(const char* chemin, const void* octets, size_t taille);

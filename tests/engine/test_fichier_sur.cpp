@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,20 @@ TEST_F(FichierSur, OnlyRegularFilesAreOpenedAndWholeFilesStayWithinTheirBound) {
         }
     }
     EXPECT_FALSE(fifo.ouverte());
+}
+
+// A file reached through a symbolic link is replaced where it stands: the link stays a link, and
+// the temporary is made beside the file, not beside the link.
+TEST_F(FichierSur, AReplacedFileKeepsTheLinkThatNamesIt) {
+    fs::create_directories(dossier / "ailleurs");
+    std::ofstream(dossier / "ailleurs" / "partie.dam", std::ios::binary) << "ancienne";
+    fs::create_symlink(dossier / "ailleurs" / "partie.dam", dossier / "partie.dam");
+    ASSERT_TRUE(remplacer_fichier(chemin("partie.dam").c_str(), "nouvelle", 8));
+    EXPECT_TRUE(fs::is_symlink(dossier / "partie.dam"));
+    std::string lu;
+    EXPECT_EQ(lire_fichier_entier(chemin("ailleurs/partie.dam").c_str(), 100, lu), TLecture::Lue);
+    EXPECT_EQ(lu, "nouvelle");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier / "ailleurs"), fs::directory_iterator()), 1);
 }
 
 // Each reader of the engine, given a FIFO, a link to /dev/zero or a folder in its file's place,
