@@ -69,16 +69,27 @@ void sonder_styles(TForm1* f) {
 // The style of an intro button. The styles probed at start-up fall back to Classique when their
 // pictures are missing; the others load picture set 1 first.
 void demarrer(TForm1* f, TMenuItem* article, void (TForm1::*style)(TObject*), bool reprendre) {
-    f->Introduction(f);
-    if (LoopDriver.UnwindRequested()) return;
-    const bool sonde = article != f->Damier2D1 && article != f->Damier3D1 && article != f->Damier3D2;
-    if (sonde && article->Enabled) {
-        (f->*style)(f);
-    } else {
-        f->charge3d(f);
-        (f->*(sonde ? &TForm1::Damier3D1Click : style))(f);
+    {
+        // A file the start-up cannot read is reported over the window it leaves, the board drawn
+        // and the clocks set, not over a window half built.
+        TErreursRetenues erreurs;
+        f->Introduction(f);
+        if (LoopDriver.UnwindRequested()) return;
+        const bool sonde = article != f->Damier2D1 && article != f->Damier3D1 && article != f->Damier3D2;
+        if (sonde && article->Enabled) {
+            (f->*style)(f);
+        } else {
+            f->charge3d(f);
+            (f->*(sonde ? &TForm1::Damier3D1Click : style))(f);
+        }
+        if (reprendre) reprendre_derniere_partie(f);
+        if (!erreurs.vide()) {
+            f->Repaint();
+            erreurs.montrer();
+            // The time the boxes stood open is nobody's: the turn starts now.
+            reprendre_horloges(f);
+        }
     }
-    if (reprendre) reprendre_derniere_partie(f);
     executer_boucle_jeu(f);
 }
 
