@@ -48,10 +48,9 @@ bool ouvrir_tables_et_images(TForm1* f) {
     charger_positions_apprises();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     revoir_probleme = 0;
-    {
-        TCurrentDirScope parametres(AnsiString(dossier_programme) + "\\Parametres");
-        lire_parametres("defaut_can.par");
-    }
+    // Named from the program folder rather than entered: a missing Parametres folder reads like a
+    // missing file, with the box, and the start-up goes on.
+    lire_parametres(ResolveFileName(AnsiString(dossier_programme) + "\\Parametres\\defaut_can.par").c_str());
     charger_images_2d(f);
     remplir_coord_cases_3d();
     style_damier = 0;

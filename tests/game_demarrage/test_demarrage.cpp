@@ -204,6 +204,20 @@ TEST_F(Depart, AnOpeningLibraryThatCannotBeReadIsReportedOnceAndTheGameStarts) {
     }
 }
 
+// Without its Parametres folder the start-up reports the missing parameter set and goes on, as for
+// a missing file; it used to stop on a blank window with "Dossier introuvable".
+TEST_F(Depart, AMissingParametersFolderIsReportedAndTheGameStarts) {
+    std::filesystem::remove_all(dossier.fichier("Parametres"));
+    ouvrir();
+    demarrer(&TForm1::SpeedButton7);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+    EXPECT_FALSE(Form1->Intro);
+    EXPECT_TRUE(Form1->Fichier1->Visible);
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dossier.chemin()));
+    services.boxes.clear();
+}
+
 // A program folder longer than any fixed path buffer: the start-up, the saved games, the problem
 // walk, the parameter sets and the library sets all find their folders, and every command comes
 // back to it.
