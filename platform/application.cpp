@@ -209,11 +209,18 @@ unsigned real_tick() {
     return static_cast<unsigned>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// A file Qt reads whole in place (a sound, a help page): a regular one, so that nothing waits on a
+// FIFO, and of a size far beyond the program's own.
+bool readable_in_place(const std::string& path) {
+    constexpr qint64 kMaxBytes = 64 << 20;
+    return IsRegularFile(AnsiString(path)) && QFileInfo(QString::fromStdString(path)).size() <= kMaxBytes;
+}
+
 // The sound file's address, or an empty one when there is no device or no file: silence, as asked.
 QUrl sound_url(const AnsiString& file) {
     if (QMediaDevices::audioOutputs().isEmpty()) return {};
     std::string path = ResolveFileName(file);
-    if (!IsRegularFile(AnsiString(path))) return {};
+    if (!readable_in_place(path)) return {};
     return QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
 }
 
@@ -299,8 +306,7 @@ void real_help(const AnsiString& page) {
     }
     viewer->setWindowTitle(Application ? ToQString(Application->Title) + " - Aide" : QString("Aide"));
     QString path = QString::fromStdString(ResolveFileName(page));
-    // The browser reads the page in place: a FIFO there would hold it for good.
-    if (IsRegularFile(FromQString(path))) {
+    if (readable_in_place(path.toStdString())) {
         viewer->setSearchPaths({QFileInfo(path).absolutePath()});
         viewer->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     } else {

@@ -138,10 +138,14 @@ TEST(Services, HelpOpensThePageOfTheHelpFileAndReportsAMissingOne) {
     RealServices().ShowHelp(AnsiString(dir / "Vovadaz_nl.html"));
     EXPECT_TRUE(viewer()->toPlainText().contains("introuvable"));
     {
-        // The browser would wait on a FIFO for good.
+        // The browser would wait on a FIFO for good, and read a page of any length whole.
         FifoGardee fifo(dir / "Vovadaz_e.html");
-        RealServices().ShowHelp(AnsiString(dir / "Vovadaz_e.html"));
-        EXPECT_TRUE(viewer()->toPlainText().contains("introuvable"));
+        std::ofstream(dir / "Vovadaz_p.html") << "<html>";
+        std::filesystem::resize_file(dir / "Vovadaz_p.html", (64 << 20) + 1);
+        for (const char* page : {"Vovadaz_e.html", "Vovadaz_p.html"}) {
+            RealServices().ShowHelp(AnsiString(dir / page));
+            EXPECT_TRUE(viewer()->toPlainText().contains("introuvable")) << page;
+        }
         EXPECT_FALSE(fifo.ouverte());
     }
     EXPECT_TRUE(viewer()->isVisible());
