@@ -1,7 +1,5 @@
 #include "game/fichiers_refuses.h"
 
-#include <algorithm>
-
 #include "forms/unit1.h"
 #include "game/fichiers_partie.h"
 #include "localisation/langues.h"
