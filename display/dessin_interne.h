@@ -42,7 +42,7 @@ class TRetourDossierProgramme {
 public:
     TRetourDossierProgramme() : depart_(GetCurrentDir()) {}
     ~TRetourDossierProgramme() {
-        SetCurrentDir(dossier_programme[0] ? AnsiString(dossier_programme) : depart_);
+        SetCurrentDir(!dossier_programme.empty() ? AnsiString(dossier_programme) : depart_);
     }
     TRetourDossierProgramme(const TRetourDossierProgramme&) = delete;
     TRetourDossierProgramme& operator=(const TRetourDossierProgramme&) = delete;

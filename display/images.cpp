@@ -26,7 +26,7 @@ void signaler(const char* chargeur) {
 
 // A file or folder of the program folder itself.
 AnsiString dans_programme(const AnsiString& nom) {
-    return dossier_programme[0] ? AnsiString(dossier_programme) + "\\" + nom : nom;
+    return !dossier_programme.empty() ? AnsiString(dossier_programme) + "\\" + nom : nom;
 }
 
 // Makes a sub-folder of the program folder current; a missing one raises the file error.
@@ -36,7 +36,7 @@ void entrer_dans(const AnsiString& sous_dossier) {
 }
 
 void noter_dossier_programme() {
-    std::snprintf(dossier_programme, sizeof dossier_programme, "%s", GetCurrentDir().c_str());
+    dossier_programme = GetCurrentDir().str();
 }
 
 } // namespace

@@ -18,7 +18,7 @@ constexpr const char* MESSAGE_OUVERTURE = "Impossible d'ouvrir ce fichier";
 // Reads one byte more than the table, so that a longer file shows; returns the number of bytes
 // read, or -1 when it cannot open.
 long lire_image(const char* chemin, std::vector<uint8_t>& image) {
-    std::FILE* f = std::fopen(chemin, "rb");
+    std::FILE* f = ouvrir_en_lecture(chemin);
     if (!f) return -1;
     image.assign(TAILLE_FICHIER_APPRIS + 1, 0);
     size_t lus = std::fread(image.data(), 1, image.size(), f);

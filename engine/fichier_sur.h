@@ -1,9 +1,31 @@
-// Replacing a file whole or not at all: every writer of a file that may stand already goes through
-// here, so that a full disk, a crash or a refused write never leaves a broken file in its place.
+// Files read and written safely. Every reader of the program opens its file through here, so
+// that a FIFO, a device or a folder in a file's place is refused at once instead of holding the
+// window for good, and every whole-file reader states the most it takes. Every writer of a file
+// that may stand already replaces it whole or not at all, so that a full disk, a crash or a
+// refused write never leaves a broken file in its place.
 #pragma once
 #include <cstddef>
+#include <cstdio>
+#include <string>
+
+// Why a file was not read.
+enum class TLecture {
+    Lue,
+    Illisible,    // missing, not allowed, or a read error
+    PasOrdinaire, // a FIFO, a device, a socket or a folder (also behind a symbolic link)
+    TropGrande,   // longer than the reader takes
+};
+
+// Opens chemin for binary reading when it is a regular file (or a symbolic link to one), without
+// ever waiting on it. nullptr otherwise, with the reason in *etat when given.
+std::FILE* ouvrir_en_lecture(const char* chemin, TLecture* etat = nullptr);
+
+// The whole of a regular file of at most `limite` bytes into octets (emptied on any failure).
+TLecture lire_fichier_entier(const char* chemin, size_t limite, std::string& octets);
 
 // Writes the bytes beside chemin under a temporary name and puts them in chemin's place only once
 // all of them are written, synced and closed. A file that stands read-only is kept, whoever runs
-// the program. False, and chemin untouched, when any step fails.
+// the program; a replaced file keeps its permissions and a new one gets the usual ones (0666
+// under the umask); a symbolic link stays, and the file it names is replaced. False, and chemin
+// untouched, when any step fails.
 bool remplacer_fichier(const char* chemin, const void* octets, size_t taille);

@@ -2,6 +2,7 @@
 
 #include "engine/damier.h"
 #include "engine/ensembles.h"
+#include "engine/fichier_sur.h"
 
 #include <cstdio>
 #include <cstring>
@@ -60,7 +61,7 @@ void placer(TPlacement& p, uint8_t role, uint8_t s) {
 }
 
 bool lire_base(const std::string& chemin, int8_t* base, uint32_t taille) {
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
+    std::FILE* f = ouvrir_en_lecture(chemin.c_str());
     if (!f) return false;
     size_t lus = std::fread(base, 1, taille, f);
     std::fclose(f);

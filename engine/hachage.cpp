@@ -1,6 +1,7 @@
 #include "engine/hachage.h"
 
 #include "engine/damier.h"
+#include "engine/fichier_sur.h"
 #include "engine/generation.h"
 #include "engine/host.h"
 #include "engine/partie.h"
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 int16_t taille_hachage = 100;
@@ -63,17 +65,16 @@ bool cles_utilisables(const uint32_t* index, const uint32_t* verrou) {
 
 bool lire_fichier_cles(const char* chemin) {
     unsigned char octets[TAILLE_FICHIER_CLES];
-    std::FILE* f = std::fopen(chemin, "rb");
+    std::FILE* f = ouvrir_en_lecture(chemin);
     size_t lus = 0;
     if (f) {
         lus = std::fread(octets, 1, sizeof octets, f);
         std::fclose(f);
     }
     auto refuser = [chemin](const char* etat) {
-        char message[400];
-        std::snprintf(message, sizeof message,
-                      "Le fichier des clés %s est %s : le programme ne peut pas démarrer.", chemin, etat);
-        signaler_erreur(message);
+        const std::string message = std::string("Le fichier des clés ") + chemin + " est " + etat +
+                                    " : le programme ne peut pas démarrer.";
+        signaler_erreur(message.c_str());
         return false;
     };
     if (lus != sizeof octets) return refuser("absent ou incomplet");

@@ -486,7 +486,7 @@ void TForm1::ListBox4Click(TObject*) {
 }
 
 void TForm1::Button3Click(TObject*) {
-    char dossier[260];
+    std::string dossier;
     lire_dossier_courant(dossier);
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->Filter = "Fichiers texte (*.txt)|*.TXT| ";

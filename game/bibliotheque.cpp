@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 #include "engine/damier.h"
 #include "engine/partie.h"
@@ -13,6 +12,7 @@
 #include "game/demarrage.h"
 #include "game/fichier_partie.h"
 #include "game/fichiers_partie.h"
+#include "game/fichiers_refuses.h"
 #include "platform/vcl.h"
 
 namespace {
@@ -119,18 +119,16 @@ const TCouleurFiche FICHE_BLANCS = {"Ouvert_b.ouv", "_b.ouv", "Ouvert_n.ouv", "_
 const TCouleurFiche FICHE_NOIRS = {"Ouvert_n.ouv", "_n.ouv", "Ouvert_b.ouv", "_b.ouv"};
 
 AnsiString dans_programme(const char* nom) {
-    return dossier_programme[0] ? AnsiString(dossier_programme) + "/" + nom : AnsiString(nom);
+    return !dossier_programme.empty() ? AnsiString(dossier_programme) + "/" + nom : AnsiString(nom);
 }
 
-// A whole list file into `lignes`; on failure the error box, and `lignes` holds nothing useful.
+// A whole library file into `lignes`; on failure the error box, and `lignes` as they were. A
+// file holding a NUL byte is refused: the lines after it would be lost at the next save.
 bool lire_lignes(const AnsiString& nom, TStrings& lignes) {
-    try {
-        lignes.LoadFromFile(nom);
-        return true;
-    } catch (const std::exception&) {
-        afficher_erreur(IMPOSSIBLE_OUVRIR);
-        return false;
-    }
+    TRefus refus;
+    if (lire_liste_bornee(nom, BORNES_BIBLIOTHEQUE, lignes, refus)) return true;
+    afficher_refus(IMPOSSIBLE_OUVRIR, refus);
+    return false;
 }
 
 // Writes the lines beside the file and puts them in its place only once complete.
@@ -188,7 +186,7 @@ void enregistrer_ensemble(F* fiche, const TCouleurFiche& c, const AnsiString& cu
 
 template <class F> void enregistrer_fiche(F* fiche, const TCouleurFiche& c) {
     fiche->Fiche_Ouvertures->Visible = false;
-    char tampon[TAILLE_CHEMIN];
+    std::string tampon;
     const AnsiString cur = lire_dossier_courant(tampon);
     {
         const AnsiString parametres = cur + "\\Parametres";
@@ -268,6 +266,17 @@ std::string nom_bibliotheque_ensemble(const std::string& nom, const char* suffix
     const size_t point = nom.rfind('.');
     const bool extension = point != std::string::npos && point > nom_seul;
     return (extension ? nom.substr(0, point) : nom) + suffixe;
+}
+
+void charger_bibliotheque_depart(TStrings& lignes, const char* fichier) {
+    TStringList lu;
+    TRefus refus;
+    if (lire_liste_bornee(fichier, BORNES_BIBLIOTHEQUE, lu, refus)) {
+        lignes.Assign(lu);
+        return;
+    }
+    lignes.Clear();
+    afficher_refus(std::string(IMPOSSIBLE_OUVRIR) + " : " + fichier, refus);
 }
 
 void TForm1::Nouvelle_ouv() {

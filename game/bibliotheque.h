@@ -24,5 +24,10 @@ void chercher_coups_bibliotheque();
 // The same over given lines, for the game's own record (the lookup's core).
 void chercher_coups_dans(const TStrings& lignes);
 
+// The library of one colour at start-up, from its file in the current (program) folder. A file
+// that cannot be read is reported with its name and the library stays empty: the game goes on
+// without it.
+void charger_bibliotheque_depart(TStrings& lignes, const char* fichier);
+
 // A set's library file: the name without its extension, then the suffix ("_b.ouv", "_n.ouv").
 std::string nom_bibliotheque_ensemble(const std::string& nom, const char* suffixe);

@@ -17,6 +17,7 @@
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "forms/unit3.h"
+#include "game/bibliotheque.h"
 #include "game/boucle_jeu.h"
 #include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
@@ -29,7 +30,7 @@
 #include "localisation/langues.h"
 #include "game/noms_joueurs.h"
 
-char chemin_fichier[TAILLE_CHEMIN];
+std::string chemin_fichier;
 
 namespace {
 
@@ -43,15 +44,14 @@ bool ouvrir_tables_et_images(TForm1* f) {
         LoopDriver.Exit(1);
         return false;
     }
-    Form2->Liste_Ouvertures->Items->LoadFromFile("Ouvert_b.ouv");
-    Form3->Liste_Ouvertures->Items->LoadFromFile("Ouvert_n.ouv");
+    charger_bibliotheque_depart(*Form2->Liste_Ouvertures->Items, "Ouvert_b.ouv");
+    charger_bibliotheque_depart(*Form3->Liste_Ouvertures->Items, "Ouvert_n.ouv");
     charger_positions_apprises();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     revoir_probleme = 0;
-    {
-        TCurrentDirScope parametres(AnsiString(dossier_programme) + "\\Parametres");
-        lire_parametres("defaut_can.par");
-    }
+    // Named from the program folder rather than entered: a missing Parametres folder reads like a
+    // missing file, with the box, and the start-up goes on.
+    lire_parametres(ResolveFileName(AnsiString(dossier_programme) + "\\Parametres\\defaut_can.par").c_str());
     charger_images_2d(f);
     remplir_coord_cases_3d();
     style_damier = 0;
@@ -69,16 +69,27 @@ void sonder_styles(TForm1* f) {
 // The style of an intro button. The styles probed at start-up fall back to Classique when their
 // pictures are missing; the others load picture set 1 first.
 void demarrer(TForm1* f, TMenuItem* article, void (TForm1::*style)(TObject*), bool reprendre) {
-    f->Introduction(f);
-    if (LoopDriver.UnwindRequested()) return;
-    const bool sonde = article != f->Damier2D1 && article != f->Damier3D1 && article != f->Damier3D2;
-    if (sonde && article->Enabled) {
-        (f->*style)(f);
-    } else {
-        f->charge3d(f);
-        (f->*(sonde ? &TForm1::Damier3D1Click : style))(f);
+    {
+        // A file the start-up cannot read is reported over the window it leaves, the board drawn
+        // and the clocks set, not over a window half built.
+        TErreursRetenues erreurs;
+        f->Introduction(f);
+        if (LoopDriver.UnwindRequested()) return;
+        const bool sonde = article != f->Damier2D1 && article != f->Damier3D1 && article != f->Damier3D2;
+        if (sonde && article->Enabled) {
+            (f->*style)(f);
+        } else {
+            f->charge3d(f);
+            (f->*(sonde ? &TForm1::Damier3D1Click : style))(f);
+        }
+        if (reprendre) reprendre_derniere_partie(f);
+        if (!erreurs.vide()) {
+            f->Repaint();
+            erreurs.montrer();
+            // The time the boxes stood open is nobody's: the turn starts now.
+            reprendre_horloges(f);
+        }
     }
-    if (reprendre) reprendre_derniere_partie(f);
     executer_boucle_jeu(f);
 }
 
@@ -149,7 +160,7 @@ void TForm1::Introduction(TObject*) {
     Label6->Caption = "Version 7.00";
     Panel10->Visible = true;
     Nouvelle_partie->ActivePage = Entrainement;
-    std::snprintf(dossier_programme, sizeof dossier_programme, "%s", GetCurrentDir().c_str());
+    dossier_programme = GetCurrentDir().str();
     sonder_styles(this);
     for (TMenuItem* m :
          {Ouverturespourlesblancs1, Ouverturespourlesnoirs1, Changerlesparamtres1, Sauverlesparamtres1})

@@ -7,7 +7,7 @@
 class TForm1;
 
 // Scratch path of the sub-folders of the program folder.
-extern char chemin_fichier[TAILLE_CHEMIN];
+extern std::string chemin_fichier;
 
 // Frees the intro screen (hidden by the start-up) once no handler of its buttons runs any more;
 // the game loop calls it at each entry. Its controls' pointers in the window become null.

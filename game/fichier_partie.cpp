@@ -1,5 +1,6 @@
 #include "game/fichier_partie.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -31,8 +32,9 @@ bool niveau_connu(uint8_t n) {
 // Far beyond any game's clock, and far enough from the 32-bit limits for the clocks' arithmetic.
 constexpr int32_t TEMPS_PENDULE_MAX = 100000000;
 
+// A clock counts the seconds used: nothing the program does makes one below zero.
 bool temps_plausible(int32_t t) {
-    return t >= -TEMPS_PENDULE_MAX && t <= TEMPS_PENDULE_MAX;
+    return t >= 0 && t <= TEMPS_PENDULE_MAX;
 }
 
 } // namespace
@@ -88,6 +90,11 @@ bool fichier_partie_valide(const TFichierPartie& f) {
     for (int32_t j = 0; j <= compte && j < INSTANTANE_REGLAGES_A; ++j) {
         const TInstantane& r = f.instantanes[j];
         if (j > 0 && r.depart == 0 && !demi_coup_sans_coup(r)) return false;
+    }
+    // The clocks the loaders show: up to the count, and up to the half-move on the board, to
+    // which "Ouvrir" raises the count.
+    for (int32_t j = 0; j <= std::max(compte, f.demi_coup) && j < INSTANTANE_REGLAGES_A; ++j) {
+        const TInstantane& r = f.instantanes[j];
         if (!temps_plausible(r.temps_blancs) || !temps_plausible(r.temps_noirs)) return false;
     }
     for (const TInstantane& r : f.instantanes) {
@@ -106,7 +113,7 @@ bool fichier_partie_valide(const TFichierPartie& f) {
 }
 
 bool charger_fichier_partie(const char* chemin, TFichierPartie& f) {
-    FILE* fichier = std::fopen(chemin, "rb");
+    FILE* fichier = ouvrir_en_lecture(chemin);
     if (!fichier) return false;
     auto lu = std::make_unique<TFichierPartie>();
     const size_t n = std::fread(lu.get(), 1, sizeof(TFichierPartie), fichier);

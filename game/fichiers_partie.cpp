@@ -15,6 +15,7 @@
 #include "forms/unit1.h"
 #include "game/demarrage.h"
 #include "game/fichier_partie.h"
+#include "game/fichiers_refuses.h"
 #include "game/fin_partie.h"
 #include "game/horloges.h"
 #include "game/reglages.h"
@@ -29,7 +30,7 @@
 #include "game/installation.h"
 #include "display/dossier_programme.h"
 
-char dossier_problemes[260] = "";
+std::string dossier_problemes;
 TParcoursProblemes parcours_problemes;
 uint8_t revoir_probleme = 0;
 int32_t nb_demi_coups_lus = 0;
@@ -136,9 +137,17 @@ std::vector<std::string> lister_problemes(const char* dossier) {
 }
 
 // The comment of a problem is beside it with a "t" added to its name; none is simply not shown.
+// One the viewer cannot show (no regular file, too long, unreadable) is reported by name.
 void ouvrir_commentaire(const AnsiString& probleme) {
     const AnsiString commentaire = probleme + "t";
-    if (FileExists(commentaire)) OpenTextViewer(AnsiString(ResolveFileName(commentaire)));
+    const std::string chemin = ResolveFileName(commentaire);
+    std::string octets;
+    const TLecture lecture = lire_fichier_entier(chemin.c_str(), kTextViewerMaxBytes, octets);
+    if (lecture == TLecture::Lue)
+        OpenTextViewer(AnsiString(chemin));
+    else if (lecture != TLecture::Illisible || FileExists(commentaire))
+        afficher_refus(std::string(IMPOSSIBLE_OUVRIR) + " : " + ExtractFileName(commentaire).str(),
+                       refus_de(lecture));
 }
 
 } // namespace
@@ -170,8 +179,8 @@ void TErreursRetenues::montrer() {
     for (const std::string& m : messages) Application->MessageBox(m.c_str(), "Erreur", MB_OK | MB_ICONERROR);
 }
 
-char* lire_dossier_courant(char* tampon) {
-    std::snprintf(tampon, 260, "%s", GetCurrentDir().c_str());
+const std::string& lire_dossier_courant(std::string& tampon) {
+    tampon = GetCurrentDir().str();
     return tampon;
 }
 
@@ -312,7 +321,7 @@ void TForm1::Problmes1Click(TObject*) {
         if (OpenDialog1->Execute()) {
             const AnsiString choisi = OpenDialog1->FileName;
             lire_dossier_courant(dossier_problemes);
-            parcours_problemes.noms = lister_problemes(dossier_problemes);
+            parcours_problemes.noms = lister_problemes(dossier_problemes.c_str());
             Panel13->Visible = true;
             Panel14->Visible = true;
             // The walk stands on the chosen file, or on the first entry when it never meets it.

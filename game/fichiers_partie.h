@@ -9,7 +9,7 @@
 class TForm1;
 
 // The folder of the problem collection chosen in the problem dialog.
-extern char dossier_problemes[260];
+extern std::string dossier_problemes;
 // The browser's walk over the collection's "*.dam" files, in name order, kept between clicks.
 struct TParcoursProblemes {
     std::vector<std::string> noms;
@@ -38,8 +38,8 @@ private:
     TErreursRetenues* avant_;
     friend void afficher_erreur(const char* texte);
 };
-// The current folder into tampon (260 bytes), cut to fit; returns tampon.
-char* lire_dossier_courant(char* tampon);
+// The current folder into tampon, whatever its length; returns tampon.
+const std::string& lire_dossier_courant(std::string& tampon);
 
 // Writes the game record, the half-move on the board, the side to move, the settings in force
 // (cadences, nb_minutes, niveau, langue, taille_hachage) and the count nb_demi_coups. The file is

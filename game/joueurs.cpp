@@ -10,6 +10,7 @@
 #include "forms/unit4.h"
 #include "game/fichier_partie.h"
 #include "game/fichiers_partie.h"
+#include "game/fichiers_refuses.h"
 #include "game/fin_partie.h"
 #include "game/historique.h"
 #include "game/installation.h"
@@ -21,27 +22,6 @@ char nom_joueur_blancs[20] = "";
 char nom_joueur_noirs[20] = "";
 
 namespace {
-
-bool lire_octets(const std::string& chemin, std::string& octets) {
-    FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (!f) return false;
-    char tampon[4096];
-    size_t n;
-    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) octets.append(tampon, n);
-    // A folder opens but does not read.
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
-
-bool lire_liste(const char* nom, TStrings& lignes) {
-    std::string octets;
-    if (!lire_octets(ResolveFileName(nom), octets)) return false;
-    const size_t nul = octets.find('\0');
-    if (nul != std::string::npos) octets.resize(nul);
-    lignes.SetText(AnsiString(Cp1252ToUtf8(octets)));
-    return true;
-}
 
 void erreur(const AnsiString& texte) {
     afficher_erreur(texte.c_str());
@@ -234,8 +214,9 @@ int32_t rang_humain_match(int32_t selection, int32_t precedent_humain, int32_t p
 
 bool lire_table_joueurs(TStrings& noms, TStrings& points) {
     for (const char* nom : {FICHIER_JOUEURS, FICHIER_CLASSEMENTS}) {
-        if (!lire_liste(nom, nom == FICHIER_JOUEURS ? noms : points)) {
-            erreur(LibraryText(ltCannotOpenFile, nom));
+        TRefus refus;
+        if (!lire_liste_bornee(nom, BORNES_JOUEURS, nom == FICHIER_JOUEURS ? noms : points, refus)) {
+            afficher_refus(LibraryText(ltCannotOpenFile, nom).str(), refus);
             return false;
         }
     }
@@ -253,7 +234,8 @@ bool ecrire_table_joueurs(const TStrings& noms, const TStrings& points) {
     const std::string octets_noms = Utf8ToCp1252(noms.GetText().str());
     const std::string octets_points = Utf8ToCp1252(points.GetText().str());
     std::string ancien;
-    const bool avait = lire_octets(chemin_noms, ancien);
+    const bool avait =
+        lire_fichier_entier(chemin_noms.c_str(), BORNES_JOUEURS.octets, ancien) == TLecture::Lue;
     if (remplacer_fichier(chemin_noms.c_str(), octets_noms.data(), octets_noms.size())) {
         if (remplacer_fichier(chemin_points.c_str(), octets_points.data(), octets_points.size())) return true;
         if (!avait || !remplacer_fichier(chemin_noms.c_str(), ancien.data(), ancien.size())) {
@@ -439,6 +421,11 @@ void TForm1::BitBtn7Click(TObject*) {
     if (nom.Length() == 0) return;
     TStringList noms, points;
     if (!lire_table_joueurs(noms, points)) return;
+    // One more would make a table the program refuses to read.
+    if (noms.Count >= JOUEURS_MAX) {
+        afficher_refus("", TRefus::JoueursComplets);
+        return;
+    }
     noms.Add(nom);
     points.Add(AnsiString::Format("%4d", points_nouveau_joueur(this)));
     if (!ecrire_table_joueurs(noms, points)) return;

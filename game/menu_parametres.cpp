@@ -11,7 +11,7 @@
 namespace {
 
 void preparer(TOpenDialog* d, const TDansSousDossier& ou) {
-    std::snprintf(chemin_fichier, sizeof chemin_fichier, "%s", ou.sous_dossier().c_str());
+    chemin_fichier = ou.sous_dossier().str();
     d->InitialDir = ou.sous_dossier();
     d->Filter = "parameters (*.par)|*.PAR| ";
     d->DefaultExt = "par";

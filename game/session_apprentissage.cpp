@@ -1,8 +1,5 @@
 #include "game/session_apprentissage.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 
 #include "display/dossier_programme.h"
@@ -48,27 +45,13 @@ private:
     TOpenDialog* dialogue_;
 };
 
-// The lesson is stored and the whole table written beside the chosen file first; the file is
-// replaced only once that succeeded. On failure the table is as it was.
+// The lesson is stored and the whole table written in the chosen file's place, whole or not at
+// all: a read-only file is kept with the box, a replaced one keeps its permissions. On failure the
+// table is as it was.
 void enregistrer_lecon(const std::string& chemin, int16_t score) {
     TPositionApprise& entree = positions_apprises[case_position_apprise()];
     const TPositionApprise avant = entree;
-    std::string temporaire = chemin + ".XXXXXX";
-    const int fd = mkstemp(temporaire.data());
-    if (fd < 0) {
-        afficher_erreur("Impossible d'ouvrir ce fichier");
-        return;
-    }
-    close(fd);
-    bool ecrit = sauver_lecon(temporaire.c_str(), score);
-    if (ecrit && std::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-        ecrit = false;
-        afficher_erreur("Impossible d'ouvrir ce fichier");
-    }
-    if (!ecrit) {
-        std::remove(temporaire.c_str());
-        entree = avant;
-    }
+    if (!sauver_lecon(chemin.c_str(), score)) entree = avant;
 }
 
 } // namespace
@@ -145,18 +128,7 @@ void TForm1::Learn_noClick(TObject*) {
 void TForm1::Chargerdesleons1Click(TObject*) {
     TDansParametres ou(OpenDialog1);
     if (!OpenDialog1->Execute()) return;
-    const std::string chemin = ResolveFileName(OpenDialog1->FileName);
-    // A lesson file is a whole table: anything else is not one, and half a table would mix
-    // lessons of two files.
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    long taille = -1;
-    if (f) {
-        if (std::fseek(f, 0, SEEK_END) == 0) taille = std::ftell(f);
-        std::fclose(f);
-    }
-    if (taille != static_cast<long>(TAILLE_FICHIER_APPRIS)) {
-        afficher_erreur("Impossible d'ouvrir ce fichier");
-        return;
-    }
-    charger_lecons(chemin.c_str());
+    // Only a whole table is taken; anything else (half a table would mix the lessons of two files,
+    // a FIFO or a device is no lesson file) gets the box and changes nothing.
+    charger_lecons(ResolveFileName(OpenDialog1->FileName).c_str());
 }

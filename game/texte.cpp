@@ -14,6 +14,7 @@
 #include "game/coups_position.h"
 #include "game/fichier_partie.h"
 #include "game/fichiers_partie.h"
+#include "game/fichiers_refuses.h"
 #include "game/fin_partie.h"
 #include "game/historique.h"
 #include "game/noms_joueurs.h"
@@ -105,8 +106,9 @@ bool lire_fichier_texte(const char* chemin) {
     TForm1* f = Form1;
     choix_partie = 0;
     std::string octets;
-    if (!lire_octets_texte(ResolveFileName(chemin).c_str(), octets)) {
-        afficher_erreur(IMPOSSIBLE_OUVRIR);
+    TLecture etat = TLecture::Illisible;
+    if (!lire_octets_texte(ResolveFileName(chemin).c_str(), octets, &etat)) {
+        afficher_refus(IMPOSSIBLE_OUVRIR, refus_de(etat));
         choix_partie = CHOIX_ANNULE;
         return false;
     }
@@ -118,6 +120,8 @@ bool lire_fichier_texte(const char* chemin) {
                                                     nom_affiche(liste[n].blancs).c_str(),
                                                     nom_affiche(liste[n].noirs).c_str()));
     if (liste.empty()) {
+        // An empty file, or one of NUL bytes: nothing to replay, and the user is told so.
+        afficher_refus("", TRefus::SansPartie);
         choix_partie = CHOIX_ANNULE;
         return false;
     }

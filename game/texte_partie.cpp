@@ -262,8 +262,8 @@ std::string texte_export(const TNomsPartie& noms, int etat, const std::vector<st
     return t;
 }
 
-bool lire_octets_texte(const char* chemin, std::string& octets) {
-    FILE* f = std::fopen(chemin, "rb");
+bool lire_octets_texte(const char* chemin, std::string& octets, TLecture* etat) {
+    FILE* f = ouvrir_en_lecture(chemin, etat);
     if (!f) return false;
     octets.assign(TEXTE_OCTETS_MAX, '\0');
     const size_t n = std::fread(octets.data(), 1, octets.size(), f);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/damier.h"
+#include "engine/fichier_sur.h"
 #include "engine/partie.h"
 
 // The reader takes at most TEXTE_OCTETS_MAX bytes of a file and starts nothing at or beyond
@@ -46,8 +47,9 @@ std::vector<std::string> lignes_coups(const TInstantane* record, int32_t n);
 // '-', or by " - " when either holds a '-' (the reader splits at the first " - " when there is one).
 std::string texte_export(const TNomsPartie& noms, int etat, const std::vector<std::string>& lignes);
 
-// The file's first TEXTE_OCTETS_MAX bytes; false when it cannot be opened or read.
-bool lire_octets_texte(const char* chemin, std::string& octets);
+// The file's first TEXTE_OCTETS_MAX bytes; false when it cannot be opened or read, or is no regular
+// file (the reason in *etat when given).
+bool lire_octets_texte(const char* chemin, std::string& octets, TLecture* etat = nullptr);
 // The text as the reader sees it: up to its first zero byte, LF-only line ends read as CR LF, at
 // most TEXTE_OCTETS_MAX characters.
 std::string preparer_texte(const std::string& octets);

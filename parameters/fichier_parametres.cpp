@@ -55,7 +55,7 @@ bool echec() {
 } // namespace
 
 bool lire_parametres(const char* chemin) {
-    std::FILE* f = std::fopen(chemin, "rb");
+    std::FILE* f = ouvrir_en_lecture(chemin);
     if (!f) return echec();
     // Read into a scratch copy: a short or unreadable file must leave the image as it was.
     TFichierParametres lu;

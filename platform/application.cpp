@@ -25,8 +25,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -207,6 +205,7 @@ const char* const g_french_texts[ltLibraryTextCount] = {
     "Aide",
     "Page d'aide introuvable : %1",
     "Fichier introuvable : %1",
+    "Fichier illisible : %1",
     "Impossible d'ouvrir le fichier \"%1\"",
     "Impossible d'ouvrir le dossier \"%1\"",
     "Dossier introuvable : %1",
@@ -249,11 +248,18 @@ unsigned real_tick() {
     return static_cast<unsigned>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// A file Qt reads whole in place (a sound, a help page): a regular one, so that nothing waits on a
+// FIFO, and of a size far beyond the program's own.
+bool readable_in_place(const std::string& path) {
+    constexpr qint64 kMaxBytes = 64 << 20;
+    return IsRegularFile(AnsiString(path)) && QFileInfo(QString::fromStdString(path)).size() <= kMaxBytes;
+}
+
 // The sound file's address, or an empty one when there is no device or no file: silence, as asked.
 QUrl sound_url(const AnsiString& file) {
     if (QMediaDevices::audioOutputs().isEmpty()) return {};
     std::string path = ResolveFileName(file);
-    if (!FileExists(AnsiString(path))) return {};
+    if (!readable_in_place(path)) return {};
     return QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
 }
 
@@ -324,12 +330,13 @@ void real_text_viewer(const AnsiString& file) {
     const std::string path = ResolveFileName(file);
     const QString name = QFileInfo(QString::fromStdString(path)).fileName();
     viewer->setWindowTitle(Application ? ToQString(Application->Title) + " - " + name : name);
-    std::ifstream in(path, std::ios::binary);
-    if (in && FileExists(AnsiString(path))) {
-        viewer->setPlainText(
-            text_of(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
-    } else {
+    std::string bytes;
+    if (ReadRegularFile(AnsiString(path), kTextViewerMaxBytes, bytes)) {
+        viewer->setPlainText(text_of(bytes));
+    } else if (!FileExists(AnsiString(path))) {
         viewer->setPlainText(ToQString(LibraryText(ltFileMissing, AnsiString(path))));
+    } else {
+        viewer->setPlainText(ToQString(LibraryText(ltFileUnreadable, AnsiString(path))));
     }
     viewer->show();
     viewer->raise();
@@ -361,7 +368,7 @@ void real_help(const AnsiString& page) {
         viewer->resize(760, 560);
     }
     QString path = QString::fromStdString(ResolveFileName(page));
-    if (QFileInfo::exists(path)) {
+    if (readable_in_place(path.toStdString())) {
         g_help_missing.clear();
         viewer->setSearchPaths({QFileInfo(path).absolutePath()});
         viewer->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));

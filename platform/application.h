@@ -84,6 +84,7 @@ enum TLibraryText {
     ltHelp,             // the help viewer's title after the application's, and its heading
     ltHelpPageMissing,  // %1: the page
     ltFileMissing,      // the text viewer; %1: the file
+    ltFileUnreadable,   // the text viewer: no regular file, or too long; %1: the file
     ltCannotOpenFile,   // %1: the file
     ltCannotOpenFolder, // %1: the folder
     ltFolderMissing,    // %1: the folder
@@ -120,7 +121,10 @@ void PlaySoundFile(const AnsiString& wavFile); // silent without an audio device
 // The same, returning when the sound has ended; repaints and timers run meanwhile, user input
 // waits.
 void PlaySoundFileAndWait(const AnsiString& wavFile);
+// Shows a text file read-only; a file that is no regular file or is longer than
+// kTextViewerMaxBytes shows a line that says it cannot be read.
 void OpenTextViewer(const AnsiString& file);
+constexpr size_t kTextViewerMaxBytes = 1u << 20;
 // The help page of a help file name: same folder and name, extension ".html".
 AnsiString HelpPageFor(const AnsiString& helpFile);
 

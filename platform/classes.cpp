@@ -4,8 +4,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "platform/application.h"
 
@@ -116,20 +114,10 @@ void TStrings::SetText(const AnsiString& text) {
     EndUpdate();
 }
 
-void TStrings::LoadFromFile(const AnsiString& name) {
-    const AnsiString error = LibraryText(ltCannotOpenFile, name);
-    const std::string path = ResolveFileName(name);
-    // A folder opens as a stream on this system, and reading it throws the library's own error.
-    if (!FileExists(AnsiString(path))) throw EFOpenError(error);
+void TStrings::LoadFromFile(const AnsiString& name, size_t maxBytes) {
     std::string bytes;
-    try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw EFOpenError(error);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) throw EFOpenError(error);
-    } catch (const std::exception&) {
-        throw EFOpenError(error);
-    }
+    // A folder, a FIFO, a device or a file beyond the bound is refused, and the lines stay.
+    if (!ReadRegularFile(name, maxBytes, bytes)) throw EFOpenError(LibraryText(ltCannotOpenFile, name));
     size_t nul = bytes.find('\0');
     if (nul != std::string::npos) bytes.resize(nul);
     SetText(AnsiString(Cp1252ToUtf8(bytes)));

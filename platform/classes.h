@@ -1,5 +1,6 @@
 // Objects, components with owners, event types and string lists.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -65,6 +66,9 @@ private:
     int index_;
 };
 
+// The most a list file is read to by default: far beyond any list the program keeps.
+constexpr size_t kListFileMaxBytes = 4u << 20;
+
 // An ordered list of strings. Files are Windows-1252 with CR LF after every line (the last too);
 // reading accepts CR, LF or CR LF, stops at the first NUL byte, and adds no empty last line.
 class TStrings : public TObject {
@@ -93,7 +97,9 @@ public:
     void Move(int from, int to);
     void Assign(const TStrings& other);
     void AddStrings(const TStrings& other);
-    void LoadFromFile(const AnsiString& name);     // throws EFOpenError
+    // Throws EFOpenError, the lines as they were, for anything but a regular file of at most
+    // maxBytes bytes.
+    void LoadFromFile(const AnsiString& name, size_t maxBytes = kListFileMaxBytes);
     void SaveToFile(const AnsiString& name) const; // throws EFCreateError
     AnsiString GetText() const;                    // every line followed by CR LF
     void SetText(const AnsiString& text);          // split at CR, LF or CR LF

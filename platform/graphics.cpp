@@ -157,9 +157,14 @@ void TBitmap::StretchDrawOn(QPainter& p, const TRect& r) const {
 }
 
 void TBitmap::LoadFromFile(const AnsiString& name) {
-    std::string path = ResolveFileName(name);
-    if (!FileExists(AnsiString(path))) throw EFOpenError(LibraryText(ltCannotOpenFile, name));
-    QImageReader reader(QString::fromStdString(path));
+    // Read through the layer's reader: a FIFO or a device in a picture's place is never waited on.
+    std::string bytes;
+    if (!ReadRegularFile(name, kPictureFileMaxBytes, bytes))
+        throw EFOpenError(LibraryText(ltCannotOpenFile, name));
+    QByteArray data = QByteArray::fromStdString(bytes);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     QImage img = reader.read();
     if (img.isNull()) throw EInvalidGraphic(LibraryText(ltInvalidPicture, name));

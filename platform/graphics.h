@@ -116,6 +116,9 @@ public:
     virtual void StretchDrawOn(QPainter& p, const TRect& r) const = 0;
 };
 
+// The longest picture file read: many times the program's largest background.
+constexpr size_t kPictureFileMaxBytes = 64u << 20;
+
 class TBitmap : public TGraphic {
 public:
     TBitmap();
@@ -128,7 +131,8 @@ public:
     void StretchDrawOn(QPainter& p, const TRect& r) const override;
 
     // Reads any picture kind Qt reads (BMP above all); throws EFOpenError when the file is
-    // missing and EInvalidGraphic when it is no picture. On failure the bitmap is unchanged.
+    // missing, is no regular file or is longer than kPictureFileMaxBytes, and EInvalidGraphic when
+    // it is no picture. On failure the bitmap is unchanged.
     void LoadFromFile(const AnsiString& name);
     // Writes the kind given ("BMP", "PNG", "JPG"), else the one named by the extension (BMP when
     // none or unknown), whole or not at all; throws EFCreateError.

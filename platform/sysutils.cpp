@@ -1,6 +1,7 @@
 #include "platform/sysutils.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -305,10 +306,45 @@ FILE* FileOpen(const AnsiString& name, const char* mode) {
     return std::fopen(ResolveFileName(name).c_str(), mode);
 }
 
+bool IsRegularFile(const AnsiString& name) {
+    struct stat st;
+    return ::stat(ResolveFileName(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool ReadRegularFile(const AnsiString& name, size_t maxBytes, std::string& bytes) {
+    bytes.clear();
+    const std::string path = ResolveFileName(name);
+    // Opening a FIFO waits for a writer and opening a device may act on it: the type is looked at
+    // first, and the open does not wait should the name change meanwhile.
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= maxBytes;
+    // One byte past the bound tells a file that grew since.
+    char buf[65536];
+    while (ok && bytes.size() <= maxBytes) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok || bytes.size() > maxBytes) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
 AnsiString GetCurrentDir() {
-    std::vector<char> buf(4096);
-    if (!::getcwd(buf.data(), buf.size())) return AnsiString(".");
-    return AnsiString(buf.data());
+    // Sized by the system: a folder deeper than any fixed buffer is still named whole.
+    char* cwd = ::getcwd(nullptr, 0);
+    if (!cwd) return AnsiString(".");
+    AnsiString r(cwd);
+    std::free(cwd);
+    return r;
 }
 
 bool SetCurrentDir(const AnsiString& dir) {

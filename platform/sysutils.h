@@ -228,6 +228,11 @@ std::string ResolveFileName(const AnsiString& name);
 bool FileExists(const AnsiString& name);
 bool DirectoryExists(const AnsiString& name);
 FILE* FileOpen(const AnsiString& name, const char* mode); // fopen on the resolved name
+// Whether the name is a regular file (or a symbolic link to one): not a folder, a FIFO or a device.
+bool IsRegularFile(const AnsiString& name);
+// The whole of a regular file of at most maxBytes bytes, opened without ever waiting on it (a FIFO
+// or a device in its place is refused before it is opened). False, and bytes empty, otherwise.
+bool ReadRegularFile(const AnsiString& name, size_t maxBytes, std::string& bytes);
 AnsiString GetCurrentDir();
 bool SetCurrentDir(const AnsiString& dir);          // chdir on the resolved name
 AnsiString ExtractFilePath(const AnsiString& name); // with its trailing separator

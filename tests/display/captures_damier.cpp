@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no folder %s\n", argv[1]);
         return 1;
     }
-    std::snprintf(dossier_programme, sizeof dossier_programme, "%s", GetCurrentDir().c_str());
+    dossier_programme = GetCurrentDir().str();
 
     Application->CreateForm(Form1);
     Form1->SetBounds(0, 0, 1280, 620);

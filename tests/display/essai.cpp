@@ -136,7 +136,7 @@ void amener_au_style(int style) {
 
 void Affichage::SetUp() {
     SetCurrentDir(AnsiString(dossier()));
-    std::snprintf(dossier_programme, sizeof dossier_programme, "%s", dossier().c_str());
+    dossier_programme = dossier();
     remplir_coord_cases_3d();
     damier_inverse = 0;
     numeros_visibles = 0;

@@ -15,6 +15,7 @@
 #include "engine/hachage.h"
 #include "game/fin_partie.h"
 #include "game/session_apprentissage.h"
+#include "tests/commun/fifo_gardee.h"
 #include "tests/game_analyse/analyse.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +30,7 @@ protected:
         std::fill(positions_apprises, positions_apprises + NB_POSITIONS_APPRISES, TPositionApprise{});
         lire_fichier_cles(DALVOR_PROGRAM_DIR "/hashkey73.dat");
         mkdir((dossier + "/Parametres").c_str(), 0700);
-        std::snprintf(dossier_programme, sizeof dossier_programme, "%s", dossier.c_str());
+        dossier_programme = dossier;
         temporaire.rendre_courant();
     }
     void TearDown() override {
@@ -195,6 +196,45 @@ TEST_F(Lecons, ApprendreAfterAnAnalysis) {
     EXPECT_FALSE(Form1->Learn->Visible);
 }
 
+// The lesson goes into the chosen file itself: a new one gets the usual permissions, a replaced
+// one keeps its own, and a read-only one is kept with the box, the table as it was.
+TEST_F(Lecons, ALessonFileKeepsItsModeAndAReadOnlyOneIsKept) {
+    jouer(22);
+    ASSERT_TRUE(lecon_offerte());
+    const mode_t masque = ::umask(022);
+    const std::string parametres = dossier + "/Parametres/";
+    const auto mode = [](const std::string& f) {
+        struct stat s {};
+        ::stat(f.c_str(), &s);
+        return s.st_mode & 07777;
+    };
+    services.file_answers.push_back(parametres + "nouvelle.dal");
+    Form1->Learn_yes->Click();
+    EXPECT_EQ(mode(parametres + "nouvelle.dal"), 0644u);
+
+    { std::ofstream(parametres + "privee.dal") << "ancienne"; }
+    ::chmod((parametres + "privee.dal").c_str(), 0640);
+    services.file_answers.push_back(parametres + "privee.dal");
+    Form1->Learn_yes->Click();
+    EXPECT_EQ(mode(parametres + "privee.dal"), 0640u);
+    EXPECT_EQ(lire(parametres + "privee.dal").size(), TAILLE_FICHIER_APPRIS);
+    EXPECT_TRUE(services.boxes.empty());
+
+    { std::ofstream(parametres + "gardee.dal") << "ancienne"; }
+    ::chmod((parametres + "gardee.dal").c_str(), 0444);
+    std::fill(positions_apprises, positions_apprises + NB_POSITIONS_APPRISES, TPositionApprise{});
+    garder_table();
+    services.file_answers.push_back(parametres + "gardee.dal");
+    Form1->Learn_yes->Click();
+    ::umask(masque);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+    EXPECT_EQ(lire(parametres + "gardee.dal"), "ancienne");
+    EXPECT_EQ(mode(parametres + "gardee.dal"), 0444u);
+    EXPECT_TRUE(table_inchangee());
+    services.boxes.clear();
+}
+
 TEST_F(Lecons, ADamagedLessonFileIsRefused) {
     const std::string bon = dossier + "/Parametres/bon.dal";
     positions_apprises[7] = {0x12345678, 250, {0, 0}};
@@ -229,6 +269,16 @@ TEST_F(Lecons, ADamagedLessonFileIsRefused) {
     Form1->Chargerdesleons1->Click();
     EXPECT_EQ(services.boxes.size(), 1u);
     EXPECT_TRUE(table_inchangee());
+    {
+        // A FIFO in the lesson's place: refused at once, never waited on.
+        FifoGardee fifo(dossier + "/Parametres/fifo.dal");
+        services.boxes.clear();
+        services.file_answers.push_back(dossier + "/Parametres/fifo.dal");
+        Form1->Chargerdesleons1->Click();
+        EXPECT_EQ(services.boxes.size(), 1u);
+        EXPECT_TRUE(table_inchangee());
+        EXPECT_FALSE(fifo.ouverte());
+    }
     // A whole file replaces the table.
     services.file_answers.push_back(bon);
     Form1->Chargerdesleons1->Click();

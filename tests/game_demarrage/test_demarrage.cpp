@@ -1,21 +1,29 @@
 // Start-up and shutdown through the intro board buttons, in a copy of the program folder.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "display/affichage.h"
+#include "display/dossier_programme.h"
 #include "engine/hachage.h"
 #include "engine/partie.h"
 #include "forms/unit1.h"
+#include "forms/unit2.h"
+#include "forms/unit3.h"
 #include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
 #include "game/fichier_partie.h"
 #include "game/fichiers_partie.h"
+#include "game/fichiers_refuses.h"
 #include "game/historique.h"
 #include "localisation/langues.h"
+#include "tests/commun/fifo_gardee.h"
 #include "tests/game_demarrage/fixture.h"
 #include "game/noms_joueurs.h"
 
@@ -203,6 +211,113 @@ TEST_F(Depart, NamesOnShowTravelWithTheGame) {
     EXPECT_EQ(demi_coup, 1);
     EXPECT_EQ(Form1->Nom_noir->Caption.get(), "Dalvor");
     EXPECT_EQ(Form1->Nom_blanc->Caption.get(), "Inconnu");
+}
+
+// A white library that cannot be taken is reported once, by name, and the game starts with an
+// empty white library, the black one read; nothing waits on a FIFO or reads a device to its end.
+TEST_F(Depart, AnOpeningLibraryThatCannotBeReadIsReportedOnceAndTheGameStarts) {
+    const std::string blancs = dossier.fichier("Ouvert_b.ouv");
+    const struct {
+        const char* nom;
+        std::function<void()> abimer;
+        const char* raison;
+    } cas[] = {
+        {"missing", [&] { std::filesystem::remove(blancs); }, nullptr},
+        {"a folder", [&] { std::filesystem::create_directory(blancs); },
+         "Ce n'est pas un fichier ordinaire."},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", blancs); },
+         "Ce n'est pas un fichier ordinaire."},
+        {"a NUL byte", [&] { std::ofstream(blancs, std::ios::binary) << std::string("43-38 \r\n\0", 9); },
+         "Ce fichier contient un octet nul : il est endommagé."},
+        {"over the bound",
+         [&] {
+             std::ofstream(blancs, std::ios::binary) << "43-38 \r\n";
+             std::filesystem::resize_file(blancs, BORNES_BIBLIOTHEQUE.octets + 1);
+         },
+         "Ce fichier est trop grand pour ce programme."},
+        {"a FIFO", nullptr, "Ce n'est pas un fichier ordinaire."},
+    };
+    std::ifstream noires(dossier.fichier("Ouvert_n.ouv"), std::ios::binary);
+    const int lignes_noires = static_cast<int>(
+        std::count(std::istreambuf_iterator<char>(noires), std::istreambuf_iterator<char>(), '\n'));
+    ASSERT_GT(lignes_noires, 0);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::filesystem::remove_all(blancs);
+        std::unique_ptr<FifoGardee> fifo;
+        if (c.abimer)
+            c.abimer();
+        else
+            fifo = std::make_unique<FifoGardee>(blancs);
+        ouvrir();
+        demarrer(&TForm1::SpeedButton7);
+        ASSERT_EQ(services.boxes.size(), 1u);
+        const std::string attendu = std::string("Impossible d'ouvrir ce fichier : Ouvert_b.ouv") +
+                                    (c.raison ? std::string("\n") + c.raison : std::string());
+        EXPECT_EQ(services.boxes[0].text, attendu);
+        EXPECT_FALSE(Form1->Intro);
+        EXPECT_TRUE(Form1->Fichier1->Visible);
+        EXPECT_EQ(Form2->Liste_Ouvertures->Items->Count, 0);
+        EXPECT_EQ(Form3->Liste_Ouvertures->Items->Count, lignes_noires);
+        if (fifo) {
+            EXPECT_FALSE(fifo->ouverte());
+        }
+        services.boxes.clear();
+        fermer();
+    }
+}
+
+// Without its Parametres folder the start-up reports the missing parameter set and goes on, as for
+// a missing file; it used to stop on a blank window with "Dossier introuvable".
+TEST_F(Depart, AMissingParametersFolderIsReportedAndTheGameStarts) {
+    std::filesystem::remove_all(dossier.fichier("Parametres"));
+    ouvrir();
+    demarrer(&TForm1::SpeedButton7);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+    EXPECT_FALSE(Form1->Intro);
+    EXPECT_TRUE(Form1->Fichier1->Visible);
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dossier.chemin()));
+    services.boxes.clear();
+}
+
+// A program folder longer than any fixed path buffer: the start-up, the saved games, the problem
+// walk, the parameter sets and the library sets all find their folders, and every command comes
+// back to it.
+TEST_F(Depart, AProgramFolderOfThreeHundredCharactersWorksThroughout) {
+    namespace fs = std::filesystem;
+    fs::path profond = dossier.chemin();
+    while (profond.string().size() < 300) profond /= std::string(60, 'p');
+    fs::create_directories(profond);
+    std::vector<fs::path> entrees;
+    for (const auto& e : fs::directory_iterator(dossier.chemin())) entrees.push_back(e.path());
+    for (const fs::path& e : entrees)
+        if (!profond.string().starts_with(e.string() + "/")) fs::rename(e, profond / e.filename());
+    fs::current_path(profond);
+    const TPartieJouee p = partie_sauvee(LANGUE_FRANCAIS);
+    ouvrir();
+    demarrer(&TForm1::SpeedButton7);
+    EXPECT_FALSE(Form1->Intro);
+    attendre_partie(p);
+    EXPECT_EQ(dossier_programme, profond.string());
+    EXPECT_GT(Form2->Liste_Ouvertures->Items->Count, 0);
+
+    services.file_answers.push_back(std::string("partie.dam"));
+    Form1->Sauver1->Click();
+    ASSERT_TRUE(fs::exists(profond / "Sauve" / "partie.dam"));
+    for (const char* nom : {"a.dam", "b.dam"})
+        fs::copy(profond / "Sauve" / "partie.dam", profond / "Problemes" / nom);
+    services.file_answers.push_back(std::string("a.dam"));
+    Form1->Problmes1->Click();
+    EXPECT_EQ(dossier_problemes, (profond / "Problemes").string());
+    Form1->Button1Click(Form1->Panel13);
+    EXPECT_EQ(demi_coup, p.demi_coups);
+    services.file_answers.push_back(std::string("defaut_can.par"));
+    Form1->Chargerdesparamtres1->Click();
+    services.file_answers.push_back(std::string("ensemble"));
+    Form2->BitBtn1->Click();
+    EXPECT_TRUE(fs::exists(profond / "Parametres" / "ensemble_b.ouv"));
+    EXPECT_EQ(fs::current_path(), profond);
 }
 
 TEST_F(Depart, ClosingDuringAMatchKeepsTheProgramRunning) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "engine/damier.h"
@@ -9,7 +10,9 @@
 #include "engine/partie.h"
 #include "game/fichiers_partie.h"
 #include "game/reglages.h"
+#include "platform/vcl.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/fifo_gardee.h"
 #include "tests/game_horloges/fenetre.h"
 #include "localisation/langues.h"
 
@@ -118,7 +121,9 @@ TEST_F(Fichiers, DamagedOrCancelledOpenChangesNothing) {
     std::ofstream(dossier / "Sauve" / "courte.dam", std::ios::binary)
         .write(reinterpret_cast<const char*>(court.data()), static_cast<std::streamsize>(court.size()));
 
-    for (const char* nom : {"courte.dam", "absente.dam", ""}) {
+    // A FIFO typed into the dialog: refused at once, the window never waits on it.
+    FifoGardee fifo((dossier / "Sauve" / "fifo.dam").string());
+    for (const char* nom : {"courte.dam", "absente.dam", "fifo.dam", ""}) {
         SCOPED_TRACE(nom);
         services.boxes.clear();
         if (*nom)
@@ -136,6 +141,7 @@ TEST_F(Fichiers, DamagedOrCancelledOpenChangesNothing) {
         EXPECT_EQ(historique[5].depart, 6);
         EXPECT_EQ(fs::current_path(), dossier);
     }
+    EXPECT_FALSE(fifo.ouverte());
 }
 
 TEST_F(Fichiers, FailedSaveShowsTheBox) {
@@ -178,6 +184,49 @@ TEST_F(Fichiers, ProblemWalkSkipsCommentsWrapsAroundAndReviews) {
     EXPECT_EQ(demi_coup, 3);
     EXPECT_EQ(fs::current_path(), dossier);
     EXPECT_TRUE(services.boxes.empty());
+}
+
+// A comment the viewer cannot show is reported by name and the problem still loads: read whole,
+// a link to /dev/zero took the memory and a FIFO held the window for good.
+TEST_F(Fichiers, ACommentThatIsNoFileOrTooLongIsReportedAndTheProblemLoads) {
+    jouer(3);
+    sauver("../Problemes/a.dam");
+    const fs::path commentaire = dossier / "Problemes" / "a.damt";
+    const struct {
+        const char* nom;
+        const char* raison;
+    } cas[] = {
+        {"a link to /dev/zero", "Ce n'est pas un fichier ordinaire."},
+        {"a FIFO", "Ce n'est pas un fichier ordinaire."},
+        {"a folder", "Ce n'est pas un fichier ordinaire."},
+        {"too long", "Ce fichier est trop grand pour ce programme."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(commentaire);
+        std::unique_ptr<FifoGardee> fifo;
+        const std::string nom = c.nom;
+        if (nom == "a link to /dev/zero") fs::create_symlink("/dev/zero", commentaire);
+        if (nom == "a FIFO") fifo = std::make_unique<FifoGardee>(commentaire.string());
+        if (nom == "a folder") fs::create_directory(commentaire);
+        if (nom == "too long") {
+            std::ofstream(commentaire) << "Les blancs jouent.";
+            fs::resize_file(commentaire, kTextViewerMaxBytes + 1);
+        }
+        jouer(6);
+        services.boxes.clear();
+        services.file_answers.push_back("a.dam");
+        f->Problmes1->Click();
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(services.boxes[0].text,
+                  std::string("Impossible d'ouvrir ce fichier : a.damt\n") + c.raison);
+        EXPECT_TRUE(services.viewed_files.empty());
+        EXPECT_EQ(demi_coup, 3);
+        if (fifo) {
+            EXPECT_FALSE(fifo->ouverte());
+        }
+    }
+    services.boxes.clear();
 }
 
 TEST_F(Fichiers, ProblemDialogCapsTheCountAt250) {

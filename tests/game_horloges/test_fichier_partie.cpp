@@ -16,6 +16,7 @@
 #include "engine/damier.h"
 #include "game/fichier_partie.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/fifo_gardee.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,10 @@ std::vector<uint8_t> octets(const fs::path& chemin) {
 void ecrire_octets(const fs::path& chemin, const std::vector<uint8_t>& v) {
     std::ofstream out(chemin, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(v.data()), static_cast<std::streamsize>(v.size()));
+}
+
+void poser(std::vector<uint8_t>& v, size_t i, int32_t x) {
+    std::memcpy(&v[i], &x, sizeof x);
 }
 
 int32_t entier(const std::vector<uint8_t>& v, size_t i) {
@@ -131,6 +136,11 @@ TEST_F(FichierPartie, DamagedFilesAreRefusedAndChangeNothing) {
         {"count past the last recorded move", [](auto& v) { v[0] = 5; }},
         {"White's clock at 2^31 - 1", [](auto& v) { v[76] = v[77] = v[78] = 0xFF, v[79] = 0x7F; }},
         {"Black's clock at -2^31", [](auto& v) { v[80] = v[81] = v[82] = 0, v[83] = 0x80; }},
+        // No command makes a clock below zero; shown, -751 s read "-12:-31".
+        {"White's clock at -751", [](auto& v) { poser(v, 76, -751); }},
+        {"White's clock at -10^8", [](auto& v) { poser(v, 76, -100000000); }},
+        {"a clock below zero at the half-move on the board, past the count",
+         [](auto& v) { poser(v, 65280, 3), poser(v, 128 * 3 + 80, -1); }},
         {"time control below zero", [](auto& v) { v[65228] = v[65229] = v[65230] = v[65231] = 0xFF; }},
     };
     for (const auto& c : cas) {
@@ -146,6 +156,19 @@ TEST_F(FichierPartie, DamagedFilesAreRefusedAndChangeNothing) {
     }
     auto f = std::make_unique<TFichierPartie>();
     EXPECT_FALSE(charger_fichier_partie((dossier / "absent.dam").c_str(), *f));
+}
+
+// What is no file is refused at once: a FIFO would hold the reader until someone writes to it.
+TEST_F(FichierPartie, FifoDeviceOrFolderIsRefusedWithoutWaiting) {
+    FifoGardee fifo((dossier / "fifo.dam").string());
+    fs::create_symlink("/dev/zero", dossier / "zero.dam");
+    fs::create_directories(dossier / "dossier.dam");
+    for (const char* nom : {"fifo.dam", "zero.dam", "dossier.dam"}) {
+        SCOPED_TRACE(nom);
+        auto f = std::make_unique<TFichierPartie>();
+        EXPECT_FALSE(charger_fichier_partie((dossier / nom).c_str(), *f));
+    }
+    EXPECT_FALSE(fifo.ouverte());
 }
 
 // What the program itself writes stays readable: "Autre" at its largest, a game of 37 half-moves

@@ -44,6 +44,8 @@ protected:
         std::ofstream(dossier.fichier(nom), std::ios::binary) << octets;
     }
     std::string lire(const std::string& nom) const {
+        // What is no file stands for itself: reading it could wait or never end.
+        if (!std::filesystem::is_regular_file(dossier.fichier(nom))) return "(" + nom + ": no file)";
         std::ifstream in(dossier.fichier(nom), std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();

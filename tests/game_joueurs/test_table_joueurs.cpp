@@ -3,9 +3,13 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "forms/unit1.h"
+#include "game/fichiers_refuses.h"
 #include "table.h"
+#include "tests/commun/fifo_gardee.h"
 
 namespace fs = std::filesystem;
 
@@ -99,6 +103,7 @@ TEST_F(Table, EffacerUnJoueur) {
 // Every command that reads or writes the table, on files found damaged after the dialog opened:
 // one error box, nothing of the game changed, both files as they were and no file left beside.
 TEST_F(Table, DesFichiersAbimesNeChangentRien) {
+    std::unique_ptr<FifoGardee> fifo;
     struct Commande {
         const char* nom;
         std::function<void()> ouvrir, valider;
@@ -149,6 +154,28 @@ TEST_F(Table, DesFichiersAbimesNeChangentRien) {
          [this] { ecrire("points.dat", "1600\r\nabc\r\n1700\r\n"); }},
         {"a read-only folder", false, false, true,
          [this] { fs::permissions(dossier.chemin(), fs::perms::owner_read | fs::perms::owner_exec); }},
+        // Read whole, these took the memory or held the window for good.
+        {"a link to /dev/zero for the ratings file", false, false, false,
+         [this] {
+             fs::remove(dossier.fichier("points.dat"));
+             fs::create_symlink("/dev/zero", dossier.fichier("points.dat"));
+         }},
+        {"a FIFO for the players file", false, false, false,
+         [&] {
+             fs::remove(dossier.fichier("joueurs.dat"));
+             fifo = std::make_unique<FifoGardee>(dossier.fichier("joueurs.dat"));
+         }},
+        {"more players than the table takes", false, false, false,
+         [this] {
+             std::string noms = "Dalvor\r\n", points = "2050\r\n";
+             for (int i = 1; i <= JOUEURS_MAX; ++i)
+                 noms += "J" + std::to_string(i) + "\r\n", points += "1600\r\n";
+             ecrire("joueurs.dat", noms);
+             ecrire("points.dat", points);
+         }},
+        // The lines after it would be lost at the next write.
+        {"a NUL byte in the players file", false, false, false,
+         [this] { ecrire("joueurs.dat", std::string(JOUEURS_DAT) + std::string("\0Zoé\r\n", 8)); }},
     };
     for (const Commande& c : commandes)
         for (const Dommage& d : dommages) {
@@ -176,9 +203,43 @@ TEST_F(Table, DesFichiersAbimesNeChangentRien) {
             EXPECT_EQ(lire("joueurs.dat"), joueurs);
             EXPECT_EQ(lire("points.dat"), points);
             EXPECT_EQ(noms_du_dossier(), noms);
+            if (fifo) {
+                EXPECT_FALSE(fifo->ouverte());
+            }
+            fifo.reset();
             for (TPanel* p : {Form1->Nouveau_joueur, Form1->Efface_j}) p->Visible = false;
             Form1->Nouvelle_partie->Visible = false;
         }
+}
+
+// A full table takes no more players, so that the program never writes a table it would refuse to
+// read; one beyond the bound is refused when the dialog opens, its lists empty.
+TEST_F(Table, UneTablePleineNeGranditPlus) {
+    std::string noms = "Dalvor\r\n", points = "2050\r\n";
+    for (int i = 1; i < JOUEURS_MAX; ++i) noms += "J" + std::to_string(i) + "\r\n", points += "1600\r\n";
+    ecrire("joueurs.dat", noms);
+    ecrire("points.dat", points);
+    Form1->Match21->Click();
+    EXPECT_EQ(Form1->ListBox9->Items->Count.get(), JOUEURS_MAX);
+    Form1->Joueur->Text = "Zoé";
+    Form1->BitBtn22->Click();
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].text, "La liste des joueurs est pleine.");
+    EXPECT_TRUE(Form1->Nouveau_joueur->Visible);
+    EXPECT_EQ(lire("joueurs.dat"), noms);
+    EXPECT_EQ(lire("points.dat"), points);
+
+    ecrire("joueurs.dat", noms + "Zoé\r\n");
+    ecrire("points.dat", points + "1600\r\n");
+    services.boxes.clear();
+    Form1->English1Click(Form1);
+    Form1->Nouveau2->Click();
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].text,
+              "Cannot open the file \"joueurs.dat\"\nThis file is too large for this program.");
+    for (TListBox* l : {Form1->ListBox8, Form1->ListBox9, Form1->ListBox12, Form1->ListBox14})
+        EXPECT_EQ(l->Items->Count.get(), 0);
+    services.boxes.clear();
 }
 
 // The second file cannot take its new content once the first has: the first is put back.

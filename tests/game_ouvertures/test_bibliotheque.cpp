@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "game/boucle_jeu.h"
 #include "game/demarrage.h"
 #include "game/fin_partie.h"
+#include "game/fichiers_refuses.h"
+#include "tests/commun/fifo_gardee.h"
 #include "tests/game_frame/cadre.h"
 
 namespace fs = std::filesystem;
@@ -233,13 +236,13 @@ class Fiches : public Bibliotheque {
 protected:
     void SetUp() override {
         Bibliotheque::SetUp();
-        std::snprintf(dossier_programme, sizeof dossier_programme, "%s", dossier.chemin().c_str());
+        dossier_programme = dossier.chemin();
         Form2->Liste_Ouvertures->Items->LoadFromFile("Ouvert_b.ouv");
         Form3->Liste_Ouvertures->Items->LoadFromFile("Ouvert_n.ouv");
     }
     void TearDown() override {
         Bibliotheque::TearDown();
-        dossier_programme[0] = 0;
+        dossier_programme.clear();
     }
     std::string courant() const { return fs::current_path().string(); }
     DossierProgramme dossier;
@@ -419,6 +422,56 @@ TEST_F(Fiches, FailedWritesAndReadsLeaveTheLibraryInUse) {
     EXPECT_EQ(lignes_de(Form3->Liste_Ouvertures), noirs_en_memoire);
     EXPECT_EQ(lire(dossier.fichier("Ouvert_b.ouv")), blancs);
     EXPECT_EQ(lire(dossier.fichier("Ouvert_n.ouv")), noirs);
+}
+
+// A set's library that cannot be taken is told, and nothing changes: neither the lists in use nor
+// the libraries they came from. Cut at a NUL byte, it used to be written back short.
+TEST_F(Fiches, ASetLibraryThatCannotBeTakenIsToldAndChangesNothing) {
+    const std::string blancs = lire(dossier.fichier("Ouvert_b.ouv"));
+    const std::string noirs = lire(dossier.fichier("Ouvert_n.ouv"));
+    const auto en_memoire_b = lignes_de(Form2->Liste_Ouvertures);
+    const auto en_memoire_n = lignes_de(Form3->Liste_Ouvertures);
+    const std::string partie_b = dossier.fichier("Parametres/e_b.ouv");
+    std::ofstream(dossier.fichier("Parametres/e.ovv"), std::ios::binary) << "";
+    std::ofstream(dossier.fichier("Parametres/e_n.ouv"), std::ios::binary) << "44-39 \r\n";
+    std::string lignes_vides;
+    for (int i = 0; i <= BORNES_BIBLIOTHEQUE.lignes; ++i) lignes_vides += "\r\n";
+    const struct {
+        const char* nom;
+        std::string contenu; // empty: the FIFO or the link
+        const char* raison;
+    } cas[] = {
+        {"a NUL byte", std::string("43-38 \r\n\0 44-39 \r\n", 18),
+         "Ce fichier contient un octet nul : il est endommagé."},
+        {"more lines than a library holds", lignes_vides, "Ce fichier est trop grand pour ce programme."},
+        {"a link to /dev/zero", "", "Ce n'est pas un fichier ordinaire."},
+        {"a FIFO", "", "Ce n'est pas un fichier ordinaire."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove(partie_b);
+        std::unique_ptr<FifoGardee> fifo;
+        if (!c.contenu.empty())
+            std::ofstream(partie_b, std::ios::binary) << c.contenu;
+        else if (std::string(c.nom) == "a FIFO")
+            fifo = std::make_unique<FifoGardee>(partie_b);
+        else
+            fs::create_symlink("/dev/zero", partie_b);
+        services.boxes.clear();
+        services.file_answers.push_back(std::string("e.ovv"));
+        Form1->Changerbibliothqueouvertures1->Click();
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(services.boxes[0].text, std::string("Impossible d'ouvrir ce fichier\n") + c.raison);
+        EXPECT_EQ(lignes_de(Form2->Liste_Ouvertures), en_memoire_b);
+        EXPECT_EQ(lignes_de(Form3->Liste_Ouvertures), en_memoire_n);
+        EXPECT_EQ(lire(dossier.fichier("Ouvert_b.ouv")), blancs);
+        EXPECT_EQ(lire(dossier.fichier("Ouvert_n.ouv")), noirs);
+        EXPECT_EQ(courant(), dossier.chemin());
+        if (fifo) {
+            EXPECT_FALSE(fifo->ouverte());
+        }
+    }
+    services.boxes.clear();
 }
 
 // Whether the record's half-moves 1..k-1 begin a line of the library, and the continuations.

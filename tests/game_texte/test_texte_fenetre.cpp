@@ -20,6 +20,7 @@
 #include "game/texte_partie.h"
 #include "platform/vcl.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/fifo_gardee.h"
 #include "tests/game_frame/cadre.h"
 #include "tests/game_texte/partie_hasard.h"
 
@@ -183,6 +184,41 @@ TEST_F(Texte, FilesThatCannotBeReadOrWrittenShowTheErrorBox) {
         EXPECT_EQ(b.caption, "Erreur");
     }
     EXPECT_FALSE(fs::exists(fichier("absent")));
+}
+
+// A file without any game, or one that is no file, is told; the game on the board stays.
+TEST_F(Texte, AFileWithoutAGameOrNoFileIsToldAndChangesNothing) {
+    jouer_record(4);
+    ecrire(fichier("vide.txt"), "");
+    ecrire(fichier("nuls.txt"), std::string(300, '\0'));
+    fs::create_symlink("/dev/zero", fichier("zero.txt"));
+    FifoGardee fifo(fichier("fifo.txt"));
+    const struct {
+        const char* nom;
+        const char* texte;
+    } cas[] = {
+        {"vide.txt", "Ce fichier ne contient aucune partie."},
+        {"nuls.txt", "Ce fichier ne contient aucune partie."},
+        {"zero.txt", "Impossible d'ouvrir ce fichier\nCe n'est pas un fichier ordinaire."},
+        {"fifo.txt", "Impossible d'ouvrir ce fichier\nCe n'est pas un fichier ordinaire."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        services.boxes.clear();
+        ouvrir(fichier(c.nom));
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(services.boxes[0].text, c.texte);
+        EXPECT_EQ(services.boxes[0].caption, "Erreur");
+        EXPECT_EQ(demi_coup, 4);
+        EXPECT_EQ(nb_demi_coups, 4);
+    }
+    // In the interface language.
+    services.boxes.clear();
+    Form1->Espanol1Click(Form1);
+    ouvrir(fichier("vide.txt"));
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].text, "Este archivo no contiene ninguna partida.");
+    EXPECT_FALSE(fifo.ouverte());
 }
 
 // The words of a PDF with their page and box, through pdftotext.

@@ -2,6 +2,7 @@
 #include "engine/host.h"
 #include "parameters/fichier_parametres.h"
 #include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/fifo_gardee.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,22 @@ TEST_F(FichierParametres, UnDossierIllisibleEstRefuse) {
     fs::create_directory(chemin("sous"));
     EXPECT_FALSE(lire_parametres(chemin("sous").c_str()));
     EXPECT_EQ(erreurs.size(), 1u);
+}
+
+// Read whole, /dev/zero would pass for a set of zeros; a FIFO would hold the reader for good.
+TEST_F(FichierParametres, UnLienVersDevZeroOuUneFifoSontRefusesSansAttendre) {
+    fs::create_symlink("/dev/zero", chemin("zero.par"));
+    FifoGardee fifo(chemin("fifo.par"));
+    parametres_evaluation.seuils_phase[0] = 40;
+    const TParametresEvaluation avant = parametres_evaluation;
+    for (const char* nom : {"zero.par", "fifo.par"}) {
+        SCOPED_TRACE(nom);
+        erreurs.clear();
+        EXPECT_FALSE(lire_parametres(chemin(nom).c_str()));
+        EXPECT_EQ(erreurs, std::vector<std::string>{"Impossible d'ouvrir ce fichier"});
+        EXPECT_EQ(std::memcmp(&parametres_evaluation, &avant, sizeof avant), 0);
+    }
+    EXPECT_FALSE(fifo.ouverte());
 }
 
 TEST_F(FichierParametres, UnCheminSansDossierNeCreeRien) {

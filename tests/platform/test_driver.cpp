@@ -11,6 +11,7 @@
 
 #include "fixture.h"
 #include "tests/commun/disque_plein.h"
+#include "tests/commun/fifo_gardee.h"
 
 namespace {
 // A game loop shaped like the program's: passes that let messages run and unwind on request.
@@ -141,6 +142,17 @@ TEST(Services, HelpOpensThePageOfTheHelpFileAndReportsAMissingOne) {
     EXPECT_TRUE(viewer()->toPlainText().contains("Sommaire"));
     RealServices().ShowHelp(AnsiString(dir / "Vovadaz_nl.html"));
     EXPECT_TRUE(viewer()->toPlainText().contains("introuvable"));
+    {
+        // The browser would wait on a FIFO for good, and read a page of any length whole.
+        FifoGardee fifo(dir / "Vovadaz_e.html");
+        std::ofstream(dir / "Vovadaz_p.html") << "<html>";
+        std::filesystem::resize_file(dir / "Vovadaz_p.html", (64 << 20) + 1);
+        for (const char* page : {"Vovadaz_e.html", "Vovadaz_p.html"}) {
+            RealServices().ShowHelp(AnsiString(dir / page));
+            EXPECT_TRUE(viewer()->toPlainText().contains("introuvable")) << page;
+        }
+        EXPECT_FALSE(fifo.ouverte());
+    }
     EXPECT_TRUE(viewer()->isVisible());
     RealServices().ShowHelp("");
     EXPECT_FALSE(viewer()->isVisible());
@@ -153,6 +165,10 @@ TEST(Services, TextViewerShowsTheFileReadOnlyInAWindowOfItsOwn) {
     std::ofstream(dir / "pb01.damt", std::ios::binary)
         << "Probl\xE8me 1\r\nLes blancs jouent et gagnent.\r\n";
     std::ofstream(dir / "utf8.txt", std::ios::binary) << "Problème 2\n";
+    ::symlink("/dev/zero", (dir / "zero.damt").c_str());
+    FifoGardee fifo(dir / "fifo.damt");
+    std::ofstream(dir / "long.damt");
+    std::filesystem::resize_file(dir / "long.damt", kTextViewerMaxBytes + 1);
     auto viewer = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t;
@@ -163,7 +179,10 @@ TEST(Services, TextViewerShowsTheFileReadOnlyInAWindowOfItsOwn) {
     };
     for (const Cas& c : {Cas{dir / "pb01.damt", "Problème 1\nLes blancs jouent et gagnent.\n"},
                          Cas{dir / "utf8.txt", "Problème 2\n"},
-                         Cas{dir / "absent.damt", "Fichier introuvable : " + dir / "absent.damt"}}) {
+                         Cas{dir / "absent.damt", "Fichier introuvable : " + dir / "absent.damt"},
+                         Cas{dir / "zero.damt", "Fichier illisible : " + dir / "zero.damt"},
+                         Cas{dir / "fifo.damt", "Fichier illisible : " + dir / "fifo.damt"},
+                         Cas{dir / "long.damt", "Fichier illisible : " + dir / "long.damt"}}) {
         SCOPED_TRACE(c.fichier);
         RealServices().OpenTextViewer(AnsiString(c.fichier));
         ASSERT_TRUE(viewer());
@@ -176,6 +195,7 @@ TEST(Services, TextViewerShowsTheFileReadOnlyInAWindowOfItsOwn) {
     // Esc closes it, as it closes a dialog.
     QTest::keyClick(viewer(), Qt::Key_Escape);
     EXPECT_FALSE(viewer()->isVisible());
+    EXPECT_FALSE(fifo.ouverte());
 }
 
 // A PDF takes its name's place only once it is whole: a document the disk cannot hold leaves the

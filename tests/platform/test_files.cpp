@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "fixture.h"
+#include "tests/commun/fifo_gardee.h"
 #include "platform/qt_bridge.h"
 
 namespace {
@@ -91,6 +92,27 @@ TEST(StringList, FolderOrReadOnlyFileFailsWithTheLayersError) {
     EXPECT_THROW(l.SaveToFile(AnsiString(dir / "lu.dat")), EFCreateError);
     EXPECT_EQ(read_bytes(dir / "lu.dat"), "Ancien\r\n");
     EXPECT_EQ(l.Count, 1);
+}
+
+// Read to the end, a link to /dev/zero would fill the memory and a FIFO would wait for a writer
+// for good: what is no regular file, or longer than the bound, is refused at once.
+TEST(StringList, NoFileOrTooLongAFileIsRefusedAndTheLinesStay) {
+    DossierTemporaire dir;
+    ::symlink("/dev/zero", (dir / "zero.ouv").c_str());
+    FifoGardee fifo(dir / "fifo.ouv");
+    write_bytes(dir / "onze.ouv", "12-23 34-45");
+    write_bytes(dir / "long.ouv", "");
+    std::filesystem::resize_file(dir / "long.ouv", kListFileMaxBytes + 1);
+    TStringList l;
+    l.Add("Pradovel");
+    for (const char* name : {"zero.ouv", "fifo.ouv", "long.ouv"}) {
+        EXPECT_THROW(l.LoadFromFile(AnsiString(dir / name)), EFOpenError) << name;
+        EXPECT_EQ(l.Count, 1) << name;
+    }
+    EXPECT_THROW(l.LoadFromFile(AnsiString(dir / "onze.ouv"), 10), EFOpenError);
+    l.LoadFromFile(AnsiString(dir / "onze.ouv"), 11);
+    EXPECT_EQ(l[0], "12-23 34-45");
+    EXPECT_FALSE(fifo.ouverte());
 }
 
 TEST(StringList, ListBoxItemsLoadSaveAndIndex) {

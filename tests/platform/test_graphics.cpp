@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "fixture.h"
+#include "tests/commun/fifo_gardee.h"
 #include "platform/qt_bridge.h"
 
 namespace {
@@ -179,6 +180,12 @@ TEST(Picture, SavesAndLoadsByExtensionAndReportsBadFiles) {
     std::fputs("not a picture", junk);
     std::fclose(junk);
     EXPECT_THROW(r.LoadFromFile(AnsiString(dir / "junk.bmp")), EInvalidGraphic);
+    // Neither waited on nor read without end.
+    FifoGardee fifo(dir / "fifo.bmp");
+    ::symlink("/dev/zero", (dir / "zero.bmp").c_str());
+    for (const char* name : {"fifo.bmp", "zero.bmp"})
+        EXPECT_THROW(r.LoadFromFile(AnsiString(dir / name)), EFOpenError) << name;
+    EXPECT_FALSE(fifo.ouverte());
     EXPECT_TRUE(r.Bitmap->Empty) << "a failed load changes nothing";
 }
 

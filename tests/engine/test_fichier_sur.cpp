@@ -1,0 +1,121 @@
+// What the readers take: regular files only, never waiting on a FIFO, and no more than their bound.
+#include "engine/apprentissage.h"
+#include "engine/fichier_sur.h"
+#include "engine/finales.h"
+#include "engine/hachage.h"
+#include "engine/host.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/fifo_gardee.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> erreurs;
+void noter_erreur(const char* message) {
+    erreurs.push_back(message);
+}
+
+class FichierSur : public ::testing::Test {
+protected:
+    void SetUp() override {
+        erreurs.clear();
+        THoteMoteur h{};
+        h.signaler_erreur = noter_erreur;
+        installer_hote(h);
+        std::ofstream(dossier / "texte.txt", std::ios::binary) << "douze octets";
+        fs::create_symlink(dossier / "texte.txt", dossier / "lien.txt");
+        fs::create_symlink("/dev/zero", dossier / "zero");
+        fs::create_directories(dossier / "dossier");
+    }
+    void TearDown() override { installer_hote(hote_sans_fenetre()); }
+    std::string chemin(const char* nom) const { return (dossier / nom).string(); }
+
+    DossierTemporaire temporaire{"dalvor_fichier_sur"};
+    fs::path dossier = temporaire.path;
+};
+
+TEST_F(FichierSur, OnlyRegularFilesAreOpenedAndWholeFilesStayWithinTheirBound) {
+    FifoGardee fifo(chemin("fifo"));
+    const struct {
+        const char* nom;
+        size_t limite;
+        TLecture attendu;
+        const char* lu;
+    } cas[] = {
+        {"texte.txt", 12, TLecture::Lue, "douze octets"}, {"lien.txt", 100, TLecture::Lue, "douze octets"},
+        {"texte.txt", 11, TLecture::TropGrande, ""},      {"absent.txt", 100, TLecture::Illisible, ""},
+        {"dossier", 100, TLecture::PasOrdinaire, ""},     {"zero", 100, TLecture::PasOrdinaire, ""},
+        {"fifo", 100, TLecture::PasOrdinaire, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string octets = "ancien";
+        EXPECT_EQ(lire_fichier_entier(chemin(c.nom).c_str(), c.limite, octets), c.attendu);
+        EXPECT_EQ(octets, c.lu);
+        TLecture etat = TLecture::Lue;
+        std::FILE* f = ouvrir_en_lecture(chemin(c.nom).c_str(), &etat);
+        EXPECT_EQ(f != nullptr, c.attendu == TLecture::Lue || c.attendu == TLecture::TropGrande);
+        if (f) {
+            std::fclose(f);
+        } else {
+            EXPECT_EQ(etat, c.attendu);
+        }
+    }
+    EXPECT_FALSE(fifo.ouverte());
+}
+
+// A file reached through a symbolic link is replaced where it stands: the link stays a link, and
+// the temporary is made beside the file, not beside the link.
+TEST_F(FichierSur, AReplacedFileKeepsTheLinkThatNamesIt) {
+    fs::create_directories(dossier / "ailleurs");
+    std::ofstream(dossier / "ailleurs" / "partie.dam", std::ios::binary) << "ancienne";
+    fs::create_symlink(dossier / "ailleurs" / "partie.dam", dossier / "partie.dam");
+    ASSERT_TRUE(remplacer_fichier(chemin("partie.dam").c_str(), "nouvelle", 8));
+    EXPECT_TRUE(fs::is_symlink(dossier / "partie.dam"));
+    std::string lu;
+    EXPECT_EQ(lire_fichier_entier(chemin("ailleurs/partie.dam").c_str(), 100, lu), TLecture::Lue);
+    EXPECT_EQ(lu, "nouvelle");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier / "ailleurs"), fs::directory_iterator()), 1);
+}
+
+// Each reader of the engine, given a FIFO, a link to /dev/zero or a folder in its file's place,
+// returns at once and takes nothing.
+TEST_F(FichierSur, TheEngineReadersRefuseWhatIsNoFile) {
+    FifoGardee fifo(chemin("fifo"));
+    const struct {
+        const char* lecteur;
+        std::function<bool(const std::string&)> lire;
+    } lecteurs[] = {
+        {"lesson", [](const std::string& c) { return charger_lecons(c.c_str()); }},
+        {"keys", [](const std::string& c) { return lire_fichier_cles(c.c_str()); }},
+        {"endgame table",
+         [this](const std::string& c) {
+             const fs::path tables = dossier / "tables";
+             fs::remove_all(tables);
+             fs::create_directories(tables);
+             fs::create_symlink(c, tables / "dod.bic");
+             charger_bases_finales_depuis(tables.c_str());
+             return bases_presentes[0] != 0;
+         }},
+    };
+    for (const auto& l : lecteurs)
+        for (const char* nom : {"fifo", "zero", "dossier"}) {
+            SCOPED_TRACE(std::string(l.lecteur) + " from " + nom);
+            EXPECT_FALSE(l.lire(chemin(nom)));
+        }
+    EXPECT_FALSE(fifo.ouverte());
+}
+
+} // namespace
