@@ -194,26 +194,27 @@ void TForm1::remplir(TObject*) {
 }
 
 void TForm1::Ordinateur(TObject*) {
+    clore_tour_sans_coup(this);
     contre_ordinateur = 1 - contre_ordinateur;
     Humaincontrehumain1->Checked = !Humaincontrehumain1->Checked;
 }
 
 void TForm1::Couleur_joue(TObject*) {
+    // The side that had the move keeps the time it had; the side now to move starts its turn now.
+    clore_tour_sans_coup(this);
     const bool ordinateur = !est_une_des(Couleurjoue->Caption, PANNEAU_COULEUR_JOUE, 1);
     Couleurjoue->Caption = legende_qui_joue(derniere_langue_cochee(), ordinateur);
     tour_ordinateur = ordinateur ? 1 : 0;
     trait = 1 - trait;
-    // The side now to move starts its turn now.
-    debut_tour_blancs = debut_tour_noirs = lire_heure();
 }
 
 void TForm1::Change_couleur(TObject*) {
+    clore_tour_sans_coup(this);
     const bool noir = est_une_des(Couleurordi->Caption, PANNEAU_COULEUR_ORDI, 0);
     Couleurordi->Caption = legende_couleur_ordinateur(derniere_langue_cochee(), noir);
     prendre_couleur_ordinateur(this, noir ? 1 : 0);
-    // The human's side gets the move, and starts its turn now.
+    // The human's side gets the move.
     trait = noir ? BLANCS : NOIRS;
-    debut_tour_blancs = debut_tour_noirs = lire_heure();
 }
 
 void TForm1::Change_dir(TObject*) {

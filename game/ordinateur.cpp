@@ -357,6 +357,9 @@ void jouer_ordinateur(TForm1* f) {
 }
 
 void TForm1::inverser_joueurs1(TObject*) {
+    // The human hands over the side to move with the time it has had; the computer's search
+    // counts on from there.
+    clore_tour_sans_coup(this);
     couleur_ordinateur = static_cast<uint8_t>(1 - couleur_ordinateur);
     legende_couleur(this, couleur_ordinateur == 1);
     damier = damier_affiche;

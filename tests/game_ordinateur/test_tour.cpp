@@ -1,6 +1,7 @@
 // The computer's turn and the clocks around commands: navigation run from inside its search
 // leaves it its colour and, where the position shown has it to move, it searches that position;
-// no clock is charged for time in which its side was not to move.
+// no clock runs while its side is not asked to move, nor loses the time its side had.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "display/dossier_programme.h"
 #include "engine/damier.h"
 #include "engine/generation.h"
 #include "engine/host.h"
@@ -66,6 +68,38 @@ protected:
         Form1->ListBox1->Clear();
         etat_partie = EN_COURS;
         profondeur_limite = 4;
+        // The menus as the start-up shows them.
+        for (TMenuItem* m : {Form1->Fichier1, Form1->Edition1, Form1->Affichage1, Form1->Joueurs1,
+                             Form1->Niveau1, Form1->Ouvertures1, Form1->Analyse2, Form1->Options1})
+            m->Visible = true;
+        vu_blanc = vu_noir = 0;
+    }
+
+    void TearDown() override {
+        dossier_programme[0] = 0;
+        Cadre::TearDown();
+    }
+    // The set-up's menu command ("Installer une position") with the 2D board of that program folder.
+    static void installer(const DossierProgramme& programme) {
+        std::snprintf(dossier_programme, sizeof dossier_programme, "%s", programme.chemin().c_str());
+        Form1->Installeruneposition1->Click();
+    }
+
+    // No clock shows less than it showed at the last look.
+    int32_t vu_blanc = 0, vu_noir = 0;
+    void verifier_croissance(const std::string& quand) {
+        EXPECT_GE(affiche_blanc(), vu_blanc) << quand;
+        EXPECT_GE(affiche_noir(), vu_noir) << quand;
+        vu_blanc = affiche_blanc();
+        vu_noir = affiche_noir();
+    }
+    // A dispatch hook: `pas` seconds pass, the clock ticks, and no clock goes back.
+    std::function<void(long)> secondes(int32_t pas) {
+        return [this, pas](long n) {
+            heure += pas;
+            Form1->ajouter_temps(Form1);
+            verifier_croissance("dispatch " + std::to_string(n));
+        };
     }
 
     // The user plays the side to move's first legal move by clicks, a minute after its turn began.
@@ -459,5 +493,120 @@ TEST_F(Tour, AfterTheSetUpEachMoveStandsInItsColoursColumn) {
             EXPECT_EQ(sans_blanc(Form1->ListBox1->Items->Get(i).str()), sans_blanc(avant[i]));
         EXPECT_EQ(trait, demi_coup % 2 ? NOIRS : BLANCS);
         if (HasFailure()) break;
+    }
+}
+
+// Once the game has ended, "Nouveau" opened and cancelled starts no clock of it; the new game's
+// clocks count from its own start.
+TEST_F(Tour, TheNewGameDialogStartsNoClockOfAnEndedGame) {
+    const DossierProgramme programme;
+    partie(2);
+    heure += 60;
+    Form1->ajouter_temps(Form1);
+    Form1->AbandonClick(Form1);
+    ASSERT_NE(etat_partie, EN_COURS);
+    const int32_t blanc = affiche_blanc(), noir = affiche_noir();
+    Form1->Nouveau2->Click();
+    courir(3, secondes(60));
+    EXPECT_EQ(affiche_blanc(), blanc);
+    EXPECT_EQ(affiche_noir(), noir);
+    Form1->Annule_nouveau->Click();
+    courir(3, secondes(60));
+    EXPECT_EQ(affiche_blanc(), blanc);
+    EXPECT_EQ(affiche_noir(), noir);
+    EXPECT_NE(etat_partie, EN_COURS);
+
+    Form1->Nouveau2->Click();
+    Form1->BitBtn15->Click();
+    heure += 7;
+    Form1->ajouter_temps(Form1);
+    EXPECT_EQ(affiche_blanc(), 7);
+    EXPECT_EQ(affiche_noir(), 0);
+}
+
+// The user's side handed over without a move of its own keeps the time it has had the move: in
+// the set-up ("Ordinateur joue"), and by F4, also twice. No clock ever shows less than it did.
+TEST_F(Tour, HandingTheMoveOverKeepsTheTimeOfTheSideThatHadIt) {
+    const DossierProgramme programme;
+    utiliser_bibliotheque = 0;
+    // The user, White, thinks a while at half-move 2, in the set-up too; then hands Black's move
+    // to the computer.
+    partie(2);
+    courir(3, secondes(7));
+    installer(programme);
+    ASSERT_EQ(mode_installation, 1);
+    courir(3, secondes(7));
+    int32_t montre = affiche_blanc();
+    ASSERT_GT(montre, horloge_blancs.total);
+    Form1->Couleurjoue->DoClick();
+    installer(programme);
+    ASSERT_EQ(mode_installation, 0);
+    courir(3, secondes(7));
+    ASSERT_EQ(trait, BLANCS);
+    ASSERT_EQ(tour_ordinateur, 0);
+    EXPECT_GE(horloge_blancs.total, montre);
+
+    // F4 twice, each time on the user's turn: the computer's search counts on from the user's time.
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        courir(2, secondes(9));
+        const uint8_t camp = trait;
+        montre = camp == NOIRS ? affiche_noir() : affiche_blanc();
+        const int32_t n = demi_coup;
+        Form1->Inverserlesjoueurs1->Click();
+        courir(3, secondes(9));
+        ASSERT_EQ(demi_coup, n + 1);
+        const TInstantane& r = historique[demi_coup];
+        EXPECT_GE(camp == NOIRS ? r.temps_noirs : r.temps_blancs, montre);
+    }
+}
+
+// Where the computer waits for the user, no clock runs: in the middle of the record, and at the
+// start of a game it plays White once an analysis has gone through it.
+TEST_F(Tour, NoClockRunsWhileTheComputerWaits) {
+    struct Cas {
+        const char* quoi;
+        std::function<void()> vers_l_attente;
+    };
+    const Cas cas[] = {
+        {"taken back to Black's move",
+         [this] {
+             partie(4);
+             Form1->SpeedButton1->Click();
+         }},
+        {"after an analysis",
+         [this] {
+             Form1->Inverserlesjoueurs1->Click();
+             courir(2);
+             while (demi_coup < 4)
+                 if (trait == NOIRS)
+                     jouer_humain();
+                 else
+                     courir(2);
+             bool demandee = false;
+             courir(6, [&](long) {
+                 if (!demandee) Form1->Dbuteruneanalyse1->Click();
+                 demandee = true;
+             });
+             ASSERT_EQ(demi_coup, 0);
+         }},
+    };
+    bool premier = true;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        if (!premier) {
+            TearDown();
+            SetUp();
+        }
+        premier = false;
+        c.vers_l_attente();
+        ASSERT_TRUE(ordinateur_au_trait(Form1));
+        ASSERT_LT(demi_coup, nb_demi_coups);
+        const int32_t n = demi_coup, m = nb_demi_coups, blanc = affiche_blanc(), noir = affiche_noir();
+        courir(4, secondes(60));
+        EXPECT_EQ(demi_coup, n);
+        EXPECT_EQ(nb_demi_coups, m);
+        EXPECT_EQ(affiche_blanc(), blanc);
+        EXPECT_EQ(affiche_noir(), noir);
     }
 }
