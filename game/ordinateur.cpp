@@ -133,7 +133,7 @@ bool attendre_depuis(unsigned t0, unsigned ms, const TDebutCoup& d) {
 // pass when it still has the move there.
 void renoncer_coup(TForm1* f) {
     coup_en_affichage = 0;
-    tour_ordinateur = ordinateur_doit_jouer(f) ? 1 : 0;
+    tour_ordinateur = ordinateur_prend_le_trait(f) ? 1 : 0;
     reprendre_damier_affiche();
     f->placer_pions(f);
 }
@@ -195,6 +195,10 @@ bool ordinateur_au_trait(TForm1* f) {
 
 bool ordinateur_doit_jouer(TForm1* f) {
     return !mode_installation && etat_partie == EN_COURS && ordinateur_au_trait(f);
+}
+
+bool ordinateur_prend_le_trait(TForm1* f) {
+    return demi_coup >= nb_demi_coups && ordinateur_doit_jouer(f);
 }
 
 void prendre_couleur_ordinateur(TForm1* f, uint8_t couleur) {
@@ -261,10 +265,10 @@ void jouer_ordinateur(TForm1* f) {
     curseur(f, crArrow);
     if (LoopDriver.UnwindRequested()) return;
     // A command put another position on the board: it stays in force (the loop takes damier back
-    // from the shown board), and the computer keeps its colour: where that position has it to
-    // move, it searches it on the next pass.
+    // from the shown board), and the computer keeps its colour: where that position ends the
+    // record with the computer to move, it searches it on the next pass; elsewhere it waits.
     if (recherche_annulee) {
-        tour_ordinateur = ordinateur_doit_jouer(f) ? 1 : 0;
+        tour_ordinateur = ordinateur_prend_le_trait(f) ? 1 : 0;
         return;
     }
     const bool coup_unique = resultat == RESULTAT_COUP_UNIQUE;
@@ -285,7 +289,7 @@ void jouer_ordinateur(TForm1* f) {
         if (!debut_intact(debut) || !meme_position(damier, damier_affiche) ||
             !coup_legal_affiche(coup, camp)) {
             reprendre_damier_affiche();
-            tour_ordinateur = ordinateur_doit_jouer(f) ? 1 : 0;
+            tour_ordinateur = ordinateur_prend_le_trait(f) ? 1 : 0;
             return;
         }
     }

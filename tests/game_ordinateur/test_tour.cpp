@@ -1,6 +1,7 @@
 // The computer's turn and the clocks around commands: navigation run from inside its search
-// leaves it its colour and, where the position shown has it to move, it searches that position;
-// no clock runs while its side is not asked to move, nor loses the time its side had.
+// leaves it its colour and, where the position shown ends the record with it to move, it
+// searches that position; no clock is charged for time in which its side was not asked to move,
+// nor loses time its side had.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -124,11 +125,16 @@ protected:
                 courir(2);
         }
     }
-    // The game loop with the search's k-th dispatch running `commande`; every dispatch is a
+    // The game loop with the search's k-th dispatch running `commande` (k = 0: the command comes
+    // once the computer has the turn, before the loop starts its search); every dispatch is a
     // minute and a clock tick. Returns the time of the command.
     int32_t commande_pendant_recherche(int k, const std::function<void()>& commande, long passes = 8) {
         int vues = 0;
         int32_t quand = -1;
+        if (k == 0) {
+            quand = heure;
+            commande();
+        }
         courir(passes, [&](long) {
             heure += 60;
             Form1->ajouter_temps(Form1);
@@ -160,30 +166,33 @@ void verifier_record() {
     EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, historique[demi_coup].cases + 1, NB_CASES), 0);
 }
 
-// The user has moved at half-move 5; Black, the computer, searches half-move 5 when the command
-// comes. Whatever it is, the computer keeps Black and its name, and moves wherever the board has
-// Black to move; the user's clock runs only from the moment White is to move.
+// The user has moved at half-move 5; Black, the computer, has the turn or searches half-move 5
+// when the command comes. Whatever it is, the computer keeps Black and its name; it moves where
+// the position shown ends the record with Black to move, and waits in the middle of the record,
+// which then stays whole. A clock runs only for the user's side, from the moment it is to move.
 TEST_F(Tour, NavigationDuringTheSearchLeavesTheComputerItsColourAndItsTurn) {
+    // After the command the computer answers, or waits, or the user is to move.
+    enum Suite { REPOND, ATTEND, UTILISATEUR };
     struct Cas {
         const char* quoi;
         std::function<void()> commande;
-        int32_t position;     // the half-move the command shows
-        bool ordinateur_joue; // Black is to move there
+        int32_t position; // the half-move the command shows
+        Suite suite;
     };
     const Cas cas[] = {
-        {"go to the end", [] { Form1->SpeedButton5->Click(); }, 5, true},
-        {"take back", [] { Form1->SpeedButton1->Click(); }, 4, false},
-        {"go to line 2",
+        {"go to the end", [] { Form1->SpeedButton5->Click(); }, 5, REPOND},
+        {"take back", [] { Form1->SpeedButton1->Click(); }, 4, UTILISATEUR},
+        {"double-click line 2",
          [] {
              Form1->ListBox1->ItemIndex = 1;
-             Form1->revenir_n(Form1);
+             Form1->ListBox1->DoDblClick();
          },
-         3, true},
-        {"go to the start", [] { Form1->SpeedButton4->Click(); }, 0, false},
+         3, ATTEND},
+        {"go to the start", [] { Form1->SpeedButton4->Click(); }, 0, UTILISATEUR},
     };
     bool premier = true;
     for (const Cas& c : cas)
-        for (int k : {1, 3}) {
+        for (int k : {0, 1, 3}) {
             const std::string quoi = std::string(c.quoi) + " at search dispatch " + std::to_string(k);
             if (!premier) {
                 TearDown();
@@ -201,24 +210,24 @@ TEST_F(Tour, NavigationDuringTheSearchLeavesTheComputerItsColourAndItsTurn) {
             EXPECT_EQ(Form1->Couleurordi->Caption.get(), "Ordinateur noir") << quoi;
             EXPECT_EQ(Form1->Nom_noir->Caption.get(), "Dalvor") << quoi;
             EXPECT_EQ(Form1->Nom_blanc->Caption.get(), "Inconnu") << quoi;
-            // The user is to move in the end, after the computer's answer where it had the move.
-            EXPECT_EQ(trait, BLANCS) << quoi;
+            EXPECT_EQ(trait, c.suite == ATTEND ? NOIRS : BLANCS) << quoi;
             EXPECT_EQ(tour_ordinateur, 0) << quoi;
-            EXPECT_EQ(demi_coup, c.position + (c.ordinateur_joue ? 1 : 0)) << quoi;
-            EXPECT_EQ(nb_demi_coups, c.ordinateur_joue ? demi_coup : 5) << quoi;
+            EXPECT_EQ(demi_coup, c.position + (c.suite == REPOND ? 1 : 0)) << quoi;
+            EXPECT_EQ(nb_demi_coups, c.suite == REPOND ? demi_coup : 5) << quoi;
+            EXPECT_EQ(Form1->ListBox1->Items->Count.get(), (nb_demi_coups + 1) / 2) << quoi;
             verifier_record();
 
             // Black's clock: its total at the position shown, plus its new search, which began
             // with the command.
+            Form1->ajouter_temps(Form1);
             const int32_t noir = horloge_noirs.total;
             EXPECT_GE(noir, avant.temps_noirs) << quoi;
-            EXPECT_LE(noir - avant.temps_noirs, c.ordinateur_joue ? heure - quand : 0) << quoi;
+            EXPECT_LE(noir - avant.temps_noirs, c.suite == REPOND ? heure - quand : 0) << quoi;
             EXPECT_EQ(affiche_noir(), noir) << quoi;
-            // White's clock: its total there, plus time since the command at most.
-            Form1->ajouter_temps(Form1);
+            // White's clock: its total there, plus the time since the command while it is to move.
             EXPECT_GE(affiche_blanc(), avant.temps_blancs) << quoi;
-            EXPECT_LE(affiche_blanc() - avant.temps_blancs, heure - quand) << quoi;
-            if (!c.ordinateur_joue) {
+            EXPECT_LE(affiche_blanc() - avant.temps_blancs, c.suite == ATTEND ? 0 : heure - quand) << quoi;
+            if (c.suite == UTILISATEUR) {
                 EXPECT_EQ(affiche_blanc() - avant.temps_blancs, heure - quand) << quoi;
             }
             if (HasFailure()) return;
