@@ -90,7 +90,7 @@ bool passe(TForm1* f, bool& oisive) {
     if (f->Ordinateurcontreordinateur1->Checked) tour_ordinateur = 1;
     afficher_mode(f);
     activer_menus(f);
-    f->Nbcoups3d->Caption = AnsiString("Coups : ") + IntToStr(demi_coup / 2 + 1);
+    montrer_nombre_coups(f);
 
     if (oisive)
         Application->WaitAndProcessMessages(ATTENTE_PASSE_OISIVE_MS);

@@ -247,5 +247,6 @@ void TForm1::revenir_n(TObject*) {
     ecrire_horloges(this);
     // The side to move starts its turn now, not at a stamp of the position left.
     debut_tour_noirs = debut_tour_blancs = lire_heure();
+    compter_pions(this);
     tour_apres_navigation(this);
 }

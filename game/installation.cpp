@@ -100,6 +100,8 @@ void TForm1::Entrerpositionclick(TObject*) {
         Probleme->Visible = true;
         Ouvertures1->Enabled = false;
     }
+    // Leaving may have recorded a half-move without a move.
+    compter_pions(this);
     demarrer_ordinateur = 0;
     if (tour_ordinateur == 1) {
         Couleurjoue->Caption = legende_qui_joue(derniere_langue_cochee(), false);
@@ -158,6 +160,7 @@ void TForm1::vider(TObject*) {
         damier[s] = VIDE;
         damier_affiche[s] = VIDE;
     }
+    compter_pions(this);
 }
 
 void TForm1::remplir(TObject*) {
@@ -191,6 +194,7 @@ void TForm1::remplir(TObject*) {
     piece_choisie = 0;
     saisie_coup.nb_etapes = 0;
     stocker_instantane();
+    compter_pions(this);
 }
 
 void TForm1::Ordinateur(TObject*) {

@@ -345,6 +345,7 @@ void jouer_ordinateur(TForm1* f) {
         (trait == NOIRS ? debut_tour_noirs : debut_tour_blancs) = lire_heure();
         tour_ordinateur = 0;
     }
+    damier_affiche = damier;
     compter_pions(f);
     prise_multiple = 0;
     nb_coups_legaux = lister_coups_legaux(trait);

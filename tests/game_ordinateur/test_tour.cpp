@@ -1,7 +1,7 @@
-// The computer's turn and the clocks around commands: navigation run from inside its search
-// leaves it its colour and, where the position shown ends the record with it to move, it
-// searches that position; no clock is charged for time in which its side was not asked to move,
-// nor loses time its side had.
+// The computer's turn, the clocks and the counters around commands: navigation run from inside
+// its search leaves it its colour and, where the position shown ends the record with it to move,
+// it searches that position; no clock is charged for time in which its side was not asked to move,
+// nor loses time its side had; the counters show the board on show.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -505,6 +505,34 @@ TEST_F(Tour, AfterTheSetUpEachMoveStandsInItsColoursColumn) {
     }
 }
 
+namespace {
+
+// The pieces of each side on the board on show, and the number of the move in progress there,
+// against what the counters show.
+::testing::AssertionResult compteurs_justes() {
+    int blancs = 0, noirs = 0;
+    for (int c = 1; c <= NB_CASES; ++c) {
+        blancs += damier_affiche[c] == PION_BLANC || damier_affiche[c] == DAME_BLANCHE;
+        noirs += damier_affiche[c] == PION_NOIR || damier_affiche[c] == DAME_NOIRE;
+    }
+    auto texte = [](int n) {
+        char t[8];
+        std::snprintf(t, sizeof t, " %2d", n);
+        return std::string(t);
+    };
+    const std::string coups = "Coups : " + std::to_string(demi_coup / 2 + 1);
+    const std::string montre =
+        Form1->Nbpionsblancs->Caption.get().str() + "/" + Form1->Nbb3d->Caption.get().str() + "/" +
+        Form1->Nbpionsnoirs->Caption.get().str() + "/" + Form1->Nbn3d->Caption.get().str() + "/" +
+        Form1->Nbcoups3d->Caption.get().str();
+    const std::string attendu =
+        texte(blancs) + "/" + texte(blancs) + "/" + texte(noirs) + "/" + texte(noirs) + "/" + coups;
+    if (montre == attendu) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "shown " << montre << ", board on show " << attendu;
+}
+
+} // namespace
+
 // Once the game has ended, "Nouveau" opened and cancelled starts no clock of it; the new game's
 // clocks count from its own start.
 TEST_F(Tour, TheNewGameDialogStartsNoClockOfAnEndedGame) {
@@ -617,5 +645,78 @@ TEST_F(Tour, NoClockRunsWhileTheComputerWaits) {
         EXPECT_EQ(nb_demi_coups, m);
         EXPECT_EQ(affiche_blanc(), blanc);
         EXPECT_EQ(affiche_noir(), noir);
+    }
+}
+
+// Each counter shows the board on show after every command: the pieces of both sides and the
+// number of the move in progress, also while the computer searches.
+TEST_F(Tour, TheCountersFollowTheBoardOnShow) {
+    const DossierProgramme programme;
+    // Three white men taken off in the set-up.
+    auto trois_de_moins = [&] {
+        installer(programme);
+        ASSERT_EQ(mode_installation, 1);
+        Form1->SpeedButton14->Click();
+        for (uint8_t s : {43, 44, 45}) cliquer(s);
+        ASSERT_STREQ(Form1->Nbpionsblancs->Caption.get().c_str(), " 27");
+        ASSERT_TRUE(compteurs_justes());
+    };
+    struct Cas {
+        const char* quoi;
+        std::function<void()> commandes;
+    };
+    const Cas cas[] = {
+        {"Remplir le damier",
+         [&] {
+             trois_de_moins();
+             Form1->remplir1->Click();
+         }},
+        {"a new game for two people",
+         [&] {
+             trois_de_moins();
+             Form1->Nouveau2->Click();
+             Form1->Joueur2->Text = "Anne";
+             Form1->Joueur3->Text = "Bert";
+             Form1->BitBtn17->Click();
+         }},
+        {"a new training game",
+         [&] {
+             trois_de_moins();
+             Form1->Nouveau2->Click();
+             Form1->BitBtn15->Click();
+         }},
+        {"to the start and to the end while the computer searches",
+         [this] {
+             partie(4);
+             jouer_humain();
+             int etape = 0;
+             courir(8, [&](long) {
+                 EXPECT_TRUE(compteurs_justes()) << "step " << etape;
+                 if (etape == 0 && ordinateur_en_recherche()) {
+                     Form1->SpeedButton4->Click();
+                     etape = 1;
+                 } else if (etape == 1 && !ordinateur_en_recherche()) {
+                     Form1->SpeedButton5->Click();
+                     etape = 2;
+                 } else if (etape == 2 && ordinateur_en_recherche()) {
+                     etape = 3;
+                 }
+                 EXPECT_TRUE(compteurs_justes()) << "step " << etape;
+             });
+             EXPECT_EQ(etape, 3);
+         }},
+    };
+    bool premier = true;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        if (!premier) {
+            TearDown();
+            SetUp();
+        }
+        premier = false;
+        c.commandes();
+        EXPECT_TRUE(compteurs_justes());
+        courir(2);
+        EXPECT_TRUE(compteurs_justes());
     }
 }
