@@ -365,6 +365,9 @@ void TForm1::inverser_joueurs1(TObject*) {
     // The human hands over the side to move with the time it has had; the computer's search
     // counts on from there.
     clore_tour_sans_coup(this);
+    // A search under way belongs to the turn handed over: it stops before the board is touched.
+    arret_recherche = 1;
+    recherche_annulee = 1;
     couleur_ordinateur = static_cast<uint8_t>(1 - couleur_ordinateur);
     legende_couleur(this, couleur_ordinateur == 1);
     damier = damier_affiche;

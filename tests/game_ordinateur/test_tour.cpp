@@ -1,7 +1,8 @@
 // The computer's turn, the clocks and the counters around commands: navigation run from inside
 // its search leaves it its colour and, where the position shown ends the record with it to move,
 // it searches that position; no clock is charged for time in which its side was not asked to move,
-// nor loses time its side had; the counters show the board on show.
+// nor loses time its side had; the counters show the board on show; commands run inside the
+// thinking on the user's time leave the engine's board to the search.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,10 +13,14 @@
 
 #include "display/dossier_programme.h"
 #include "engine/damier.h"
+#include "engine/ensembles.h"
 #include "engine/generation.h"
 #include "engine/host.h"
+#include "engine/jouer_coup.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
+#include "forms/unit4.h"
+#include "game/analyse.h"
 #include "game/boucle_jeu.h"
 #include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
@@ -531,6 +536,20 @@ namespace {
     return ::testing::AssertionFailure() << "shown " << montre << ", board on show " << attendu;
 }
 
+bool meme_position(const TDamier& a, const TDamier& b) {
+    return std::memcmp(a.cases + 1, b.cases + 1, NB_CASES) == 0;
+}
+
+// The engine's board agrees with the sets and counts the search keeps of it.
+bool moteur_accorde() {
+    const TEnsemblesCodes lus = relever_codes(damier);
+    uint8_t comptes[5] = {};
+    for (int c = 1; c <= NB_CASES; ++c)
+        if (damier[c] >= PION_BLANC && damier[c] <= DAME_NOIRE) ++comptes[damier[c]];
+    return std::memcmp(&lus, &ensembles_moteur, sizeof lus) == 0 &&
+           std::memcmp(comptes + 1, nombre_pieces + 1, 4) == 0;
+}
+
 } // namespace
 
 // Once the game has ended, "Nouveau" opened and cancelled starts no clock of it; the new game's
@@ -718,5 +737,75 @@ TEST_F(Tour, TheCountersFollowTheBoardOnShow) {
         EXPECT_TRUE(compteurs_justes());
         courir(2);
         EXPECT_TRUE(compteurs_justes());
+    }
+}
+
+// Commands run by the dispatch of the search while the computer thinks on the user's time: each
+// leaves the engine's board as the search keeps it, or stops the search for good before it
+// touches that board.
+TEST_F(Tour, CommandsDuringTheThinkingLeaveTheEnginesBoardToTheSearch) {
+    const DossierTemporaire dossier("dalvor_tour");
+    const std::string fichier = dossier / "partie.dam";
+    struct Cas {
+        const char* quoi;
+        std::function<void()> commande;
+        bool arrete_permis; // the command may stop the search for good instead
+    };
+    const Cas cas[] = {
+        {"save",
+         [&] {
+             services.file_answers.push_back(fichier);
+             Form1->Sauver1->Click();
+         },
+         false},
+        {"learn the position",
+         [] {
+             Form1->Learn->Visible = true;
+             Form1->Learn_yes->Click();
+         },
+         true},
+        {"a line of the analysis",
+         [] {
+             // An analysis of the game's first move was shown.
+             nb_lignes_analyse = 1;
+             demi_coup_analyse_haut = 0;
+             for (TListBox* l : {Form1->ListBox6, Form4->ListBox1}) {
+                 l->Items->Add("1 Blancs");
+                 l->ItemIndex = 0;
+             }
+             Form1->ListBox6->DoClick();
+         },
+         true},
+        {"swap sides", [] { Form1->Inverserlesjoueurs1->Click(); }, true},
+        {"go to the start", [] { Form1->SpeedButton4->Click(); }, true},
+    };
+    bool premier = true;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        if (!premier) {
+            TearDown();
+            SetUp();
+        }
+        premier = false;
+        utiliser_bibliotheque = 0;
+        profondeur_limite = 8;
+        partie(2);
+        Form1->Rflexionsurtempsadverse1->Checked = true;
+        bool fait = false;
+        courir(2, [&](long) {
+            // Inside the tree, where the search plays on a board of its own.
+            if (fait || !reflexion_adverse || meme_position(damier, damier_affiche)) return;
+            fait = true;
+            ASSERT_TRUE(moteur_accorde());
+            c.commande();
+            EXPECT_TRUE((arret_recherche && recherche_annulee) || moteur_accorde());
+            if (!c.arrete_permis) {
+                EXPECT_EQ(arret_recherche, 0);
+            }
+        });
+        EXPECT_TRUE(fait);
+        if (!c.arrete_permis) {
+            EXPECT_EQ(std::filesystem::file_size(fichier), 65285u);
+        }
     }
 }
