@@ -473,6 +473,10 @@ void TForm1::ListBox4Click(TObject*) {
     if (k < 0 || k >= nb_lignes_analyse) return;
     const int32_t cible = demi_coup_analyse_haut + k;
     if (cible > nb_demi_coups || cible > DERNIER_INSTANTANE) return;
+    // Also outside an analysis a search may run under this (the thinking on the user's time): it
+    // stops for good before the board changes.
+    arret_recherche = 1;
+    recherche_annulee = 1;
     demi_coup = cible;
     restaurer_instantane();
     recompter_pieces();

@@ -92,7 +92,7 @@ bool passe(TForm1* f, bool& oisive) {
     if (f->Ordinateurcontreordinateur1->Checked) tour_ordinateur = 1;
     afficher_mode(f);
     activer_menus(f);
-    f->Nbcoups3d->Caption = AnsiString("Coups : ") + IntToStr(demi_coup / 2 + 1);
+    montrer_nombre_coups(f);
 
     if (oisive)
         Application->WaitAndProcessMessages(ATTENTE_PASSE_OISIVE_MS);
@@ -104,9 +104,8 @@ bool passe(TForm1* f, bool& oisive) {
     if (!mode_installation) {
         const bool humains = f->Humaincontrehumain1->Checked;
         // The computer to move at the end of the record plays unasked (a game loaded, a command
-        // that left it the move). In the middle of the record it waits for the user, so that
-        // going through the game never plays over the moves after it.
-        if (!tour_ordinateur && demi_coup >= nb_demi_coups && ordinateur_doit_jouer(f)) tour_ordinateur = 1;
+        // that left it the move).
+        if (!tour_ordinateur && ordinateur_prend_le_trait(f)) tour_ordinateur = 1;
         if ((tour_ordinateur && !humains) || demarrer_ordinateur) {
             oisive = false;
             damier = damier_affiche;

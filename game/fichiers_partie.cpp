@@ -265,7 +265,8 @@ void TForm1::save(TObject*) {
         SaveDialog1->DefaultExt = "dam";
         preparer_dialogue(SaveDialog1, sauve);
         if (SaveDialog1->Execute()) {
-            damier = damier_affiche;
+            // The file is the record: the engine's board, which a search may be playing on, is
+            // not touched.
             nb_minutes = nombre_en_tete(Nbminutes->Text.c_str());
             const int code = langue_cochee();
             if (code >= 0) langue = static_cast<uint8_t>(code);

@@ -182,12 +182,18 @@ void terminer_partie(TForm1* f, uint8_t type) {
     etat_partie = etat;
 }
 
+void montrer_nombre_coups(TForm1* form) {
+    form->Nbcoups3d->Caption = AnsiString("Coups : ") + IntToStr(demi_coup / 2 + 1);
+}
+
 void compter_pions(TForm1* form) {
+    // The shown board: while a search runs, damier is a position of its tree.
     int blancs = 0, noirs = 0;
     for (int s = 1; s <= 72; ++s) {
-        if (damier[s] == PION_BLANC || damier[s] == DAME_BLANCHE) ++blancs;
-        if (damier[s] == PION_NOIR || damier[s] == DAME_NOIRE) ++noirs;
+        if (damier_affiche[s] == PION_BLANC || damier_affiche[s] == DAME_BLANCHE) ++blancs;
+        if (damier_affiche[s] == PION_NOIR || damier_affiche[s] == DAME_NOIRE) ++noirs;
     }
+    montrer_nombre_coups(form);
     char texte[16];
     std::snprintf(texte, sizeof texte, " %2d", noirs);
     form->Nbpionsnoirs->Caption = texte;

@@ -51,5 +51,8 @@ bool nul_accepte(bool reflexion_adverse, int16_t s, int n);
 
 // Ends the game: result, sentence, sound, panel, rating update, menus, etat_partie.
 void terminer_partie(TForm1* form, uint8_t type);
-// Recounts and shows each side's pieces.
+// Recounts and shows each side's pieces on the board on show, and the move counter: every
+// command that changes the board or the half-move on it calls it.
 void compter_pions(TForm1* form);
+// The move counter: the number of the full move in progress.
+void montrer_nombre_coups(TForm1* form);

@@ -83,6 +83,12 @@ void annuler_recherche() {
     recherche_annulee = 1;
 }
 
+// At the position reached the computer plays on its own only where that position ends the record;
+// in the middle of it the computer waits. The set-up keeps the turn its panel gives.
+void tour_apres_navigation(TForm1* f) {
+    if (!mode_installation) tour_ordinateur = ordinateur_prend_le_trait(f) ? 1 : 0;
+}
+
 void naviguer(TForm1* f, TCible genre) {
     // Refused while a move is shown: it is recorded once the display ends.
     if (coup_en_affichage) return;
@@ -126,7 +132,10 @@ void naviguer(TForm1* f, TCible genre) {
         prise_multiple = 1;
     }
     // With nothing to take back the computer's search goes on: it keeps its turn.
-    if (genre == TCible::Reprise && (possible || !ordinateur_en_recherche())) tour_ordinateur = 0;
+    if (genre == TCible::Reprise && (possible || !ordinateur_en_recherche()))
+        tour_ordinateur = 0;
+    else if (possible)
+        tour_apres_navigation(f);
 }
 
 } // namespace
@@ -227,10 +236,10 @@ void TForm1::Aller_fin(TObject*) {
 void TForm1::revenir_n(TObject*) {
     const int i = ListBox1->ItemIndex;
     if (i < 0 || coup_en_affichage) return;
-    annuler_recherche();
-    // The same side keeps the move; a line past the record goes nowhere.
+    // The same side keeps the move; a line past the record goes nowhere and leaves a search be.
     const int32_t cible = 2 * i + (demi_coup & 1);
     if (cible > nb_demi_coups || cible > DERNIER_INSTANTANE) return;
+    annuler_recherche();
     demi_coup = cible;
     montrer_position(this);
     piece_choisie = 0;
@@ -238,4 +247,6 @@ void TForm1::revenir_n(TObject*) {
     ecrire_horloges(this);
     // The side to move starts its turn now, not at a stamp of the position left.
     debut_tour_noirs = debut_tour_blancs = lire_heure();
+    compter_pions(this);
+    tour_apres_navigation(this);
 }

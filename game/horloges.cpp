@@ -70,9 +70,24 @@ void montrer_horloge(TForm1* form, int camp, int32_t v) {
     ecrire_etiquettes(form, camp, texte_secondes(v), texte_minutes(v));
 }
 
-void TForm1::ajouter_temps(TObject*) {
+bool horloge_en_marche(TForm1* form) {
     // No clock runs on the intro screen nor once the game has ended.
-    if (tour_ordinateur || Tag == 0 || etat_partie != EN_COURS) return;
+    return form->Tag != 0 && etat_partie == EN_COURS && !tour_ordinateur && !ordinateur_au_trait(form);
+}
+
+void clore_tour_sans_coup(TForm1* form) {
+    if (form->Timer1->Enabled && horloge_en_marche(form)) {
+        const int camp = trait == NOIRS ? NOIRS : BLANCS;
+        THorloge& h = horloge(camp);
+        h.total += lire_heure() - (camp == NOIRS ? debut_tour_noirs : debut_tour_blancs);
+        aligner_temps_en_cours();
+        montrer_horloge(form, camp, h.total);
+    }
+    debut_tour_blancs = debut_tour_noirs = lire_heure();
+}
+
+void TForm1::ajouter_temps(TObject*) {
+    if (!horloge_en_marche(this)) return;
     const int camp = trait == NOIRS ? NOIRS : BLANCS;
     const int32_t debut = camp == NOIRS ? debut_tour_noirs : debut_tour_blancs;
     temps_en_cours = lire_heure() - debut + horloge(camp).total;

@@ -30,6 +30,15 @@ void montrer_horloge(TForm1* form, int camp, int32_t v);
 // Black's clock is, else at the bottom; White's at the other end.
 void placer_noms_3d(TForm1* form);
 
+// Whether the clock of the side to move runs: a game in progress past the start-up whose side to
+// move is a human's. The computer's clock is the search's, and no clock runs while the computer
+// waits for the user (in the middle of the record, after an analysis).
+bool horloge_en_marche(TForm1* form);
+// Who plays the side to move is about to change without a move of its own (the set-up's panels,
+// the swap of sides, the kind of game): a running clock keeps the time it has counted, and
+// whichever clock runs next counts from now.
+void clore_tour_sans_coup(TForm1* form);
+
 // Both clocks at zero, shown as plain zeros, each side's turn starting now.
 void remettre_horloges(TForm1* form);
 // Both clocks show their totals, each side's turn starting now: a game put on the board.

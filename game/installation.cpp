@@ -100,6 +100,8 @@ void TForm1::Entrerpositionclick(TObject*) {
         Probleme->Visible = true;
         Ouvertures1->Enabled = false;
     }
+    // Leaving may have recorded a half-move without a move.
+    compter_pions(this);
     demarrer_ordinateur = 0;
     if (tour_ordinateur == 1) {
         Couleurjoue->Caption = legende_qui_joue(derniere_langue_cochee(), false);
@@ -158,6 +160,7 @@ void TForm1::vider(TObject*) {
         damier[s] = VIDE;
         damier_affiche[s] = VIDE;
     }
+    compter_pions(this);
 }
 
 void TForm1::remplir(TObject*) {
@@ -191,29 +194,31 @@ void TForm1::remplir(TObject*) {
     piece_choisie = 0;
     saisie_coup.nb_etapes = 0;
     stocker_instantane();
+    compter_pions(this);
 }
 
 void TForm1::Ordinateur(TObject*) {
+    clore_tour_sans_coup(this);
     contre_ordinateur = 1 - contre_ordinateur;
     Humaincontrehumain1->Checked = !Humaincontrehumain1->Checked;
 }
 
 void TForm1::Couleur_joue(TObject*) {
+    // The side that had the move keeps the time it had; the side now to move starts its turn now.
+    clore_tour_sans_coup(this);
     const bool ordinateur = !est_une_des(Couleurjoue->Caption, PANNEAU_COULEUR_JOUE, 1);
     Couleurjoue->Caption = legende_qui_joue(derniere_langue_cochee(), ordinateur);
     tour_ordinateur = ordinateur ? 1 : 0;
     trait = 1 - trait;
-    // The side now to move starts its turn now.
-    debut_tour_blancs = debut_tour_noirs = lire_heure();
 }
 
 void TForm1::Change_couleur(TObject*) {
+    clore_tour_sans_coup(this);
     const bool noir = est_une_des(Couleurordi->Caption, PANNEAU_COULEUR_ORDI, 0);
     Couleurordi->Caption = legende_couleur_ordinateur(derniere_langue_cochee(), noir);
     prendre_couleur_ordinateur(this, noir ? 1 : 0);
-    // The human's side gets the move, and starts its turn now.
+    // The human's side gets the move.
     trait = noir ? BLANCS : NOIRS;
-    debut_tour_blancs = debut_tour_noirs = lire_heure();
 }
 
 void TForm1::Change_dir(TObject*) {

@@ -250,7 +250,8 @@ bool ecrire_table_joueurs(const TStrings& noms, const TStrings& points) {
 
 void TForm1::Nouveau2Click(TObject*) {
     arret_recherche = 1;
-    etat_partie = EN_COURS;
+    // The game on the board stays as it is, ended or not, until a page's OK starts the new one:
+    // a cancel goes back to it with its clocks where they stood.
     Nouvelle_partie->Visible = true;
     Nouvelle_partie->BringToFront();
     mode_installation = 0;

@@ -133,7 +133,7 @@ bool attendre_depuis(unsigned t0, unsigned ms, const TDebutCoup& d) {
 // pass when it still has the move there.
 void renoncer_coup(TForm1* f) {
     coup_en_affichage = 0;
-    tour_ordinateur = ordinateur_doit_jouer(f) ? 1 : 0;
+    tour_ordinateur = ordinateur_prend_le_trait(f) ? 1 : 0;
     reprendre_damier_affiche();
     f->placer_pions(f);
 }
@@ -195,6 +195,10 @@ bool ordinateur_au_trait(TForm1* f) {
 
 bool ordinateur_doit_jouer(TForm1* f) {
     return !mode_installation && etat_partie == EN_COURS && ordinateur_au_trait(f);
+}
+
+bool ordinateur_prend_le_trait(TForm1* f) {
+    return demi_coup >= nb_demi_coups && ordinateur_doit_jouer(f);
 }
 
 void prendre_couleur_ordinateur(TForm1* f, uint8_t couleur) {
@@ -261,10 +265,10 @@ void jouer_ordinateur(TForm1* f) {
     curseur(f, crArrow);
     if (LoopDriver.UnwindRequested()) return;
     // A command put another position on the board: it stays in force (the loop takes damier back
-    // from the shown board), and the computer keeps its colour: where that position has it to
-    // move, it searches it on the next pass.
+    // from the shown board), and the computer keeps its colour: where that position ends the
+    // record with the computer to move, it searches it on the next pass; elsewhere it waits.
     if (recherche_annulee) {
-        tour_ordinateur = ordinateur_doit_jouer(f) ? 1 : 0;
+        tour_ordinateur = ordinateur_prend_le_trait(f) ? 1 : 0;
         return;
     }
     const bool coup_unique = resultat == RESULTAT_COUP_UNIQUE;
@@ -285,7 +289,7 @@ void jouer_ordinateur(TForm1* f) {
         if (!debut_intact(debut) || !meme_position(damier, damier_affiche) ||
             !coup_legal_affiche(coup, camp)) {
             reprendre_damier_affiche();
-            tour_ordinateur = ordinateur_doit_jouer(f) ? 1 : 0;
+            tour_ordinateur = ordinateur_prend_le_trait(f) ? 1 : 0;
             return;
         }
     }
@@ -342,6 +346,7 @@ void jouer_ordinateur(TForm1* f) {
         (trait == NOIRS ? debut_tour_noirs : debut_tour_blancs) = lire_heure();
         tour_ordinateur = 0;
     }
+    damier_affiche = damier;
     compter_pions(f);
     prise_multiple = 0;
     nb_coups_legaux = lister_coups_legaux(trait);
@@ -358,6 +363,12 @@ void jouer_ordinateur(TForm1* f) {
 }
 
 void TForm1::inverser_joueurs1(TObject*) {
+    // The human hands over the side to move with the time it has had; the computer's search
+    // counts on from there.
+    clore_tour_sans_coup(this);
+    // A search under way belongs to the turn handed over: it stops before the board is touched.
+    arret_recherche = 1;
+    recherche_annulee = 1;
     couleur_ordinateur = static_cast<uint8_t>(1 - couleur_ordinateur);
     legende_couleur(this, couleur_ordinateur == 1);
     damier = damier_affiche;

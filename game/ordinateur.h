@@ -34,6 +34,11 @@ bool ordinateur_au_trait(TForm1* form);
 // Whether the computer is to search the position on the board now: it plays the side to move,
 // the game goes on and no position is being set up.
 bool ordinateur_doit_jouer(TForm1* form);
+// Whether the computer takes the move unasked: it is to search the position on the board, and
+// that position ends the record. In the middle of the record it waits for the user, so that going
+// through the game never plays over the moves after it; the swap of sides and the set-up's
+// hand-over still ask it to play there.
+bool ordinateur_prend_le_trait(TForm1* form);
 // The computer plays colour `couleur` (1 Black, 0 White). Against a human the two names change
 // sides with it, so that each name stays over the clock of the side it plays.
 void prendre_couleur_ordinateur(TForm1* form, uint8_t couleur);

@@ -7,6 +7,7 @@
 #include "engine/partie.h"
 #include "forms/unit1.h"
 #include "platform/vcl.h"
+#include "game/horloges.h"
 #include "game/installation.h"
 
 uint8_t niveau = 5;
@@ -195,6 +196,7 @@ void TForm1::N30Mo1Click(TObject*) {
 }
 
 void TForm1::Ordinateurcontreordinateur1Click(TObject*) {
+    clore_tour_sans_coup(this);
     inverser(Ordinateurcontreordinateur1);
     // "Humain contre humain" and contre_ordinateur are one setting in two places.
     Humaincontrehumain1->Checked = false;

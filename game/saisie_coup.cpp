@@ -169,6 +169,7 @@ void terminer_coup(TForm1* form, uint8_t s) {
     noter_coup(s);
     // A move played after the end takes the game up again.
     etat_partie = EN_COURS;
+    compter_pions(form);
     // The computer answers for its own colour only: a move the user made for it (in the middle
     // of the record, where it waits) leaves the user's side to move.
     if (ordinateur_doit_jouer(form)) {
@@ -176,7 +177,6 @@ void terminer_coup(TForm1* form, uint8_t s) {
         return;
     }
     (trait == BLANCS ? debut_tour_blancs : debut_tour_noirs) = lire_heure();
-    compter_pions(form);
     nb_coups_legaux = lister_coups_legaux(trait);
     if (nb_coups_legaux == 0) terminer_partie(form, FIN_SANS_COUP);
 }

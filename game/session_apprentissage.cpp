@@ -8,6 +8,7 @@
 #include "engine/damier.h"
 #include "engine/host.h"
 #include "engine/partie.h"
+#include "engine/recherche.h"
 #include "forms/unit1.h"
 #include "game/analyse.h"
 #include "game/fin_partie.h"
@@ -99,7 +100,10 @@ void TForm1::Arrterlasession1Click(TObject*) {
 
 void TForm1::Apprendreposition1Click(TObject*) {
     Learn->Visible = false;
-    // A search would see the position change under it: this runs between searches only.
+    // The lesson takes the engine's board and keys: a search under way (the computer thinking on
+    // the user's time) stops for good first.
+    arret_recherche = 1;
+    recherche_annulee = 1;
     const int32_t fin = nb_demi_coups < DERNIER_INSTANTANE ? nb_demi_coups : DERNIER_INSTANTANE;
     while (demi_coup < fin) {
         const int32_t avant = demi_coup;

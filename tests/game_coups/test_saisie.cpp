@@ -256,11 +256,13 @@ TEST_F(Saisie, LInstallationNePoseRienHorsDuDamier) {
 namespace {
 
 TEST(CompterPions, ChaqueCampSurLesDeuxDamiers) {
-    std::memset(&damier, VIDE, sizeof damier);
-    damier[0] = CASE_BORD;
-    damier[1] = PION_BLANC;
-    damier[2] = DAME_BLANCHE;
-    for (int s = 40; s < 52; ++s) damier[s] = s % 2 ? PION_NOIR : DAME_NOIRE;
+    std::memset(&damier_affiche, VIDE, sizeof damier_affiche);
+    damier_affiche[0] = CASE_BORD;
+    damier_affiche[1] = PION_BLANC;
+    damier_affiche[2] = DAME_BLANCHE;
+    for (int s = 40; s < 52; ++s) damier_affiche[s] = s % 2 ? PION_NOIR : DAME_NOIRE;
+    // The counters follow the board on show; a search may be playing on the engine's.
+    std::memset(&damier, PION_BLANC, sizeof damier);
     compter_pions(Form1);
     EXPECT_STREQ(Form1->Nbpionsblancs->Caption.get().c_str(), "  2");
     EXPECT_STREQ(Form1->Nbb3d->Caption.get().c_str(), "  2");

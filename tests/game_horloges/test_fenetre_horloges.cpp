@@ -13,6 +13,8 @@ class Horloges : public Fenetre {
 protected:
     void SetUp() override {
         Fenetre::SetUp();
+        // Two people play: the tick runs for either side to move.
+        f->Humaincontrehumain1->Checked = true;
         f->Horlogeszro1->Click();
         tour_ordinateur = 0;
         reflexion_adverse = 0;

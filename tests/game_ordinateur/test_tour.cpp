@@ -1,6 +1,9 @@
-// The computer's turn and the clocks around commands: navigation run from inside its search
-// leaves it its colour and, where the position shown has it to move, it searches that position;
-// no clock is charged for time in which its side was not to move.
+// The computer's turn, the clocks and the counters around commands: navigation run from inside
+// its search leaves it its colour and, where the position shown ends the record with it to move,
+// it searches that position; no clock is charged for time in which its side was not asked to move,
+// nor loses time its side had; the counters show the board on show; commands run inside the
+// thinking on the user's time leave the engine's board to the search.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -8,11 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "display/dossier_programme.h"
 #include "engine/damier.h"
+#include "engine/ensembles.h"
 #include "engine/generation.h"
 #include "engine/host.h"
+#include "engine/jouer_coup.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
+#include "forms/unit4.h"
+#include "game/analyse.h"
 #include "game/boucle_jeu.h"
 #include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
@@ -66,6 +74,38 @@ protected:
         Form1->ListBox1->Clear();
         etat_partie = EN_COURS;
         profondeur_limite = 4;
+        // The menus as the start-up shows them.
+        for (TMenuItem* m : {Form1->Fichier1, Form1->Edition1, Form1->Affichage1, Form1->Joueurs1,
+                             Form1->Niveau1, Form1->Ouvertures1, Form1->Analyse2, Form1->Options1})
+            m->Visible = true;
+        vu_blanc = vu_noir = 0;
+    }
+
+    void TearDown() override {
+        dossier_programme[0] = 0;
+        Cadre::TearDown();
+    }
+    // The set-up's menu command ("Installer une position") with the 2D board of that program folder.
+    static void installer(const DossierProgramme& programme) {
+        std::snprintf(dossier_programme, sizeof dossier_programme, "%s", programme.chemin().c_str());
+        Form1->Installeruneposition1->Click();
+    }
+
+    // No clock shows less than it showed at the last look.
+    int32_t vu_blanc = 0, vu_noir = 0;
+    void verifier_croissance(const std::string& quand) {
+        EXPECT_GE(affiche_blanc(), vu_blanc) << quand;
+        EXPECT_GE(affiche_noir(), vu_noir) << quand;
+        vu_blanc = affiche_blanc();
+        vu_noir = affiche_noir();
+    }
+    // A dispatch hook: `pas` seconds pass, the clock ticks, and no clock goes back.
+    std::function<void(long)> secondes(int32_t pas) {
+        return [this, pas](long n) {
+            heure += pas;
+            Form1->ajouter_temps(Form1);
+            verifier_croissance("dispatch " + std::to_string(n));
+        };
     }
 
     // The user plays the side to move's first legal move by clicks, a minute after its turn began.
@@ -90,11 +130,16 @@ protected:
                 courir(2);
         }
     }
-    // The game loop with the search's k-th dispatch running `commande`; every dispatch is a
+    // The game loop with the search's k-th dispatch running `commande` (k = 0: the command comes
+    // once the computer has the turn, before the loop starts its search); every dispatch is a
     // minute and a clock tick. Returns the time of the command.
     int32_t commande_pendant_recherche(int k, const std::function<void()>& commande, long passes = 8) {
         int vues = 0;
         int32_t quand = -1;
+        if (k == 0) {
+            quand = heure;
+            commande();
+        }
         courir(passes, [&](long) {
             heure += 60;
             Form1->ajouter_temps(Form1);
@@ -126,30 +171,33 @@ void verifier_record() {
     EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, historique[demi_coup].cases + 1, NB_CASES), 0);
 }
 
-// The user has moved at half-move 5; Black, the computer, searches half-move 5 when the command
-// comes. Whatever it is, the computer keeps Black and its name, and moves wherever the board has
-// Black to move; the user's clock runs only from the moment White is to move.
+// The user has moved at half-move 5; Black, the computer, has the turn or searches half-move 5
+// when the command comes. Whatever it is, the computer keeps Black and its name; it moves where
+// the position shown ends the record with Black to move, and waits in the middle of the record,
+// which then stays whole. A clock runs only for the user's side, from the moment it is to move.
 TEST_F(Tour, NavigationDuringTheSearchLeavesTheComputerItsColourAndItsTurn) {
+    // After the command the computer answers, or waits, or the user is to move.
+    enum Suite { REPOND, ATTEND, UTILISATEUR };
     struct Cas {
         const char* quoi;
         std::function<void()> commande;
-        int32_t position;     // the half-move the command shows
-        bool ordinateur_joue; // Black is to move there
+        int32_t position; // the half-move the command shows
+        Suite suite;
     };
     const Cas cas[] = {
-        {"go to the end", [] { Form1->SpeedButton5->Click(); }, 5, true},
-        {"take back", [] { Form1->SpeedButton1->Click(); }, 4, false},
-        {"go to line 2",
+        {"go to the end", [] { Form1->SpeedButton5->Click(); }, 5, REPOND},
+        {"take back", [] { Form1->SpeedButton1->Click(); }, 4, UTILISATEUR},
+        {"double-click line 2",
          [] {
              Form1->ListBox1->ItemIndex = 1;
-             Form1->revenir_n(Form1);
+             Form1->ListBox1->DoDblClick();
          },
-         3, true},
-        {"go to the start", [] { Form1->SpeedButton4->Click(); }, 0, false},
+         3, ATTEND},
+        {"go to the start", [] { Form1->SpeedButton4->Click(); }, 0, UTILISATEUR},
     };
     bool premier = true;
     for (const Cas& c : cas)
-        for (int k : {1, 3}) {
+        for (int k : {0, 1, 3}) {
             const std::string quoi = std::string(c.quoi) + " at search dispatch " + std::to_string(k);
             if (!premier) {
                 TearDown();
@@ -167,24 +215,24 @@ TEST_F(Tour, NavigationDuringTheSearchLeavesTheComputerItsColourAndItsTurn) {
             EXPECT_EQ(Form1->Couleurordi->Caption.get(), "Ordinateur noir") << quoi;
             EXPECT_EQ(Form1->Nom_noir->Caption.get(), "Dalvor") << quoi;
             EXPECT_EQ(Form1->Nom_blanc->Caption.get(), "Inconnu") << quoi;
-            // The user is to move in the end, after the computer's answer where it had the move.
-            EXPECT_EQ(trait, BLANCS) << quoi;
+            EXPECT_EQ(trait, c.suite == ATTEND ? NOIRS : BLANCS) << quoi;
             EXPECT_EQ(tour_ordinateur, 0) << quoi;
-            EXPECT_EQ(demi_coup, c.position + (c.ordinateur_joue ? 1 : 0)) << quoi;
-            EXPECT_EQ(nb_demi_coups, c.ordinateur_joue ? demi_coup : 5) << quoi;
+            EXPECT_EQ(demi_coup, c.position + (c.suite == REPOND ? 1 : 0)) << quoi;
+            EXPECT_EQ(nb_demi_coups, c.suite == REPOND ? demi_coup : 5) << quoi;
+            EXPECT_EQ(Form1->ListBox1->Items->Count.get(), (nb_demi_coups + 1) / 2) << quoi;
             verifier_record();
 
             // Black's clock: its total at the position shown, plus its new search, which began
             // with the command.
+            Form1->ajouter_temps(Form1);
             const int32_t noir = horloge_noirs.total;
             EXPECT_GE(noir, avant.temps_noirs) << quoi;
-            EXPECT_LE(noir - avant.temps_noirs, c.ordinateur_joue ? heure - quand : 0) << quoi;
+            EXPECT_LE(noir - avant.temps_noirs, c.suite == REPOND ? heure - quand : 0) << quoi;
             EXPECT_EQ(affiche_noir(), noir) << quoi;
-            // White's clock: its total there, plus time since the command at most.
-            Form1->ajouter_temps(Form1);
+            // White's clock: its total there, plus the time since the command while it is to move.
             EXPECT_GE(affiche_blanc(), avant.temps_blancs) << quoi;
-            EXPECT_LE(affiche_blanc() - avant.temps_blancs, heure - quand) << quoi;
-            if (!c.ordinateur_joue) {
+            EXPECT_LE(affiche_blanc() - avant.temps_blancs, c.suite == ATTEND ? 0 : heure - quand) << quoi;
+            if (c.suite == UTILISATEUR) {
                 EXPECT_EQ(affiche_blanc() - avant.temps_blancs, heure - quand) << quoi;
             }
             if (HasFailure()) return;
@@ -459,5 +507,305 @@ TEST_F(Tour, AfterTheSetUpEachMoveStandsInItsColoursColumn) {
             EXPECT_EQ(sans_blanc(Form1->ListBox1->Items->Get(i).str()), sans_blanc(avant[i]));
         EXPECT_EQ(trait, demi_coup % 2 ? NOIRS : BLANCS);
         if (HasFailure()) break;
+    }
+}
+
+namespace {
+
+// The pieces of each side on the board on show, and the number of the move in progress there,
+// against what the counters show.
+::testing::AssertionResult compteurs_justes() {
+    int blancs = 0, noirs = 0;
+    for (int c = 1; c <= NB_CASES; ++c) {
+        blancs += damier_affiche[c] == PION_BLANC || damier_affiche[c] == DAME_BLANCHE;
+        noirs += damier_affiche[c] == PION_NOIR || damier_affiche[c] == DAME_NOIRE;
+    }
+    auto texte = [](int n) {
+        char t[8];
+        std::snprintf(t, sizeof t, " %2d", n);
+        return std::string(t);
+    };
+    const std::string coups = "Coups : " + std::to_string(demi_coup / 2 + 1);
+    const std::string montre =
+        Form1->Nbpionsblancs->Caption.get().str() + "/" + Form1->Nbb3d->Caption.get().str() + "/" +
+        Form1->Nbpionsnoirs->Caption.get().str() + "/" + Form1->Nbn3d->Caption.get().str() + "/" +
+        Form1->Nbcoups3d->Caption.get().str();
+    const std::string attendu =
+        texte(blancs) + "/" + texte(blancs) + "/" + texte(noirs) + "/" + texte(noirs) + "/" + coups;
+    if (montre == attendu) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "shown " << montre << ", board on show " << attendu;
+}
+
+bool meme_position(const TDamier& a, const TDamier& b) {
+    return std::memcmp(a.cases + 1, b.cases + 1, NB_CASES) == 0;
+}
+
+// The engine's board agrees with the sets and counts the search keeps of it.
+bool moteur_accorde() {
+    const TEnsemblesCodes lus = relever_codes(damier);
+    uint8_t comptes[5] = {};
+    for (int c = 1; c <= NB_CASES; ++c)
+        if (damier[c] >= PION_BLANC && damier[c] <= DAME_NOIRE) ++comptes[damier[c]];
+    return std::memcmp(&lus, &ensembles_moteur, sizeof lus) == 0 &&
+           std::memcmp(comptes + 1, nombre_pieces + 1, 4) == 0;
+}
+
+} // namespace
+
+// Once the game has ended, "Nouveau" opened and cancelled starts no clock of it; the new game's
+// clocks count from its own start.
+TEST_F(Tour, TheNewGameDialogStartsNoClockOfAnEndedGame) {
+    const DossierProgramme programme;
+    partie(2);
+    heure += 60;
+    Form1->ajouter_temps(Form1);
+    Form1->AbandonClick(Form1);
+    ASSERT_NE(etat_partie, EN_COURS);
+    const int32_t blanc = affiche_blanc(), noir = affiche_noir();
+    Form1->Nouveau2->Click();
+    courir(3, secondes(60));
+    EXPECT_EQ(affiche_blanc(), blanc);
+    EXPECT_EQ(affiche_noir(), noir);
+    Form1->Annule_nouveau->Click();
+    courir(3, secondes(60));
+    EXPECT_EQ(affiche_blanc(), blanc);
+    EXPECT_EQ(affiche_noir(), noir);
+    EXPECT_NE(etat_partie, EN_COURS);
+
+    Form1->Nouveau2->Click();
+    Form1->BitBtn15->Click();
+    heure += 7;
+    Form1->ajouter_temps(Form1);
+    EXPECT_EQ(affiche_blanc(), 7);
+    EXPECT_EQ(affiche_noir(), 0);
+}
+
+// The user's side handed over without a move of its own keeps the time it has had the move: in
+// the set-up ("Ordinateur joue"), and by F4, also twice. No clock ever shows less than it did.
+TEST_F(Tour, HandingTheMoveOverKeepsTheTimeOfTheSideThatHadIt) {
+    const DossierProgramme programme;
+    utiliser_bibliotheque = 0;
+    // The user, White, thinks a while at half-move 2, in the set-up too; then hands Black's move
+    // to the computer.
+    partie(2);
+    courir(3, secondes(7));
+    installer(programme);
+    ASSERT_EQ(mode_installation, 1);
+    courir(3, secondes(7));
+    int32_t montre = affiche_blanc();
+    ASSERT_GT(montre, horloge_blancs.total);
+    Form1->Couleurjoue->DoClick();
+    installer(programme);
+    ASSERT_EQ(mode_installation, 0);
+    courir(3, secondes(7));
+    ASSERT_EQ(trait, BLANCS);
+    ASSERT_EQ(tour_ordinateur, 0);
+    EXPECT_GE(horloge_blancs.total, montre);
+
+    // F4 twice, each time on the user's turn: the computer's search counts on from the user's time.
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        courir(2, secondes(9));
+        const uint8_t camp = trait;
+        montre = camp == NOIRS ? affiche_noir() : affiche_blanc();
+        const int32_t n = demi_coup;
+        Form1->Inverserlesjoueurs1->Click();
+        courir(3, secondes(9));
+        ASSERT_EQ(demi_coup, n + 1);
+        const TInstantane& r = historique[demi_coup];
+        EXPECT_GE(camp == NOIRS ? r.temps_noirs : r.temps_blancs, montre);
+    }
+}
+
+// Where the computer waits for the user, no clock runs: in the middle of the record, and at the
+// start of a game it plays White once an analysis has gone through it.
+TEST_F(Tour, NoClockRunsWhileTheComputerWaits) {
+    struct Cas {
+        const char* quoi;
+        std::function<void()> vers_l_attente;
+    };
+    const Cas cas[] = {
+        {"taken back to Black's move",
+         [this] {
+             partie(4);
+             Form1->SpeedButton1->Click();
+         }},
+        {"after an analysis",
+         [this] {
+             Form1->Inverserlesjoueurs1->Click();
+             courir(2);
+             while (demi_coup < 4)
+                 if (trait == NOIRS)
+                     jouer_humain();
+                 else
+                     courir(2);
+             bool demandee = false;
+             courir(6, [&](long) {
+                 if (!demandee) Form1->Dbuteruneanalyse1->Click();
+                 demandee = true;
+             });
+             ASSERT_EQ(demi_coup, 0);
+         }},
+    };
+    bool premier = true;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        if (!premier) {
+            TearDown();
+            SetUp();
+        }
+        premier = false;
+        c.vers_l_attente();
+        ASSERT_TRUE(ordinateur_au_trait(Form1));
+        ASSERT_LT(demi_coup, nb_demi_coups);
+        const int32_t n = demi_coup, m = nb_demi_coups, blanc = affiche_blanc(), noir = affiche_noir();
+        courir(4, secondes(60));
+        EXPECT_EQ(demi_coup, n);
+        EXPECT_EQ(nb_demi_coups, m);
+        EXPECT_EQ(affiche_blanc(), blanc);
+        EXPECT_EQ(affiche_noir(), noir);
+    }
+}
+
+// Each counter shows the board on show after every command: the pieces of both sides and the
+// number of the move in progress, also while the computer searches.
+TEST_F(Tour, TheCountersFollowTheBoardOnShow) {
+    const DossierProgramme programme;
+    // Three white men taken off in the set-up.
+    auto trois_de_moins = [&] {
+        installer(programme);
+        ASSERT_EQ(mode_installation, 1);
+        Form1->SpeedButton14->Click();
+        for (uint8_t s : {43, 44, 45}) cliquer(s);
+        ASSERT_STREQ(Form1->Nbpionsblancs->Caption.get().c_str(), " 27");
+        ASSERT_TRUE(compteurs_justes());
+    };
+    struct Cas {
+        const char* quoi;
+        std::function<void()> commandes;
+    };
+    const Cas cas[] = {
+        {"Remplir le damier",
+         [&] {
+             trois_de_moins();
+             Form1->remplir1->Click();
+         }},
+        {"a new game for two people",
+         [&] {
+             trois_de_moins();
+             Form1->Nouveau2->Click();
+             Form1->Joueur2->Text = "Anne";
+             Form1->Joueur3->Text = "Bert";
+             Form1->BitBtn17->Click();
+         }},
+        {"a new training game",
+         [&] {
+             trois_de_moins();
+             Form1->Nouveau2->Click();
+             Form1->BitBtn15->Click();
+         }},
+        {"to the start and to the end while the computer searches",
+         [this] {
+             partie(4);
+             jouer_humain();
+             int etape = 0;
+             courir(8, [&](long) {
+                 EXPECT_TRUE(compteurs_justes()) << "step " << etape;
+                 if (etape == 0 && ordinateur_en_recherche()) {
+                     Form1->SpeedButton4->Click();
+                     etape = 1;
+                 } else if (etape == 1 && !ordinateur_en_recherche()) {
+                     Form1->SpeedButton5->Click();
+                     etape = 2;
+                 } else if (etape == 2 && ordinateur_en_recherche()) {
+                     etape = 3;
+                 }
+                 EXPECT_TRUE(compteurs_justes()) << "step " << etape;
+             });
+             EXPECT_EQ(etape, 3);
+         }},
+    };
+    bool premier = true;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        if (!premier) {
+            TearDown();
+            SetUp();
+        }
+        premier = false;
+        c.commandes();
+        EXPECT_TRUE(compteurs_justes());
+        courir(2);
+        EXPECT_TRUE(compteurs_justes());
+    }
+}
+
+// Commands run by the dispatch of the search while the computer thinks on the user's time: each
+// leaves the engine's board as the search keeps it, or stops the search for good before it
+// touches that board.
+TEST_F(Tour, CommandsDuringTheThinkingLeaveTheEnginesBoardToTheSearch) {
+    const DossierTemporaire dossier("dalvor_tour");
+    const std::string fichier = dossier / "partie.dam";
+    struct Cas {
+        const char* quoi;
+        std::function<void()> commande;
+        bool arrete_permis; // the command may stop the search for good instead
+    };
+    const Cas cas[] = {
+        {"save",
+         [&] {
+             services.file_answers.push_back(fichier);
+             Form1->Sauver1->Click();
+         },
+         false},
+        {"learn the position",
+         [] {
+             Form1->Learn->Visible = true;
+             Form1->Learn_yes->Click();
+         },
+         true},
+        {"a line of the analysis",
+         [] {
+             // An analysis of the game's first move was shown.
+             nb_lignes_analyse = 1;
+             demi_coup_analyse_haut = 0;
+             for (TListBox* l : {Form1->ListBox6, Form4->ListBox1}) {
+                 l->Items->Add("1 Blancs");
+                 l->ItemIndex = 0;
+             }
+             Form1->ListBox6->DoClick();
+         },
+         true},
+        {"swap sides", [] { Form1->Inverserlesjoueurs1->Click(); }, true},
+        {"go to the start", [] { Form1->SpeedButton4->Click(); }, true},
+    };
+    bool premier = true;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        if (!premier) {
+            TearDown();
+            SetUp();
+        }
+        premier = false;
+        utiliser_bibliotheque = 0;
+        profondeur_limite = 8;
+        partie(2);
+        Form1->Rflexionsurtempsadverse1->Checked = true;
+        bool fait = false;
+        courir(2, [&](long) {
+            // Inside the tree, where the search plays on a board of its own.
+            if (fait || !reflexion_adverse || meme_position(damier, damier_affiche)) return;
+            fait = true;
+            ASSERT_TRUE(moteur_accorde());
+            c.commande();
+            EXPECT_TRUE((arret_recherche && recherche_annulee) || moteur_accorde());
+            if (!c.arrete_permis) {
+                EXPECT_EQ(arret_recherche, 0);
+            }
+        });
+        EXPECT_TRUE(fait);
+        if (!c.arrete_permis) {
+            EXPECT_EQ(std::filesystem::file_size(fichier), 65285u);
+        }
     }
 }
