@@ -82,12 +82,12 @@ protected:
     }
 
     void TearDown() override {
-        dossier_programme[0] = 0;
+        dossier_programme.clear();
         Cadre::TearDown();
     }
     // The set-up's menu command ("Installer une position") with the 2D board of that program folder.
     static void installer(const DossierProgramme& programme) {
-        std::snprintf(dossier_programme, sizeof dossier_programme, "%s", programme.chemin().c_str());
+        dossier_programme = programme.chemin();
         Form1->Installeruneposition1->Click();
     }
 
