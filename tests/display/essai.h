@@ -1,5 +1,5 @@
-// A program folder of plain pictures whose colours tell where each pixel came from, the main
-// window built once over it, and readers of both boards' pixels.
+// The main window built once over a program folder of plain pictures (images_essai.h), and
+// readers of both boards' pixels.
 #pragma once
 #include <QImage>
 #include <gtest/gtest.h>
@@ -11,26 +11,11 @@
 #include "display/coordonnees_3d.h"
 #include "engine/damier.h"
 #include "forms/unit1.h"
+#include "tests/display/images_essai.h"
 
 namespace essai {
 
-// The fixture's pictures: 2D squares 42 x 42 and light cells 40 x 40 (they tile the board by the
-// drawing offsets), 3D pictures 40 x 20 (rows lie at least 24 pixels apart: they never overlap), backgrounds
-// 785 x 521 with a work picture of 200 x 100.
-constexpr int COTE_FONCEE = 42;
-constexpr int COTE_CLAIRE = 40;
-constexpr int LARGEUR_3D = 40;
-constexpr int HAUTEUR_3D = 20;
-constexpr int LARGEUR_TRAVAIL = 200;
-constexpr int HAUTEUR_TRAVAIL = 100;
-
-TColor couleur_2d(int code);
-TColor couleur_claire();
-TColor couleur_3d(int jeu, int code, int position);
-TColor couleur_fond(int n);    // damierNs.bmp
-TColor couleur_travail(int n); // damierNws.bmp
-
-// The program folder, made once per run on first use and removed when the run ends.
+// This run's copy of the pictures' folder, made on first use and removed when the run ends.
 const std::string& dossier();
 
 // The window's canvas and Image5's picture as images.
