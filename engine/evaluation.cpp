@@ -3,7 +3,7 @@
 #include "engine/damier.h"
 #include "engine/formations.h"
 #include "engine/motifs.h"
-#include "engine/recherche.h"
+#include "engine/scores.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -300,7 +300,7 @@ int16_t evaluer_statique(uint8_t camp) {
     somme_cases = calculer_somme_cases(camp);
     somme_avance = calculer_avance(camp);
     compter_zones(camp);
-    const int16_t score = evaluer_position(camp, -32000, 32000);
+    const int16_t score = evaluer_position(camp, -SCORE_INFINI, SCORE_INFINI);
     somme_cases = cases;
     somme_avance = avance;
     etat_evaluation = etat;

@@ -1,12 +1,14 @@
 #include "engine/ordre.h"
 
+#include "engine/scores.h"
+
 TCoup coups_tueurs[NB_LISTES][2];
 TCoup coups_secondaires[NB_LISTES];
 
 namespace {
 // The worst score of a ply for its mover.
 inline int16_t pire(int ply) {
-    return ply % 2 ? -32000 : 32000;
+    return ply % 2 ? -SCORE_INFINI : SCORE_INFINI;
 }
 
 void vider_tueurs(int ply) {

@@ -99,6 +99,12 @@ inline int32_t pion_avance(uint8_t code, int arrivee, uint8_t pion) {
 
 template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply);
 
+// Whether a node at ply reads and writes the transposition table: from ply 4 on (maximising nodes
+// stand at odd plies, minimising ones at even), to a depth that grows with the table.
+inline bool ply_dans_table(bool max, int ply) {
+    return max ? ply > 3 && ply - marge_hachage < 14 : ply > 2 && ply - marge_hachage < 13;
+}
+
 // Every CONTROLE_NOEUDS maximising nodes: the clock, the hard limits and the window's messages.
 // True when the search is to stop.
 bool controle_stop() {
@@ -122,7 +128,7 @@ template <bool MAX> bool sonder(int16_t& alpha, int16_t& beta, int8_t ply, int16
         return true;
 
     coup_hachage = {0, 0};
-    if (MAX ? ply > 3 && ply - marge_hachage < 14 : ply > 2 && ply - marge_hachage < 13) {
+    if (ply_dans_table(MAX, ply)) {
         if (const TEntreeHachage* e = consulter_hachage(static_cast<uint8_t>(ply))) {
             const TLectureHachage l = lire_entree_hachage(MAX, camp_racine, *e, alpha, beta, score);
             if (l == LECTURE_SCORE) return true;
@@ -169,7 +175,7 @@ template <bool MAX> int16_t chercher_enfant(int i, int16_t alpha, int16_t beta, 
     int16_t v;
     if (i == 0) return chercher<!MAX>(alpha, beta, p);
     const auto a_revoir = [&] {
-        return !arret_recherche && alpha < v && v < beta && -SCORE_GAIN_FORCE < v && v < SCORE_GAIN_FORCE;
+        return !arret_recherche && alpha < v && v < beta && dans_bande(v, SCORE_GAIN_FORCE);
     };
     if constexpr (MAX) {
         v = chercher<false>(alpha, static_cast<int16_t>(alpha + 1), p);
@@ -206,7 +212,7 @@ void noter_racine(const TCoup* liste, int n, int16_t alpha) {
 void annoncer_coup_racine(int i, const TCoup& coup, bool prises, int16_t v, int16_t best) {
     ecrire_ligne_racine(i, coup, prises, v, true);
     const int note = coup.note;
-    if (note > -SCORE_INFINI && note < SCORE_INFINI && best >= -SCORE_INFINI && best <= SCORE_INFINI) {
+    if (dans_bande(note, SCORE_INFINI) && best >= -SCORE_INFINI && best <= SCORE_INFINI) {
         reduction_racine = note < best - 200 ? -1 : 0;
         if (best > evaluation_racine + 150 && best > score_racine + 150 && best > 200) reduction_racine = -2;
     }
@@ -237,7 +243,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
     TCoup* const liste = listes_coups[ply];
     if (racine) noter_racine(liste, n, alpha);
     if (nb_prises_max == 0 && horizon) return evaluer(alpha, beta);
-    if (n == 0) return static_cast<int16_t>(MAX ? ply - SCORE_INFINI : SCORE_INFINI - ply);
+    if (n == 0) return MAX ? score_perte(ply) : score_gain(ply);
 
     // The children.
     nb_prises_coup = nb_prises_max;
@@ -253,9 +259,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
     const uint8_t pion_mobile = MAX ? pion_camp_racine : pion_camp_adverse;
     int16_t v = score_racine;
     // Whether the children probe the table: each child's slot is asked for a move ahead.
-    const int enfant = ply + 1;
-    const bool enfants_sondent =
-        MAX ? enfant > 2 && enfant - marge_hachage < 13 : enfant > 3 && enfant - marge_hachage < 14;
+    const bool enfants_sondent = ply_dans_table(!MAX, ply + 1);
 
     for (int i = 0; i < n; ++i) {
         const TCoup& coup = liste[i];
@@ -289,7 +293,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
                 copier_variation(coup, 1);
                 meilleur_coup = meilleur_coup_iteration = i;
             }
-            return static_cast<int16_t>(MAX ? SCORE_INFINI - ply : ply - SCORE_INFINI);
+            return MAX ? score_gain(ply) : score_perte(ply);
         }
 
         if (racine && analyse_partie && demi_coup < demi_coup_analyse && coup_de_la_partie(coup))
@@ -299,9 +303,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
         suivre_variation = 0;
 
         if (racine) {
-            if (!arret_recherche && demi_coup > 5 && -SCORE_DECIDE < v && v < SCORE_DECIDE &&
-                repetition(coup))
-                v = 0;
+            if (!arret_recherche && demi_coup > 5 && dans_bande(v, SCORE_DECIDE) && repetition(coup)) v = 0;
             notes_racine[i] = static_cast<int16_t>(v > best ? v + 2 * i + 200 : v < best ? v - 300 : v - 200);
         }
         restaurer_etat_moteur(sauve);
@@ -331,7 +333,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
                 if (n > 1 && !prises) noter_coup_tueur(coup, v, static_cast<uint8_t>(ply));
                 if (racine)
                     nb_prises_max = nb_prises_coup;
-                else if (ply > 3 && ply - marge_hachage < (MAX ? 14 : 13))
+                else if (ply_dans_table(MAX, ply))
                     stocker_noeud(
                         v, ply,
                         genre_noeud(MAX, t, HACHAGE_COUPURE, MAX ? v > SCORE_DECIDE : v < -SCORE_DECIDE),
@@ -347,8 +349,8 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
     // The store: an exact score inside the window, else the bound it beat, decided beyond
     // SCORE_DECIDE.
     if (racine) nb_prises_max = nb_prises_coup;
-    const bool stocker = MAX ? ply - marge_hachage < 14 && ply > 3 && ply < beta
-                             : ply - marge_hachage < 13 && ply > 2 && alpha < ply;
+    // The ply number set against the window's bound, not a score: meant as it stands.
+    const bool stocker = ply_dans_table(MAX, ply) && (MAX ? ply < beta : alpha < ply);
     if (stocker && !arret_recherche &&
         ply < prises_sur_chemin[ply] + profondeur_iteration + reduction_racine) {
         const bool dans_fenetre = MAX ? best > alpha0 : best < beta0;

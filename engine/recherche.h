@@ -1,24 +1,12 @@
 // The computer's search: iterative deepening at the root with an aspiration window and a time
 // allotment, and a fail-soft alpha-beta below it (chercher_max where camp_racine moves, at odd
-// plies; chercher_min where its opponent does). Scores are in 1/200 of a man from camp_racine's
-// view; beyond +-30,000 they are decided.
+// plies; chercher_min where its opponent does). Scores are on the scale of engine/scores.h.
 #pragma once
 #include "engine/damier.h"
 #include "engine/partie.h"
+#include "engine/scores.h"
 
 #include <cstdint>
-
-constexpr int16_t SCORE_INFINI = 32000;
-// Score bands, in absolute value. Beyond SCORE_DECIDE a score is decided: a forced win or loss,
-// whether the search met it, an endgame table gave it or a lesson taught it; such scores end an
-// iteration, are stored as decided and are never given up by a lesson. Beyond SCORE_GAIN_FORCE
-// it is a win or loss within the tree (a side without move or pieces at some ply, an endgame
-// table's count of half-moves): no window is placed around it and no child is searched again for
-// it.
-constexpr int16_t SCORE_DECIDE = 30000;
-constexpr int16_t SCORE_GAIN_FORCE = 31000;
-// Scores a root position with one legal move during game analysis.
-constexpr int16_t SCORE_COUP_UNIQUE = 32001;
 
 // Results of chercher_coup besides a move's index in listes_coups[1]. They lie above every index a
 // root list can hold.

@@ -212,13 +212,13 @@ bool ordinateur_propose_nulle() {
         const TInstantane* r = instantane(n);
         if (!r || r->nb_prises != 0) return false;
     }
-    return -30000 < score_racine && score_racine < 30000;
+    return dans_bande(score_racine, SCORE_DECIDE);
 }
 
 bool partie_longue_nulle() {
     return demi_coup > DEMI_COUP_PARTIE_LONGUE &&
            pieces_au_demi_coup(demi_coup) == pieces_au_demi_coup(demi_coup - RECUL_PARTIE_LONGUE) &&
-           -20000 < score_racine && score_racine < 20000;
+           dans_bande(score_racine, SCORE_AVANTAGE_NET);
 }
 
 bool ordinateur_en_recherche() {
