@@ -60,8 +60,7 @@ template <TEnregistrement E> void chercher_prises(uint8_t code) {
 
 // The opponent follows the colour of the piece, not a side.
 void adversaire_de(uint8_t code) {
-    pion_adverse = code >= PION_NOIR ? PION_BLANC : PION_NOIR;
-    dame_adverse = code >= PION_NOIR ? DAME_BLANCHE : DAME_NOIRE;
+    viser_adversaire(code >= PION_NOIR ? NOIRS : BLANCS);
 }
 
 void preparer_recherche() {
@@ -97,8 +96,8 @@ uint16_t lister_coups_piece(uint8_t s, int8_t camp) {
     if (nb_prises_max != 0) return nb_coups_piece;
 
     const bool noirs = camp == NOIRS;
-    const uint8_t pion = noirs ? PION_NOIR : PION_BLANC;
-    const uint8_t dame = noirs ? DAME_NOIRE : DAME_BLANCHE;
+    const uint8_t pion = pion_du_camp(camp);
+    const uint8_t dame = dame_du_camp(camp);
     if (code == pion) {
         const int d0 = noirs ? 2 : 0;
         for (int d = d0; d < d0 + 2; d++)

@@ -193,7 +193,7 @@ int32_t calculer_avance(uint8_t camp) {
 
 void compter_zones(uint8_t camp) {
     etat_evaluation = TEtatEvaluation{};
-    const uint8_t pion_camp = camp == NOIRS ? PION_NOIR : PION_BLANC;
+    const uint8_t pion_camp = pion_du_camp(camp);
     for (int s = 1; s <= NB_CASES; ++s) {
         const uint8_t code = damier[s];
         if (code != PION_BLANC && code != PION_NOIR) continue;

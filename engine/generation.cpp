@@ -72,7 +72,7 @@ TEnsemble pions_preneurs(TEnsemble pions, TEnsemble adverses, TEnsemble vides) {
 // once.
 template <bool Noirs>
 void chercher_prises_camp(TEnsemble pions, TEnsemble dames, TEnsemble adverses, TEnsemble vides) {
-    constexpr uint8_t pion = Noirs ? PION_NOIR : PION_BLANC;
+    constexpr uint8_t pion = pion_du_camp(Noirs);
     const TEnsemble occupees = PLATEAU & ~vides;
     pour_chaque_case<!Noirs>(pions_preneurs(pions, adverses, vides) | dames, [occupees](int c) {
         const uint8_t s = static_cast<uint8_t>(c);
@@ -122,7 +122,7 @@ void ajouter_coups_simples(TEnsemble pions, TEnsemble dames, TEnsemble vides, in
             if (n <= COUPS_MAX - COUPS_PIECE_MAX) pion(static_cast<uint8_t>(c));
         });
     } else {
-        constexpr uint8_t code_pion = Noirs ? PION_NOIR : PION_BLANC;
+        constexpr uint8_t code_pion = pion_du_camp(Noirs);
         pour_chaque_case<!Noirs>(pions | dames, [&](int c) {
             const uint8_t s = static_cast<uint8_t>(c);
             if (n > COUPS_MAX - COUPS_PIECE_MAX) return;
@@ -192,13 +192,12 @@ struct TCamp {
     TEnsemble pions, dames, adverses, vides;
 };
 TCamp lire_camp(bool noirs) {
-    pion_adverse = noirs ? PION_BLANC : PION_NOIR;
-    dame_adverse = noirs ? DAME_BLANCHE : DAME_NOIRE;
+    viser_adversaire(noirs);
 #if defined(__SSE2__)
     const uint8_t* o = damier.cases;
     const __m128i vide = _mm_setzero_si128();
-    const __m128i pion = _mm_set1_epi8(static_cast<char>(noirs ? PION_NOIR : PION_BLANC));
-    const __m128i dame = _mm_set1_epi8(static_cast<char>(noirs ? DAME_NOIRE : DAME_BLANCHE));
+    const __m128i pion = _mm_set1_epi8(static_cast<char>(pion_du_camp(noirs)));
+    const __m128i dame = _mm_set1_epi8(static_cast<char>(dame_du_camp(noirs)));
     const __m128i pa = _mm_set1_epi8(static_cast<char>(pion_adverse));
     const __m128i da = _mm_set1_epi8(static_cast<char>(dame_adverse));
     uint64_t bas[4] = {0, 0, 0, 0}, haut[4];
@@ -229,14 +228,12 @@ TCamp lire_camp(bool noirs) {
 
 // The same from the sets of damier as the caller keeps them.
 TCamp lire_camp(bool noirs, const TEnsemblesCodes& codes) {
-    pion_adverse = noirs ? PION_BLANC : PION_NOIR;
-    dame_adverse = noirs ? DAME_BLANCHE : DAME_NOIRE;
+    viser_adversaire(noirs);
 #ifndef NDEBUG
     const TEnsemblesCodes lus = relever_codes(damier);
     assert(std::memcmp(&lus, &codes, sizeof lus) == 0);
 #endif
-    return {codes.code[noirs ? PION_NOIR : PION_BLANC] & PLATEAU,
-            codes.code[noirs ? DAME_NOIRE : DAME_BLANCHE] & PLATEAU,
+    return {codes.code[pion_du_camp(noirs)] & PLATEAU, codes.code[dame_du_camp(noirs)] & PLATEAU,
             codes.code[pion_adverse] | codes.code[dame_adverse], codes.code[VIDE] & PLATEAU};
 }
 

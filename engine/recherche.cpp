@@ -22,8 +22,8 @@ uint8_t recherche_annulee = 0;
 
 uint8_t camp_racine = 0;
 uint8_t camp_adverse = 1;
-uint8_t pion_camp_racine = PION_BLANC, dame_camp_racine = DAME_BLANCHE;
-uint8_t pion_camp_adverse = PION_NOIR, dame_camp_adverse = DAME_NOIRE;
+uint8_t pion_camp_racine = PION_BLANC;
+uint8_t pion_camp_adverse = PION_NOIR;
 
 int16_t score_racine = 0;
 int32_t evaluation_racine = 0;
@@ -286,9 +286,8 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
         case COUPE_NON: break;
         }
 
-        const bool extinction = MAX ? nombre_pieces[pion_camp_adverse] + nombre_pieces[dame_camp_adverse] == 0
-                                    : nombre_pieces[pion_camp_racine] + nombre_pieces[dame_camp_racine] == 0;
-        if (extinction) {
+        // The move took the opponent's last piece.
+        if (pieces_du_camp(MAX ? camp_adverse : camp_racine) == 0) {
             if (racine) {
                 copier_variation(coup, 1);
                 meilleur_coup = meilleur_coup_iteration = i;
@@ -514,15 +513,13 @@ int32_t chercher_coup_racine(uint8_t camp) {
     apprises_presentes = positions_apprises_presentes();
     recompter_pieces();
     choisir_table_phase();
-    if (nombre_pieces[PION_BLANC] + nombre_pieces[DAME_BLANCHE] == 0 ||
-        nombre_pieces[PION_NOIR] + nombre_pieces[DAME_NOIRE] == 0)
-        return RESULTAT_SANS_COUP;
+    if (pieces_du_camp(BLANCS) == 0 || pieces_du_camp(NOIRS) == 0) return RESULTAT_SANS_COUP;
 
     std::fill(std::begin(nb_coups), std::end(nb_coups), 0);
     std::fill(std::begin(prises_sur_chemin), std::end(prises_sur_chemin), 0);
     std::fill(std::begin(chemin_prise), std::end(chemin_prise), 0);
     camp_racine = camp;
-    camp_adverse = camp == BLANCS ? NOIRS : BLANCS;
+    camp_adverse = autre_camp(camp);
     arret_recherche = 0;
     profondeur = 1;
     coups_calmes = 0;
@@ -542,10 +539,8 @@ int32_t chercher_coup_racine(uint8_t camp) {
     }
     if (const int32_t i = coup_bibliotheque(); i >= 0) return i;
 
-    pion_camp_racine = camp == BLANCS ? PION_BLANC : PION_NOIR;
-    dame_camp_racine = camp == BLANCS ? DAME_BLANCHE : DAME_NOIRE;
-    pion_camp_adverse = camp == BLANCS ? PION_NOIR : PION_BLANC;
-    dame_camp_adverse = camp == BLANCS ? DAME_NOIRE : DAME_BLANCHE;
+    pion_camp_racine = pion_du_camp(camp_racine);
+    pion_camp_adverse = pion_du_camp(camp_adverse);
 
     // What the root keeps for every iteration and gives back after it.
     ensembles_moteur = relever_codes(damier);

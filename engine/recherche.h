@@ -30,7 +30,8 @@ extern uint8_t recherche_annulee;
 
 extern uint8_t camp_racine;
 extern uint8_t camp_adverse;
-extern uint8_t pion_camp_racine, dame_camp_racine, pion_camp_adverse, dame_camp_adverse;
+// Their men's codes.
+extern uint8_t pion_camp_racine, pion_camp_adverse;
 
 extern int16_t score_racine;      // last completed iteration's score
 extern int32_t evaluation_racine; // static score of the root
