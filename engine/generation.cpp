@@ -1,29 +1,16 @@
 #include "engine/generation.h"
 
 #include "engine/ensembles.h"
+#include "engine/ordre.h"
 #include "engine/prises.h"
 
 #include <cassert>
-#include <climits>
 #include <cstddef>
 #include <cstring>
 
 uint8_t case_depart_prise;
 uint8_t pion_adverse;
 uint8_t dame_adverse;
-
-uint8_t suivre_variation;
-TCoup variation_principale[NB_LISTES][NB_LISTES];
-TCoupHachage coup_hachage;
-int32_t profondeur_iteration;
-uint8_t racine_depart[COUPS_MAX];
-uint8_t racine_arrivee[COUPS_MAX];
-int16_t notes_racine[COUPS_MAX];
-
-// The killer tables define these; a program that links no search keeps the generation order.
-[[gnu::weak]] void ordonner_coups(uint8_t) {}
-[[gnu::weak]] void effacer_coups_tueurs() {}
-[[gnu::weak]] void effacer_coups_secondaires() {}
 
 TLignes::TLignes() : ensemble{}, cases{}, longueur{}, rangee{}, sauts{} {
     for (int s = 1; s < TAILLE_DAMIER; s++) rangee[s] = static_cast<uint8_t>((s - 1) / 6);
@@ -144,47 +131,6 @@ void ajouter_coups_simples(TEnsemble pions, TEnsemble dames, TEnsemble vides, in
     nb_coups[p] = static_cast<uint16_t>(n);
 }
 
-bool meme_coup(const TCoup& c, uint8_t depart, uint8_t arrivee) {
-    return c.depart == depart && c.arrivee == arrivee;
-}
-
-// While the first line of an iteration is descended, the last principal variation's capture goes
-// first; the last captured square is not compared.
-void ordonner_prises(int8_t p, uint16_t n) {
-    TCoup* l = listes_coups[p];
-    const TCoup& v = derniere_variation[p];
-    for (uint16_t i = 0; i < n; i++) {
-        TCoup& c = l[i];
-        c.note = static_cast<int16_t>(80 - i);
-        if (meme_coup(c, v.depart, v.arrivee) &&
-            (c.nb_prises < 2 || std::memcmp(c.prises, v.prises, c.nb_prises - 1) == 0))
-            c.note = 100;
-    }
-    trier_coups(n);
-}
-
-// The root list follows the scores its moves got in the last iteration. A move that no record
-// names (a new position) goes after the others, in generation order.
-void ordonner_racine(uint16_t n) {
-    TCoup* l = listes_coups[1];
-    for (uint16_t i = 0; i < n; i++) {
-        TCoup& c = l[i];
-        uint16_t j = 0;
-        while (j < n && !meme_coup(c, racine_depart[j], racine_arrivee[j])) j++;
-        if (j < n) {
-            int note = notes_racine[j] - i;
-            c.note = static_cast<int16_t>(note < -SHRT_MAX ? -SHRT_MAX : note);
-        } else if (c.note != 255) {
-            c.note = SHRT_MIN;
-        }
-    }
-    trier_coups(n);
-}
-
-} // namespace
-
-namespace {
-
 // The side's men and kings, the opponent's pieces and the empty squares, with the opponent's codes
 // set for the capture searches. Four sets are read in one pass of vector compares, the opponent's
 // two codes together.
@@ -260,10 +206,7 @@ uint16_t generer_coups_camp(bool noirs, const TCamp& c) {
 
     uint16_t n = nb_coups[p];
     if (n > 0) {
-        if (suivre_variation && n >= 2)
-            ordonner_prises(p, n);
-        else if (n >= 2 && p < profondeur_iteration - 2)
-            ordonner_coups(static_cast<uint8_t>(p));
+        ordonner_liste_prises(p, n);
         return n;
     }
 
@@ -273,14 +216,7 @@ uint16_t generer_coups_camp(bool noirs, const TCamp& c) {
         ajouter_coups_simples<false>(pions, dames, vides, p);
 
     n = nb_coups[p];
-    TCoup* l = listes_coups[p];
-    if (coup_hachage.depart != 0 && p < profondeur_iteration - 2)
-        for (uint16_t i = 0; i < n; i++)
-            if (meme_coup(l[i], coup_hachage.depart, coup_hachage.arrivee)) l[i].note = 255;
-    if (p > 1 && n >= 2 && p < profondeur_iteration - 2)
-        ordonner_coups(static_cast<uint8_t>(p));
-    else if (p == 1)
-        ordonner_racine(n);
+    ordonner_liste_simple(p, n);
     return n;
 }
 

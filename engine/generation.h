@@ -20,8 +20,9 @@ inline void viser_adversaire(int camp) {
 }
 
 // Fills listes_coups[profondeur] with every legal move of camp (NOIRS for 1, BLANCS otherwise),
-// sets nb_coups[profondeur] and nb_prises_max, orders the list and returns the number of moves
-// (0: camp cannot move). damier is the same afterwards.
+// sets nb_coups[profondeur] and nb_prises_max, orders the list as the search wants it
+// (engine/ordre.h) and returns the number of moves (0: camp cannot move). damier is the same
+// afterwards.
 uint16_t generer_coups(int8_t camp);
 // The same, from the sets of damier's codes as the caller keeps them (equal to the board's).
 uint16_t generer_coups(int8_t camp, const TEnsemblesCodes& codes);
@@ -31,29 +32,3 @@ bool prise_obligatoire(int8_t camp);
 bool prise_obligatoire(int8_t camp, const TEnsemblesCodes& codes);
 // The window's entry: ply 1, lists reset, killer and secondary tables cleared, then generer_coups.
 uint16_t lister_coups_legaux(int camp);
-
-// Search state read by the ordering. The search writes it; it lives here so that the generator
-// stands on its own.
-// Set while the search descends the first line of an iteration.
-extern uint8_t suivre_variation;
-// Triangular principal-variation table: row p holds the best line from ply p, entries p, p + 1, ...;
-// an entry whose depart is 0 ends a line. Row 1 is the root's line.
-extern TCoup variation_principale[NB_LISTES][NB_LISTES];
-inline TCoup (&derniere_variation)[NB_LISTES] = variation_principale[1];
-// Move of the transposition-table entry found at the node (depart 0 = none).
-struct TCoupHachage {
-    uint8_t depart;
-    uint8_t arrivee;
-};
-extern TCoupHachage coup_hachage;
-// Depth of the running iteration.
-extern int32_t profondeur_iteration;
-// The root moves as the last root node recorded them, and the ordering score each got.
-extern uint8_t racine_depart[COUPS_MAX];
-extern uint8_t racine_arrivee[COUPS_MAX];
-extern int16_t notes_racine[COUPS_MAX];
-
-// Killer-move ordering, defined with the killer and secondary tables.
-void ordonner_coups(uint8_t ply);
-void effacer_coups_tueurs();
-void effacer_coups_secondaires();

@@ -1,7 +1,7 @@
 #include "engine/hachage.h"
 
 #include "engine/damier.h"
-#include "engine/generation.h"
+#include "engine/recherche.h"
 #include "engine/host.h"
 #include "engine/partie.h"
 

@@ -32,6 +32,9 @@ int32_t meilleur_coup = 0;
 int32_t meilleur_coup_iteration = 0;
 
 int32_t profondeur_limite = 30;
+int32_t profondeur_iteration;
+uint8_t suivre_variation;
+TCoup variation_principale[NB_LISTES][NB_LISTES];
 int64_t noeuds = 0;
 int32_t noeuds_controle = 0;
 

@@ -41,6 +41,14 @@ extern int32_t meilleur_coup_iteration;
 
 // Deepest iteration of a search: 30, lowered by benchmarks and tests for a fixed depth.
 extern int32_t profondeur_limite;
+// Depth of the running iteration (0 while no search runs).
+extern int32_t profondeur_iteration;
+// Set while the search descends the first line of an iteration.
+extern uint8_t suivre_variation;
+// Triangular principal-variation table: row p holds the best line from ply p, entries p, p + 1, ...;
+// an entry whose depart is 0 ends a line. Row 1 is the root's line.
+extern TCoup variation_principale[NB_LISTES][NB_LISTES];
+inline TCoup (&derniere_variation)[NB_LISTES] = variation_principale[1];
 
 extern int64_t noeuds;          // nodes since the start of the search
 extern int32_t noeuds_controle; // maximising nodes since the last time check

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/generation.h"
+#include "engine/recherche.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/apprentissage.h"
 #include "engine/finales.h"
 #include "engine/host.h"
+#include "engine/ordre.h"
 #include "engine/partie.h"
 #include "outils_recherche.h"
 
