@@ -1,6 +1,7 @@
 #include "engine/evaluation.h"
 
 #include "engine/damier.h"
+#include "engine/etat_moteur.h"
 #include "engine/formations.h"
 #include "engine/motifs.h"
 #include "engine/scores.h"
@@ -291,20 +292,10 @@ int16_t evaluer_position(uint8_t camp, int16_t alpha, int16_t beta) {
 
 int16_t evaluer_statique(uint8_t camp) {
     // A handler may ask while a search runs: the search's sums, king table and ply stay its own.
-    const int32_t cases = somme_cases, avance = somme_avance;
-    const TEtatEvaluation etat = etat_evaluation;
-    uint8_t dames[73];
-    std::memcpy(dames, table_dames, sizeof dames);
-    const int8_t ply = profondeur;
+    const TGardeEtatMoteur etat_recherche;
     profondeur = 2;
     somme_cases = calculer_somme_cases(camp);
     somme_avance = calculer_avance(camp);
     compter_zones(camp);
-    const int16_t score = evaluer_position(camp, -SCORE_INFINI, SCORE_INFINI);
-    somme_cases = cases;
-    somme_avance = avance;
-    etat_evaluation = etat;
-    std::memcpy(table_dames, dames, sizeof dames);
-    profondeur = ply;
-    return score;
+    return evaluer_position(camp, -SCORE_INFINI, SCORE_INFINI);
 }

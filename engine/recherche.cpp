@@ -2,6 +2,7 @@
 
 #include "engine/apprentissage.h"
 #include "engine/cles.h"
+#include "engine/etat_moteur.h"
 #include "engine/evaluation.h"
 #include "engine/finales.h"
 #include "engine/generation.h"
@@ -252,8 +253,8 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
     nb_prises_coup = nb_prises_max;
     const bool prises = nb_prises_coup != 0;
     prises_sur_chemin[ply + 1] = static_cast<uint8_t>(prises_sur_chemin[ply] + (prises ? 1 : 0));
-    TEtatMoteur sauve;
-    sauver_etat_moteur(sauve);
+    TEtatPosition sauve;
+    sauver_etat_position(sauve);
     int16_t best = PIRE;
     int meilleur = -1;
     const int16_t alpha0 = alpha, beta0 = beta;
@@ -284,7 +285,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
             v = evaluer(alpha, beta);
             best = MAX ? std::max(best, v) : std::min(best, v);
             if (i == n - 1) return best;
-            restaurer_etat_moteur(sauve);
+            restaurer_etat_position(sauve);
             continue;
         case COUPE_NON: break;
         }
@@ -308,7 +309,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
             if (!arret_recherche && demi_coup > 5 && dans_bande(v, SCORE_DECIDE) && repetition(coup)) v = 0;
             notes_racine[i] = static_cast<int16_t>(v > best ? v + 2 * i + 200 : v < best ? v - 300 : v - 200);
         }
-        restaurer_etat_moteur(sauve);
+        restaurer_etat_position(sauve);
 
         if ((MAX ? v > best : v < best) && !arret_recherche) {
             best = v;
@@ -547,8 +548,8 @@ int32_t chercher_coup_racine(uint8_t camp) {
 
     // What the root keeps for every iteration and gives back after it.
     ensembles_moteur = relever_codes(damier);
-    TEtatMoteur racine;
-    sauver_etat_moteur(racine);
+    TEtatPosition racine;
+    sauver_etat_position(racine);
     hote_moteur.effacer_coups_racine();
     score_coup_joue = static_cast<int16_t>(-score_racine);
     profondeur_iteration = 1;
@@ -556,7 +557,7 @@ int32_t chercher_coup_racine(uint8_t camp) {
     int borne_semis = 35;
 
     while (profondeur_iteration <= profondeur_limite) {
-        restaurer_etat_moteur(racine);
+        restaurer_etat_position(racine);
         reduction_racine = 0;
         prolongation = 0;
         pion_avance_camp = pion_avance_adverse = 0;
@@ -565,7 +566,7 @@ int32_t chercher_coup_racine(uint8_t camp) {
         meilleur_coup_iteration = 0;
         int16_t v = chercher_max(alpha_w, beta_w, 1);
         suivre_variation = 1;
-        restaurer_etat_moteur(racine);
+        restaurer_etat_position(racine);
         coups_calmes = 0;
 
         if (refaire && (v <= alpha_w || v >= beta_w)) {
@@ -604,7 +605,7 @@ int32_t chercher_coup_racine(uint8_t camp) {
         if (!arret_recherche) {
             hote_moteur.traiter_messages();
             // Whatever a handler wrote into the board, the caller gets the root position back.
-            restaurer_etat_moteur(racine);
+            restaurer_etat_position(racine);
         }
 
         const int32_t t = cadence_temps;

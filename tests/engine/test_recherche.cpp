@@ -1,5 +1,6 @@
 #include "engine/recherche.h"
 
+#include "bench/suite_recherche.h"
 #include "engine/apprentissage.h"
 #include "engine/finales.h"
 #include "engine/host.h"
@@ -241,6 +242,37 @@ TEST_F(Recherche, ArretEtAnnulationDepuisLaPompeDeMessages) {
             recherche_annulee = 0;
         }
     }
+}
+
+// A handler that scores a board while the computer thinks (the set-up page) leaves the search to
+// go as it would have gone without it.
+int scores_pompe = 0;
+void pompe_score_statique() {
+    evaluer_statique(BLANCS);
+    evaluer_statique(NOIRS);
+    ++scores_pompe;
+}
+
+TEST_F(Recherche, UnScoreStatiqueDansLaPompeLaisseLaRecherche) {
+    struct {
+        int32_t coup;
+        int16_t score;
+        int64_t noeuds;
+    } resultats[2];
+    for (int k = 0; k < 2; ++k) {
+        THoteMoteur hote;
+        if (k == 1) hote.traiter_messages = pompe_score_statique;
+        installer_hote(hote);
+        suite_recherche::oublier_recherches();
+        trait = static_cast<uint8_t>(poser(suite_recherche::milieu_52.position));
+        profondeur_limite = 6;
+        const int32_t coup = chercher_coup(trait);
+        resultats[k] = {coup, score_racine, noeuds};
+    }
+    EXPECT_GT(scores_pompe, 2);
+    EXPECT_EQ(resultats[1].coup, resultats[0].coup);
+    EXPECT_EQ(resultats[1].score, resultats[0].score);
+    EXPECT_EQ(resultats[1].noeuds, resultats[0].noeuds);
 }
 
 // A middle game reached by the computer playing itself at depth 3 from the start.
