@@ -10,6 +10,7 @@
 #include "engine/host.h"
 #include "engine/jouer_coup.h"
 #include "engine/ordre.h"
+#include "engine/temps.h"
 
 #include <algorithm>
 #include <iterator>
@@ -386,34 +387,6 @@ void copier_variation(const TCoup& coup, int8_t ply) {
     variation_principale[ply + 1][ply + 1].depart = 0;
 }
 
-void allouer_temps() {
-    // In 64 bits and clamped: a game file or "Autre" may bring time controls near the 32-bit
-    // limits, and the products below would overflow there.
-    const int64_t n = demi_coup, t = cadence_temps, l = cadence_limite, u = temps_utilise;
-    int64_t a;
-    if (!analyse_partie) {
-        if (n < 100) {
-            a = (t - u) / (100 - n);
-        } else {
-            const int64_t k = n / 50;
-            a = ((k + 1) * t / 2 - u) / ((k + 1) * 50 - n);
-        }
-        a = a * 9 / 10;
-        if (a < 1 && t != 50) a = 1;
-        if (t / 150 > a && t / 150 + u < l) a = t / 150;
-    } else {
-        a = t / 50;
-    }
-    if (t / 10 < a) a = t / 10;
-    auto borner = [](int64_t v) {
-        return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN / 8, INT32_MAX / 8));
-    };
-    temps_alloue = borner(a);
-    temps_maximum = borner(5 * a);
-    limite_totale = borner(n < 100 ? l : (n + 1) * l / 100);
-    if (t == 32000 || reflexion_adverse) temps_alloue = temps_maximum = 3200000;
-}
-
 void afficher_progression(int32_t score) {
     if (!reflexion_adverse) {
         temps_ecoule = lire_heure() - temps_depart;
@@ -509,7 +482,11 @@ int32_t chercher_coup_racine(uint8_t camp) {
     calculer_cles();
     effacer_coups_tueurs();
     effacer_coups_secondaires();
-    allouer_temps();
+    const TTempsAlloue temps = allouer_temps({demi_coup, cadence_temps, cadence_limite, temps_utilise,
+                                              analyse_partie != 0, reflexion_adverse != 0});
+    temps_alloue = temps.alloue;
+    temps_maximum = temps.maximum;
+    limite_totale = temps.limite_totale;
     meilleur_coup = meilleur_coup_iteration = 0;
     for (auto& ligne : variation_principale)
         for (TCoup& c : ligne) c.depart = c.arrivee = 0;

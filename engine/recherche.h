@@ -66,15 +66,14 @@ extern int32_t pion_avance_camp, pion_avance_adverse;
 extern int32_t temps_depart;  // lire_heure() at the start minus the side's used time
 extern int32_t temps_utilise; // the side's clock total at the start
 extern int32_t temps_ecoule;  // the side's total as last measured
+// The move's allotment (engine/temps.h), made at the root.
 extern int32_t temps_alloue;
-extern int32_t temps_maximum; // 5 x the allotment: hard limit of this move's own time
-extern int32_t limite_totale; // hard limit of the side's total time
+extern int32_t temps_maximum;
+extern int32_t limite_totale;
 
 // The move of one side on damier: an index of listes_coups[1], or one of the results above. The
 // score is left in score_racine; damier and nombre_pieces hold the root position again.
 int32_t chercher_coup(uint8_t camp);
-// The allotment of the move from demi_coup, the time control and temps_utilise.
-void allouer_temps();
 // The search report of the calculation page.
 void afficher_progression(int32_t score);
 
