@@ -85,47 +85,51 @@ inline void ecrire_coup_simple(TCoup& c, uint8_t s, uint8_t t) {
 static_assert(offsetof(TCoup, depart) == 0 && offsetof(TCoup, arrivee) == 1 &&
               offsetof(TCoup, nb_prises) == 2 && offsetof(TCoup, prises) == 3 && offsetof(TCoup, note) >= 4);
 
-// The simple moves, when there is nothing to take. Each candidate is written at the end of the
-// list and kept by counting it only when its square is free: no branch on the board. Men with no
-// free square ahead are not visited. A piece has at most 22 simple moves (its two diagonals), and
-// a king's line is written in fours, so a piece is skipped only when the list has no room for those.
+// One piece's simple moves from liste[n] on; each returns the new count. Each candidate is
+// written and kept by counting it only when its square is free: no branch on the board.
+template <bool Noirs> unsigned simples_pion(TCoup* liste, unsigned n, uint8_t s) {
+    constexpr int d0 = Noirs ? 2 : 0;
+    for (int d = d0; d < d0 + 2; d++) {
+        const uint8_t t = voisins[d][s];
+        ecrire_coup_simple(liste[n], s, t);
+        n += damier[t] == VIDE;
+    }
+    return n;
+}
+unsigned simples_dame(TCoup* liste, unsigned n, uint8_t s, TEnsemble occupees) {
+    // Four candidates at a time: a loop whose count changes with every line would be mispredicted
+    // where a few stores more are not.
+    for (int d = 0; d < NB_DIRECTIONS; d++) {
+        const uint8_t* r = lignes.cases[d][s];
+        const int k = nombre_libres(d, s, occupees);
+        for (int j = 0; j < k; j += 4)
+            for (int i = j; i < j + 4; i++) ecrire_coup_simple(liste[n + i], s, r[i]);
+        n += k;
+    }
+    return n;
+}
+
+// The simple moves, when there is nothing to take, written at the end of the list. Men with no
+// free square ahead are not visited; a piece is skipped only when the list has no room for its
+// candidates.
 template <bool Noirs>
 void ajouter_coups_simples(TEnsemble pions, TEnsemble dames, TEnsemble vides, int8_t p) {
     constexpr int d0 = Noirs ? 2 : 0;
-    constexpr int COUPS_PIECE_MAX = 22 + 3;
     TCoup* const liste = listes_coups[p];
     unsigned n = nb_coups[p];
     const TEnsemble occupees = PLATEAU & ~vides;
-    auto pion = [&](uint8_t s) {
-        for (int d = d0; d < d0 + 2; d++) {
-            const uint8_t t = voisins[d][s];
-            ecrire_coup_simple(liste[n], s, t);
-            n += damier[t] == VIDE;
-        }
-    };
     pions &= vers(d0, vides) | vers(d0 + 1, vides);
     if (dames == 0) {
         pour_chaque_case<!Noirs>(pions, [&](int c) {
-            if (n <= COUPS_MAX - COUPS_PIECE_MAX) pion(static_cast<uint8_t>(c));
+            if (n <= COUPS_MAX - COUPS_PIECE_MAX) n = simples_pion<Noirs>(liste, n, static_cast<uint8_t>(c));
         });
     } else {
         constexpr uint8_t code_pion = pion_du_camp(Noirs);
         pour_chaque_case<!Noirs>(pions | dames, [&](int c) {
             const uint8_t s = static_cast<uint8_t>(c);
             if (n > COUPS_MAX - COUPS_PIECE_MAX) return;
-            if (damier[s] == code_pion) {
-                pion(s);
-                return;
-            }
-            // Four candidates at a time: a loop whose count changes with every line would be
-            // mispredicted where a few stores more are not.
-            for (int d = 0; d < NB_DIRECTIONS; d++) {
-                const uint8_t* r = lignes.cases[d][s];
-                const int k = nombre_libres(d, s, occupees);
-                for (int j = 0; j < k; j += 4)
-                    for (int i = j; i < j + 4; i++) ecrire_coup_simple(liste[n + i], s, r[i]);
-                n += k;
-            }
+            n = damier[s] == code_pion ? simples_pion<Noirs>(liste, n, s)
+                                       : simples_dame(liste, n, s, occupees);
         });
     }
     nb_coups[p] = static_cast<uint16_t>(n);
@@ -233,6 +237,11 @@ uint16_t generer_coups(int8_t camp) {
 }
 uint16_t generer_coups(int8_t camp, const TEnsemblesCodes& codes) {
     return generer_coups_camp(camp == NOIRS, lire_camp(camp == NOIRS, codes));
+}
+
+unsigned ajouter_coups_simples_piece(TCoup* liste, unsigned n, uint8_t s, int8_t camp, bool dame) {
+    if (dame) return simples_dame(liste, n, s, PLATEAU & ~ensemble_code(damier, VIDE));
+    return camp == NOIRS ? simples_pion<true>(liste, n, s) : simples_pion<false>(liste, n, s);
 }
 
 uint16_t lister_coups_legaux(int camp) {

@@ -30,5 +30,12 @@ uint16_t generer_coups(int8_t camp, const TEnsemblesCodes& codes);
 // opponent's codes as generer_coups does.
 bool prise_obligatoire(int8_t camp);
 bool prise_obligatoire(int8_t camp, const TEnsemblesCodes& codes);
+// Room one piece's simple moves take in a list: its two diagonals hold at most 22 squares, and a
+// king's line is written in fours.
+constexpr int COUPS_PIECE_MAX = 22 + 3;
+// The simple moves of the piece on s of damier, camp's man (moving ahead) or a king, written from
+// liste[n] on in the generator's order; returns the new count. Every candidate is written, so
+// entries up to liste[n + COUPS_PIECE_MAX - 1] may change.
+unsigned ajouter_coups_simples_piece(TCoup* liste, unsigned n, uint8_t s, int8_t camp, bool dame);
 // The window's entry: ply 1, lists reset, killer and secondary tables cleared, then generer_coups.
 uint16_t lister_coups_legaux(int camp);
