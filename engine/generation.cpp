@@ -86,8 +86,10 @@ static_assert(offsetof(TCoup, depart) == 0 && offsetof(TCoup, arrivee) == 1 &&
               offsetof(TCoup, nb_prises) == 2 && offsetof(TCoup, prises) == 3 && offsetof(TCoup, note) >= 4);
 
 // One piece's simple moves from liste[n] on; each returns the new count. Each candidate is
-// written and kept by counting it only when its square is free: no branch on the board.
-template <bool Noirs> unsigned simples_pion(TCoup* liste, unsigned n, uint8_t s) {
+// written and kept by counting it only when its square is free: no branch on the board. Inlined
+// into the generator's loops, where they run for every piece.
+template <bool Noirs>
+[[gnu::always_inline]] inline unsigned simples_pion(TCoup* liste, unsigned n, uint8_t s) {
     constexpr int d0 = Noirs ? 2 : 0;
     for (int d = d0; d < d0 + 2; d++) {
         const uint8_t t = voisins[d][s];
@@ -96,7 +98,7 @@ template <bool Noirs> unsigned simples_pion(TCoup* liste, unsigned n, uint8_t s)
     }
     return n;
 }
-unsigned simples_dame(TCoup* liste, unsigned n, uint8_t s, TEnsemble occupees) {
+[[gnu::always_inline]] inline unsigned simples_dame(TCoup* liste, unsigned n, uint8_t s, TEnsemble occupees) {
     // Four candidates at a time: a loop whose count changes with every line would be mispredicted
     // where a few stores more are not.
     for (int d = 0; d < NB_DIRECTIONS; d++) {
