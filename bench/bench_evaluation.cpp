@@ -5,6 +5,7 @@
 #include "engine/motifs.h"
 #include "engine/generation.h"
 #include "engine/perft.h"
+#include "engine/recherche.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,6 +7,7 @@
 #include "engine/evaluation.h"
 #include "engine/generation.h"
 #include "engine/hachage.h"
+#include "engine/ordre.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
 

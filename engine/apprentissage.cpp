@@ -67,7 +67,7 @@ bool positions_apprises_presentes() {
 bool sauver_lecon(const char* chemin, int16_t score) {
     TPositionApprise& e = positions_apprises[case_position_apprise()];
     // A decided score is never given up, whatever position it belongs to.
-    if (e.score > -SCORE_DECIDE && e.score < SCORE_DECIDE) {
+    if (dans_bande(e.score, SCORE_DECIDE)) {
         e.verrou = cle_verrou;
         e.score = score;
     }

@@ -60,8 +60,7 @@ template <TEnregistrement E> void chercher_prises(uint8_t code) {
 
 // The opponent follows the colour of the piece, not a side.
 void adversaire_de(uint8_t code) {
-    pion_adverse = code >= PION_NOIR ? PION_BLANC : PION_NOIR;
-    dame_adverse = code >= PION_NOIR ? DAME_BLANCHE : DAME_NOIRE;
+    viser_adversaire(code >= PION_NOIR ? NOIRS : BLANCS);
 }
 
 void preparer_recherche() {
@@ -96,16 +95,11 @@ uint16_t lister_coups_piece(uint8_t s, int8_t camp) {
     damier[s] = code;
     if (nb_prises_max != 0) return nb_coups_piece;
 
-    const bool noirs = camp == NOIRS;
-    const uint8_t pion = noirs ? PION_NOIR : PION_BLANC;
-    const uint8_t dame = noirs ? DAME_NOIRE : DAME_BLANCHE;
-    if (code == pion) {
-        const int d0 = noirs ? 2 : 0;
-        for (int d = d0; d < d0 + 2; d++)
-            if (damier[voisins[d][s]] == VIDE) ajouter_coup_piece(s, voisins[d][s]);
-    } else if (code == dame) {
-        for (int d = 0; d < NB_DIRECTIONS; d++)
-            for (uint8_t t = voisins[d][s]; damier[t] == VIDE; t = voisins[d][t]) ajouter_coup_piece(s, t);
+    if (code == pion_du_camp(camp) || code == dame_du_camp(camp)) {
+        // Written apart: the root list past the piece's moves stays as it was.
+        TCoup simples[COUPS_PIECE_MAX];
+        const unsigned n = ajouter_coups_simples_piece(simples, 0, s, camp, code == dame_du_camp(camp));
+        for (unsigned i = 0; i < n; i++) ajouter_coup_piece(s, simples[i].arrivee);
     }
     for (uint16_t i = 0; i < nb_coups_piece; i++) chemins_etapes[i][1] = listes_coups[1][i].arrivee;
     return nb_coups_piece;

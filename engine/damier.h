@@ -23,6 +23,16 @@ constexpr uint8_t PIECE_PRISE = 15;
 // Sides; White owns codes 1 and 2 and moves first.
 constexpr int8_t BLANCS = 0;
 constexpr int8_t NOIRS = 1;
+// A side's opponent, its man and its king: Black for NOIRS, White for any other value.
+constexpr int8_t autre_camp(int camp) {
+    return camp == NOIRS ? BLANCS : NOIRS;
+}
+constexpr uint8_t pion_du_camp(int camp) {
+    return camp == NOIRS ? PION_NOIR : PION_BLANC;
+}
+constexpr uint8_t dame_du_camp(int camp) {
+    return camp == NOIRS ? DAME_NOIRE : DAME_BLANCHE;
+}
 
 // Directions: 0 up-right, 1 up-left, 2 down-right, 3 down-left ("up" is toward Black's side).
 // The opposite of d is 3 - d.
@@ -58,10 +68,12 @@ inline void reprendre_damier_affiche() {
     damier[0] = CASE_BORD;
     recompter_pieces();
 }
-// Men and kings of both sides, from nombre_pieces.
+// Men and kings of one side, and of both, from nombre_pieces.
+inline int pieces_du_camp(int camp) {
+    return nombre_pieces[pion_du_camp(camp)] + nombre_pieces[dame_du_camp(camp)];
+}
 inline int nombre_pieces_total() {
-    return nombre_pieces[PION_BLANC] + nombre_pieces[DAME_BLANCHE] + nombre_pieces[PION_NOIR] +
-           nombre_pieces[DAME_NOIRE];
+    return pieces_du_camp(BLANCS) + pieces_du_camp(NOIRS);
 }
 
 // The code a piece bears once it lands on s: a man reaching the far row (White's 1..6, Black's

@@ -1,9 +1,10 @@
 #include "engine/evaluation.h"
 
 #include "engine/damier.h"
+#include "engine/etat_moteur.h"
 #include "engine/formations.h"
 #include "engine/motifs.h"
-#include "engine/recherche.h"
+#include "engine/scores.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -193,7 +194,7 @@ int32_t calculer_avance(uint8_t camp) {
 
 void compter_zones(uint8_t camp) {
     etat_evaluation = TEtatEvaluation{};
-    const uint8_t pion_camp = camp == NOIRS ? PION_NOIR : PION_BLANC;
+    const uint8_t pion_camp = pion_du_camp(camp);
     for (int s = 1; s <= NB_CASES; ++s) {
         const uint8_t code = damier[s];
         if (code != PION_BLANC && code != PION_NOIR) continue;
@@ -291,20 +292,10 @@ int16_t evaluer_position(uint8_t camp, int16_t alpha, int16_t beta) {
 
 int16_t evaluer_statique(uint8_t camp) {
     // A handler may ask while a search runs: the search's sums, king table and ply stay its own.
-    const int32_t cases = somme_cases, avance = somme_avance;
-    const TEtatEvaluation etat = etat_evaluation;
-    uint8_t dames[73];
-    std::memcpy(dames, table_dames, sizeof dames);
-    const int8_t ply = profondeur;
+    const TGardeEtatMoteur etat_recherche;
     profondeur = 2;
     somme_cases = calculer_somme_cases(camp);
     somme_avance = calculer_avance(camp);
     compter_zones(camp);
-    const int16_t score = evaluer_position(camp, -32000, 32000);
-    somme_cases = cases;
-    somme_avance = avance;
-    etat_evaluation = etat;
-    std::memcpy(table_dames, dames, sizeof dames);
-    profondeur = ply;
-    return score;
+    return evaluer_position(camp, -SCORE_INFINI, SCORE_INFINI);
 }

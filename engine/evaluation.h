@@ -2,6 +2,8 @@
 // the incremental sums that make-move keeps in step, and the score of a position for one side.
 // Scores are in 1/200 of a man, positive when good for the evaluating side.
 #pragma once
+#include "engine/scores.h"
+
 #include <cstdint>
 
 // The evaluation parameter set: 615 values, all zero until a parameter file is read.
@@ -28,7 +30,7 @@ constexpr uint8_t PHASE_FINALE = 3;
 constexpr int16_t valeur_pion = 200;
 constexpr int16_t MARGE_PARESSEUSE = 185;
 // Static scores stay strictly below the decided scores.
-constexpr int32_t SCORE_STATIQUE_MAX = 29999;
+constexpr int32_t SCORE_STATIQUE_MAX = SCORE_DECIDE - 1;
 
 // Fixed by choisir_table_phase at each root; the variant flags survive from one search to the next.
 extern uint8_t phase_partie;

@@ -3,6 +3,7 @@
 #include "engine/damier.h"
 #include "engine/ensembles.h"
 #include "engine/fichier_sur.h"
+#include "engine/scores.h"
 
 #include <cstdio>
 #include <cstring>
@@ -188,8 +189,8 @@ void charger_bases_finales() {
 }
 
 int16_t score_base_finale(int8_t v, int8_t ply) {
-    if (v > 0) return static_cast<int16_t>(32000 - v - ply);
-    if (v < 0) return static_cast<int16_t>(-32000 - v + ply);
+    if (v > 0) return score_gain(ply + v);
+    if (v < 0) return score_perte(ply - v);
     return 0;
 }
 

@@ -77,8 +77,8 @@ void relever_placement(uint8_t camp, bool tourner, TPlacement& p);
 int8_t choisir_base_finale(uint8_t camp);
 // Offset of damier with `camp` to move inside table `base`, whose material it must hold.
 uint32_t index_base_finale(uint8_t base, uint8_t camp);
-// A table byte as a score for the side to move at `ply`: a win sooner, or nearer the root, scores
-// higher, on the scale where a side without a move at ply n scores n - 32000.
+// A table byte as a score for the side to move at `ply`: a win in v half-moves from ply is the
+// search's win at ply + v, a loss in -v half-moves its loss at ply - v (engine/scores.h).
 int16_t score_base_finale(int8_t v, int8_t ply);
 
 // The probes: trait is the side the search runs for, ply the node's ply (1 = root); the score is

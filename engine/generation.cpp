@@ -1,29 +1,16 @@
 #include "engine/generation.h"
 
 #include "engine/ensembles.h"
+#include "engine/ordre.h"
 #include "engine/prises.h"
 
 #include <cassert>
-#include <climits>
 #include <cstddef>
 #include <cstring>
 
 uint8_t case_depart_prise;
 uint8_t pion_adverse;
 uint8_t dame_adverse;
-
-uint8_t suivre_variation;
-TCoup variation_principale[NB_LISTES][NB_LISTES];
-TCoupHachage coup_hachage;
-int32_t profondeur_iteration;
-uint8_t racine_depart[COUPS_MAX];
-uint8_t racine_arrivee[COUPS_MAX];
-int16_t notes_racine[COUPS_MAX];
-
-// The killer tables define these; a program that links no search keeps the generation order.
-[[gnu::weak]] void ordonner_coups(uint8_t) {}
-[[gnu::weak]] void effacer_coups_tueurs() {}
-[[gnu::weak]] void effacer_coups_secondaires() {}
 
 TLignes::TLignes() : ensemble{}, cases{}, longueur{}, rangee{}, sauts{} {
     for (int s = 1; s < TAILLE_DAMIER; s++) rangee[s] = static_cast<uint8_t>((s - 1) / 6);
@@ -72,7 +59,7 @@ TEnsemble pions_preneurs(TEnsemble pions, TEnsemble adverses, TEnsemble vides) {
 // once.
 template <bool Noirs>
 void chercher_prises_camp(TEnsemble pions, TEnsemble dames, TEnsemble adverses, TEnsemble vides) {
-    constexpr uint8_t pion = Noirs ? PION_NOIR : PION_BLANC;
+    constexpr uint8_t pion = pion_du_camp(Noirs);
     const TEnsemble occupees = PLATEAU & ~vides;
     pour_chaque_case<!Noirs>(pions_preneurs(pions, adverses, vides) | dames, [occupees](int c) {
         const uint8_t s = static_cast<uint8_t>(c);
@@ -98,92 +85,57 @@ inline void ecrire_coup_simple(TCoup& c, uint8_t s, uint8_t t) {
 static_assert(offsetof(TCoup, depart) == 0 && offsetof(TCoup, arrivee) == 1 &&
               offsetof(TCoup, nb_prises) == 2 && offsetof(TCoup, prises) == 3 && offsetof(TCoup, note) >= 4);
 
-// The simple moves, when there is nothing to take. Each candidate is written at the end of the
-// list and kept by counting it only when its square is free: no branch on the board. Men with no
-// free square ahead are not visited. A piece has at most 22 simple moves (its two diagonals), and
-// a king's line is written in fours, so a piece is skipped only when the list has no room for those.
+// One piece's simple moves from liste[n] on; each returns the new count. Each candidate is
+// written and kept by counting it only when its square is free: no branch on the board. Inlined
+// into the generator's loops, where they run for every piece.
+template <bool Noirs>
+[[gnu::always_inline]] inline unsigned simples_pion(TCoup* liste, unsigned n, uint8_t s) {
+    constexpr int d0 = Noirs ? 2 : 0;
+    for (int d = d0; d < d0 + 2; d++) {
+        const uint8_t t = voisins[d][s];
+        ecrire_coup_simple(liste[n], s, t);
+        n += damier[t] == VIDE;
+    }
+    return n;
+}
+[[gnu::always_inline]] inline unsigned simples_dame(TCoup* liste, unsigned n, uint8_t s, TEnsemble occupees) {
+    // Four candidates at a time: a loop whose count changes with every line would be mispredicted
+    // where a few stores more are not.
+    for (int d = 0; d < NB_DIRECTIONS; d++) {
+        const uint8_t* r = lignes.cases[d][s];
+        const int k = nombre_libres(d, s, occupees);
+        for (int j = 0; j < k; j += 4)
+            for (int i = j; i < j + 4; i++) ecrire_coup_simple(liste[n + i], s, r[i]);
+        n += k;
+    }
+    return n;
+}
+
+// The simple moves, when there is nothing to take, written at the end of the list. Men with no
+// free square ahead are not visited; a piece is skipped only when the list has no room for its
+// candidates.
 template <bool Noirs>
 void ajouter_coups_simples(TEnsemble pions, TEnsemble dames, TEnsemble vides, int8_t p) {
     constexpr int d0 = Noirs ? 2 : 0;
-    constexpr int COUPS_PIECE_MAX = 22 + 3;
     TCoup* const liste = listes_coups[p];
     unsigned n = nb_coups[p];
     const TEnsemble occupees = PLATEAU & ~vides;
-    auto pion = [&](uint8_t s) {
-        for (int d = d0; d < d0 + 2; d++) {
-            const uint8_t t = voisins[d][s];
-            ecrire_coup_simple(liste[n], s, t);
-            n += damier[t] == VIDE;
-        }
-    };
     pions &= vers(d0, vides) | vers(d0 + 1, vides);
     if (dames == 0) {
         pour_chaque_case<!Noirs>(pions, [&](int c) {
-            if (n <= COUPS_MAX - COUPS_PIECE_MAX) pion(static_cast<uint8_t>(c));
+            if (n <= COUPS_MAX - COUPS_PIECE_MAX) n = simples_pion<Noirs>(liste, n, static_cast<uint8_t>(c));
         });
     } else {
-        constexpr uint8_t code_pion = Noirs ? PION_NOIR : PION_BLANC;
+        constexpr uint8_t code_pion = pion_du_camp(Noirs);
         pour_chaque_case<!Noirs>(pions | dames, [&](int c) {
             const uint8_t s = static_cast<uint8_t>(c);
             if (n > COUPS_MAX - COUPS_PIECE_MAX) return;
-            if (damier[s] == code_pion) {
-                pion(s);
-                return;
-            }
-            // Four candidates at a time: a loop whose count changes with every line would be
-            // mispredicted where a few stores more are not.
-            for (int d = 0; d < NB_DIRECTIONS; d++) {
-                const uint8_t* r = lignes.cases[d][s];
-                const int k = nombre_libres(d, s, occupees);
-                for (int j = 0; j < k; j += 4)
-                    for (int i = j; i < j + 4; i++) ecrire_coup_simple(liste[n + i], s, r[i]);
-                n += k;
-            }
+            n = damier[s] == code_pion ? simples_pion<Noirs>(liste, n, s)
+                                       : simples_dame(liste, n, s, occupees);
         });
     }
     nb_coups[p] = static_cast<uint16_t>(n);
 }
-
-bool meme_coup(const TCoup& c, uint8_t depart, uint8_t arrivee) {
-    return c.depart == depart && c.arrivee == arrivee;
-}
-
-// While the first line of an iteration is descended, the last principal variation's capture goes
-// first; the last captured square is not compared.
-void ordonner_prises(int8_t p, uint16_t n) {
-    TCoup* l = listes_coups[p];
-    const TCoup& v = derniere_variation[p];
-    for (uint16_t i = 0; i < n; i++) {
-        TCoup& c = l[i];
-        c.note = static_cast<int16_t>(80 - i);
-        if (meme_coup(c, v.depart, v.arrivee) &&
-            (c.nb_prises < 2 || std::memcmp(c.prises, v.prises, c.nb_prises - 1) == 0))
-            c.note = 100;
-    }
-    trier_coups(n);
-}
-
-// The root list follows the scores its moves got in the last iteration. A move that no record
-// names (a new position) goes after the others, in generation order.
-void ordonner_racine(uint16_t n) {
-    TCoup* l = listes_coups[1];
-    for (uint16_t i = 0; i < n; i++) {
-        TCoup& c = l[i];
-        uint16_t j = 0;
-        while (j < n && !meme_coup(c, racine_depart[j], racine_arrivee[j])) j++;
-        if (j < n) {
-            int note = notes_racine[j] - i;
-            c.note = static_cast<int16_t>(note < -SHRT_MAX ? -SHRT_MAX : note);
-        } else if (c.note != 255) {
-            c.note = SHRT_MIN;
-        }
-    }
-    trier_coups(n);
-}
-
-} // namespace
-
-namespace {
 
 // The side's men and kings, the opponent's pieces and the empty squares, with the opponent's codes
 // set for the capture searches. Four sets are read in one pass of vector compares, the opponent's
@@ -192,13 +144,12 @@ struct TCamp {
     TEnsemble pions, dames, adverses, vides;
 };
 TCamp lire_camp(bool noirs) {
-    pion_adverse = noirs ? PION_BLANC : PION_NOIR;
-    dame_adverse = noirs ? DAME_BLANCHE : DAME_NOIRE;
+    viser_adversaire(noirs);
 #if defined(__SSE2__)
     const uint8_t* o = damier.cases;
     const __m128i vide = _mm_setzero_si128();
-    const __m128i pion = _mm_set1_epi8(static_cast<char>(noirs ? PION_NOIR : PION_BLANC));
-    const __m128i dame = _mm_set1_epi8(static_cast<char>(noirs ? DAME_NOIRE : DAME_BLANCHE));
+    const __m128i pion = _mm_set1_epi8(static_cast<char>(pion_du_camp(noirs)));
+    const __m128i dame = _mm_set1_epi8(static_cast<char>(dame_du_camp(noirs)));
     const __m128i pa = _mm_set1_epi8(static_cast<char>(pion_adverse));
     const __m128i da = _mm_set1_epi8(static_cast<char>(dame_adverse));
     uint64_t bas[4] = {0, 0, 0, 0}, haut[4];
@@ -229,14 +180,12 @@ TCamp lire_camp(bool noirs) {
 
 // The same from the sets of damier as the caller keeps them.
 TCamp lire_camp(bool noirs, const TEnsemblesCodes& codes) {
-    pion_adverse = noirs ? PION_BLANC : PION_NOIR;
-    dame_adverse = noirs ? DAME_BLANCHE : DAME_NOIRE;
+    viser_adversaire(noirs);
 #ifndef NDEBUG
     const TEnsemblesCodes lus = relever_codes(damier);
     assert(std::memcmp(&lus, &codes, sizeof lus) == 0);
 #endif
-    return {codes.code[noirs ? PION_NOIR : PION_BLANC] & PLATEAU,
-            codes.code[noirs ? DAME_NOIRE : DAME_BLANCHE] & PLATEAU,
+    return {codes.code[pion_du_camp(noirs)] & PLATEAU, codes.code[dame_du_camp(noirs)] & PLATEAU,
             codes.code[pion_adverse] | codes.code[dame_adverse], codes.code[VIDE] & PLATEAU};
 }
 
@@ -263,10 +212,7 @@ uint16_t generer_coups_camp(bool noirs, const TCamp& c) {
 
     uint16_t n = nb_coups[p];
     if (n > 0) {
-        if (suivre_variation && n >= 2)
-            ordonner_prises(p, n);
-        else if (n >= 2 && p < profondeur_iteration - 2)
-            ordonner_coups(static_cast<uint8_t>(p));
+        ordonner_liste_prises(p, n);
         return n;
     }
 
@@ -276,14 +222,7 @@ uint16_t generer_coups_camp(bool noirs, const TCamp& c) {
         ajouter_coups_simples<false>(pions, dames, vides, p);
 
     n = nb_coups[p];
-    TCoup* l = listes_coups[p];
-    if (coup_hachage.depart != 0 && p < profondeur_iteration - 2)
-        for (uint16_t i = 0; i < n; i++)
-            if (meme_coup(l[i], coup_hachage.depart, coup_hachage.arrivee)) l[i].note = 255;
-    if (p > 1 && n >= 2 && p < profondeur_iteration - 2)
-        ordonner_coups(static_cast<uint8_t>(p));
-    else if (p == 1)
-        ordonner_racine(n);
+    ordonner_liste_simple(p, n);
     return n;
 }
 
@@ -300,6 +239,11 @@ uint16_t generer_coups(int8_t camp) {
 }
 uint16_t generer_coups(int8_t camp, const TEnsemblesCodes& codes) {
     return generer_coups_camp(camp == NOIRS, lire_camp(camp == NOIRS, codes));
+}
+
+unsigned ajouter_coups_simples_piece(TCoup* liste, unsigned n, uint8_t s, int8_t camp, bool dame) {
+    if (dame) return simples_dame(liste, n, s, PLATEAU & ~ensemble_code(damier, VIDE));
+    return camp == NOIRS ? simples_pion<true>(liste, n, s) : simples_pion<false>(liste, n, s);
 }
 
 uint16_t lister_coups_legaux(int camp) {

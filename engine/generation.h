@@ -13,10 +13,16 @@ extern uint8_t case_depart_prise;
 // The opponent's man and king codes for the capture searches (3/4 when White moves, 1/2 when Black).
 extern uint8_t pion_adverse;
 extern uint8_t dame_adverse;
+// Sets them for the pieces of camp.
+inline void viser_adversaire(int camp) {
+    pion_adverse = pion_du_camp(autre_camp(camp));
+    dame_adverse = dame_du_camp(autre_camp(camp));
+}
 
 // Fills listes_coups[profondeur] with every legal move of camp (NOIRS for 1, BLANCS otherwise),
-// sets nb_coups[profondeur] and nb_prises_max, orders the list and returns the number of moves
-// (0: camp cannot move). damier is the same afterwards.
+// sets nb_coups[profondeur] and nb_prises_max, orders the list as the search wants it
+// (engine/ordre.h) and returns the number of moves (0: camp cannot move). damier is the same
+// afterwards.
 uint16_t generer_coups(int8_t camp);
 // The same, from the sets of damier's codes as the caller keeps them (equal to the board's).
 uint16_t generer_coups(int8_t camp, const TEnsemblesCodes& codes);
@@ -24,31 +30,12 @@ uint16_t generer_coups(int8_t camp, const TEnsemblesCodes& codes);
 // opponent's codes as generer_coups does.
 bool prise_obligatoire(int8_t camp);
 bool prise_obligatoire(int8_t camp, const TEnsemblesCodes& codes);
+// Room one piece's simple moves take in a list: its two diagonals hold at most 22 squares, and a
+// king's line is written in fours.
+constexpr int COUPS_PIECE_MAX = 22 + 3;
+// The simple moves of the piece on s of damier, camp's man (moving ahead) or a king, written from
+// liste[n] on in the generator's order; returns the new count. Every candidate is written, so
+// entries up to liste[n + COUPS_PIECE_MAX - 1] may change.
+unsigned ajouter_coups_simples_piece(TCoup* liste, unsigned n, uint8_t s, int8_t camp, bool dame);
 // The window's entry: ply 1, lists reset, killer and secondary tables cleared, then generer_coups.
 uint16_t lister_coups_legaux(int camp);
-
-// Search state read by the ordering. The search writes it; it lives here so that the generator
-// stands on its own.
-// Set while the search descends the first line of an iteration.
-extern uint8_t suivre_variation;
-// Triangular principal-variation table: row p holds the best line from ply p, entries p, p + 1, ...;
-// an entry whose depart is 0 ends a line. Row 1 is the root's line.
-extern TCoup variation_principale[NB_LISTES][NB_LISTES];
-inline TCoup (&derniere_variation)[NB_LISTES] = variation_principale[1];
-// Move of the transposition-table entry found at the node (depart 0 = none).
-struct TCoupHachage {
-    uint8_t depart;
-    uint8_t arrivee;
-};
-extern TCoupHachage coup_hachage;
-// Depth of the running iteration.
-extern int32_t profondeur_iteration;
-// The root moves as the last root node recorded them, and the ordering score each got.
-extern uint8_t racine_depart[COUPS_MAX];
-extern uint8_t racine_arrivee[COUPS_MAX];
-extern int16_t notes_racine[COUPS_MAX];
-
-// Killer-move ordering, defined with the killer and secondary tables.
-void ordonner_coups(uint8_t ply);
-void effacer_coups_tueurs();
-void effacer_coups_secondaires();

@@ -2,7 +2,7 @@
 
 #include "engine/damier.h"
 #include "engine/fichier_sur.h"
-#include "engine/generation.h"
+#include "engine/recherche.h"
 #include "engine/host.h"
 #include "engine/partie.h"
 

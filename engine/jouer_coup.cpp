@@ -7,8 +7,6 @@
 #include "engine/hachage.h"
 #include "engine/recherche.h"
 
-#include <cstring>
-
 int32_t bilan_materiel = 0;
 int16_t prolongation = 0;
 uint8_t nb_prises_coup = 0;
@@ -120,38 +118,4 @@ uint32_t cle_index_apres(const TCoup& coup) {
     for (int i = 0; i < coup.nb_prises; ++i)
         k ^= cles_index[indice_cle(damier[coup.prises[i]], coup.prises[i])];
     return k ^ cles_index[indice_cle(code_a_l_arrivee(q, t), t)];
-}
-
-void sauver_etat_moteur(TEtatMoteur& e) {
-    e.damier = damier;
-    std::memcpy(e.nombre_pieces, nombre_pieces, sizeof e.nombre_pieces);
-    e.evaluation = etat_evaluation;
-    e.coups_calmes = coups_calmes;
-    e.nb_prises_coup = nb_prises_coup;
-    e.nb_prises_max = nb_prises_max;
-    e.prolongation = prolongation;
-    e.somme_cases = somme_cases;
-    e.somme_avance = somme_avance;
-    e.reduction_racine = reduction_racine;
-    e.bilan_materiel = bilan_materiel;
-    e.cle_index = cle_index;
-    e.cle_verrou = cle_verrou;
-    e.ensembles = ensembles_moteur;
-}
-
-void restaurer_etat_moteur(const TEtatMoteur& e) {
-    damier = e.damier;
-    std::memcpy(nombre_pieces, e.nombre_pieces, sizeof nombre_pieces);
-    etat_evaluation = e.evaluation;
-    coups_calmes = e.coups_calmes;
-    nb_prises_coup = e.nb_prises_coup;
-    nb_prises_max = e.nb_prises_max;
-    prolongation = e.prolongation;
-    somme_cases = e.somme_cases;
-    somme_avance = e.somme_avance;
-    reduction_racine = e.reduction_racine;
-    bilan_materiel = e.bilan_materiel;
-    cle_index = e.cle_index;
-    cle_verrou = e.cle_verrou;
-    ensembles_moteur = e.ensembles;
 }

@@ -1,12 +1,22 @@
 #include "engine/ordre.h"
 
+#include "engine/scores.h"
+
+#include <climits>
+#include <cstring>
+
+TCoupHachage coup_hachage;
+uint8_t racine_depart[COUPS_MAX];
+uint8_t racine_arrivee[COUPS_MAX];
+int16_t notes_racine[COUPS_MAX];
+
 TCoup coups_tueurs[NB_LISTES][2];
 TCoup coups_secondaires[NB_LISTES];
 
 namespace {
 // The worst score of a ply for its mover.
 inline int16_t pire(int ply) {
-    return ply % 2 ? -32000 : 32000;
+    return ply % 2 ? -SCORE_INFINI : SCORE_INFINI;
 }
 
 void vider_tueurs(int ply) {
@@ -105,4 +115,34 @@ void semer_coups_tueurs(int16_t score, uint8_t limite) {
         k[1].note = pire(i);
     }
     for (; i < NB_LISTES; ++i) vider_tueurs(i);
+}
+
+void ordonner_prises_variation(int8_t p, uint16_t n) {
+    TCoup* l = listes_coups[p];
+    const TCoup& v = derniere_variation[p];
+    for (uint16_t i = 0; i < n; i++) {
+        TCoup& c = l[i];
+        c.note = static_cast<int16_t>(80 - i);
+        if (meme_cases(c, v.depart, v.arrivee) &&
+            (c.nb_prises < 2 || std::memcmp(c.prises, v.prises, c.nb_prises - 1) == 0))
+            c.note = 100;
+    }
+    trier_coups(n);
+}
+
+// A move that no record names (a new position) goes after the others, in generation order.
+void ordonner_racine(uint16_t n) {
+    TCoup* l = listes_coups[1];
+    for (uint16_t i = 0; i < n; i++) {
+        TCoup& c = l[i];
+        uint16_t j = 0;
+        while (j < n && !meme_cases(c, racine_depart[j], racine_arrivee[j])) j++;
+        if (j < n) {
+            int note = notes_racine[j] - i;
+            c.note = static_cast<int16_t>(note < -SHRT_MAX ? -SHRT_MAX : note);
+        } else if (c.note != 255) {
+            c.note = SHRT_MIN;
+        }
+    }
+    trier_coups(n);
 }

@@ -43,7 +43,7 @@ extern THorloge horloge_blancs;
 extern THorloge horloge_noirs;
 
 // Time control: 1..5 limit the depth, 32000 removes the limit, other values are seconds spread
-// over the game (see the search's allotment). The limit is the hard cap of a side's total time.
+// over the game (engine/temps.h). The limit is the hard cap of a side's total time.
 extern int32_t cadence_temps;
 extern int32_t cadence_limite;
 

@@ -83,7 +83,7 @@ uint64_t perft(int longueur, int8_t camp) {
     const uint16_t n = generer_coups(camp);
     if (longueur <= 1 || n == 0) return longueur <= 0 ? 1 : n;
     const TDamier avant = damier;
-    const int8_t suivant = camp == NOIRS ? BLANCS : NOIRS;
+    const int8_t suivant = autre_camp(camp);
     uint64_t total = 0;
     for (uint16_t i = 0; i < n; i++) {
         jouer_coup_simple(i);

@@ -2,6 +2,7 @@
 
 #include "engine/apprentissage.h"
 #include "engine/cles.h"
+#include "engine/etat_moteur.h"
 #include "engine/evaluation.h"
 #include "engine/finales.h"
 #include "engine/generation.h"
@@ -9,6 +10,7 @@
 #include "engine/host.h"
 #include "engine/jouer_coup.h"
 #include "engine/ordre.h"
+#include "engine/temps.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,8 +24,8 @@ uint8_t recherche_annulee = 0;
 
 uint8_t camp_racine = 0;
 uint8_t camp_adverse = 1;
-uint8_t pion_camp_racine = PION_BLANC, dame_camp_racine = DAME_BLANCHE;
-uint8_t pion_camp_adverse = PION_NOIR, dame_camp_adverse = DAME_NOIRE;
+uint8_t pion_camp_racine = PION_BLANC;
+uint8_t pion_camp_adverse = PION_NOIR;
 
 int16_t score_racine = 0;
 int32_t evaluation_racine = 0;
@@ -32,6 +34,9 @@ int32_t meilleur_coup = 0;
 int32_t meilleur_coup_iteration = 0;
 
 int32_t profondeur_limite = 30;
+int32_t profondeur_iteration;
+uint8_t suivre_variation;
+TCoup variation_principale[NB_LISTES][NB_LISTES];
 int64_t noeuds = 0;
 int32_t noeuds_controle = 0;
 
@@ -99,6 +104,12 @@ inline int32_t pion_avance(uint8_t code, int arrivee, uint8_t pion) {
 
 template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply);
 
+// Whether a node at ply reads and writes the transposition table: from ply 4 on (maximising nodes
+// stand at odd plies, minimising ones at even), to a depth that grows with the table.
+inline bool ply_dans_table(bool max, int ply) {
+    return max ? ply > 3 && ply - marge_hachage < 14 : ply > 2 && ply - marge_hachage < 13;
+}
+
 // Every CONTROLE_NOEUDS maximising nodes: the clock, the hard limits and the window's messages.
 // True when the search is to stop.
 bool controle_stop() {
@@ -122,7 +133,7 @@ template <bool MAX> bool sonder(int16_t& alpha, int16_t& beta, int8_t ply, int16
         return true;
 
     coup_hachage = {0, 0};
-    if (MAX ? ply > 3 && ply - marge_hachage < 14 : ply > 2 && ply - marge_hachage < 13) {
+    if (ply_dans_table(MAX, ply)) {
         if (const TEntreeHachage* e = consulter_hachage(static_cast<uint8_t>(ply))) {
             const TLectureHachage l = lire_entree_hachage(MAX, camp_racine, *e, alpha, beta, score);
             if (l == LECTURE_SCORE) return true;
@@ -169,7 +180,7 @@ template <bool MAX> int16_t chercher_enfant(int i, int16_t alpha, int16_t beta, 
     int16_t v;
     if (i == 0) return chercher<!MAX>(alpha, beta, p);
     const auto a_revoir = [&] {
-        return !arret_recherche && alpha < v && v < beta && -SCORE_GAIN_FORCE < v && v < SCORE_GAIN_FORCE;
+        return !arret_recherche && alpha < v && v < beta && dans_bande(v, SCORE_GAIN_FORCE);
     };
     if constexpr (MAX) {
         v = chercher<false>(alpha, static_cast<int16_t>(alpha + 1), p);
@@ -206,7 +217,7 @@ void noter_racine(const TCoup* liste, int n, int16_t alpha) {
 void annoncer_coup_racine(int i, const TCoup& coup, bool prises, int16_t v, int16_t best) {
     ecrire_ligne_racine(i, coup, prises, v, true);
     const int note = coup.note;
-    if (note > -SCORE_INFINI && note < SCORE_INFINI && best >= -SCORE_INFINI && best <= SCORE_INFINI) {
+    if (dans_bande(note, SCORE_INFINI) && best >= -SCORE_INFINI && best <= SCORE_INFINI) {
         reduction_racine = note < best - 200 ? -1 : 0;
         if (best > evaluation_racine + 150 && best > score_racine + 150 && best > 200) reduction_racine = -2;
     }
@@ -237,14 +248,14 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
     TCoup* const liste = listes_coups[ply];
     if (racine) noter_racine(liste, n, alpha);
     if (nb_prises_max == 0 && horizon) return evaluer(alpha, beta);
-    if (n == 0) return static_cast<int16_t>(MAX ? ply - SCORE_INFINI : SCORE_INFINI - ply);
+    if (n == 0) return MAX ? score_perte(ply) : score_gain(ply);
 
     // The children.
     nb_prises_coup = nb_prises_max;
     const bool prises = nb_prises_coup != 0;
     prises_sur_chemin[ply + 1] = static_cast<uint8_t>(prises_sur_chemin[ply] + (prises ? 1 : 0));
-    TEtatMoteur sauve;
-    sauver_etat_moteur(sauve);
+    TEtatPosition sauve;
+    sauver_etat_position(sauve);
     int16_t best = PIRE;
     int meilleur = -1;
     const int16_t alpha0 = alpha, beta0 = beta;
@@ -253,9 +264,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
     const uint8_t pion_mobile = MAX ? pion_camp_racine : pion_camp_adverse;
     int16_t v = score_racine;
     // Whether the children probe the table: each child's slot is asked for a move ahead.
-    const int enfant = ply + 1;
-    const bool enfants_sondent =
-        MAX ? enfant > 2 && enfant - marge_hachage < 13 : enfant > 3 && enfant - marge_hachage < 14;
+    const bool enfants_sondent = ply_dans_table(!MAX, ply + 1);
 
     for (int i = 0; i < n; ++i) {
         const TCoup& coup = liste[i];
@@ -277,19 +286,18 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
             v = evaluer(alpha, beta);
             best = MAX ? std::max(best, v) : std::min(best, v);
             if (i == n - 1) return best;
-            restaurer_etat_moteur(sauve);
+            restaurer_etat_position(sauve);
             continue;
         case COUPE_NON: break;
         }
 
-        const bool extinction = MAX ? nombre_pieces[pion_camp_adverse] + nombre_pieces[dame_camp_adverse] == 0
-                                    : nombre_pieces[pion_camp_racine] + nombre_pieces[dame_camp_racine] == 0;
-        if (extinction) {
+        // The move took the opponent's last piece.
+        if (pieces_du_camp(MAX ? camp_adverse : camp_racine) == 0) {
             if (racine) {
                 copier_variation(coup, 1);
                 meilleur_coup = meilleur_coup_iteration = i;
             }
-            return static_cast<int16_t>(MAX ? SCORE_INFINI - ply : ply - SCORE_INFINI);
+            return MAX ? score_gain(ply) : score_perte(ply);
         }
 
         if (racine && analyse_partie && demi_coup < demi_coup_analyse && coup_de_la_partie(coup))
@@ -299,12 +307,10 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
         suivre_variation = 0;
 
         if (racine) {
-            if (!arret_recherche && demi_coup > 5 && -SCORE_DECIDE < v && v < SCORE_DECIDE &&
-                repetition(coup))
-                v = 0;
+            if (!arret_recherche && demi_coup > 5 && dans_bande(v, SCORE_DECIDE) && repetition(coup)) v = 0;
             notes_racine[i] = static_cast<int16_t>(v > best ? v + 2 * i + 200 : v < best ? v - 300 : v - 200);
         }
-        restaurer_etat_moteur(sauve);
+        restaurer_etat_position(sauve);
 
         if ((MAX ? v > best : v < best) && !arret_recherche) {
             best = v;
@@ -331,7 +337,7 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
                 if (n > 1 && !prises) noter_coup_tueur(coup, v, static_cast<uint8_t>(ply));
                 if (racine)
                     nb_prises_max = nb_prises_coup;
-                else if (ply > 3 && ply - marge_hachage < (MAX ? 14 : 13))
+                else if (ply_dans_table(MAX, ply))
                     stocker_noeud(
                         v, ply,
                         genre_noeud(MAX, t, HACHAGE_COUPURE, MAX ? v > SCORE_DECIDE : v < -SCORE_DECIDE),
@@ -347,8 +353,8 @@ template <bool MAX> int16_t chercher(int16_t alpha, int16_t beta, int8_t ply) {
     // The store: an exact score inside the window, else the bound it beat, decided beyond
     // SCORE_DECIDE.
     if (racine) nb_prises_max = nb_prises_coup;
-    const bool stocker = MAX ? ply - marge_hachage < 14 && ply > 3 && ply < beta
-                             : ply - marge_hachage < 13 && ply > 2 && alpha < ply;
+    // The ply number set against the window's bound, not a score: meant as it stands.
+    const bool stocker = ply_dans_table(MAX, ply) && (MAX ? ply < beta : alpha < ply);
     if (stocker && !arret_recherche &&
         ply < prises_sur_chemin[ply] + profondeur_iteration + reduction_racine) {
         const bool dans_fenetre = MAX ? best > alpha0 : best < beta0;
@@ -379,34 +385,6 @@ void copier_variation(const TCoup& coup, int8_t ply) {
     for (; j < NB_LISTES && suite[j].depart != 0; ++j) ligne[j] = suite[j];
     if (j < NB_LISTES) ligne[j].depart = 0;
     variation_principale[ply + 1][ply + 1].depart = 0;
-}
-
-void allouer_temps() {
-    // In 64 bits and clamped: a game file or "Autre" may bring time controls near the 32-bit
-    // limits, and the products below would overflow there.
-    const int64_t n = demi_coup, t = cadence_temps, l = cadence_limite, u = temps_utilise;
-    int64_t a;
-    if (!analyse_partie) {
-        if (n < 100) {
-            a = (t - u) / (100 - n);
-        } else {
-            const int64_t k = n / 50;
-            a = ((k + 1) * t / 2 - u) / ((k + 1) * 50 - n);
-        }
-        a = a * 9 / 10;
-        if (a < 1 && t != 50) a = 1;
-        if (t / 150 > a && t / 150 + u < l) a = t / 150;
-    } else {
-        a = t / 50;
-    }
-    if (t / 10 < a) a = t / 10;
-    auto borner = [](int64_t v) {
-        return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN / 8, INT32_MAX / 8));
-    };
-    temps_alloue = borner(a);
-    temps_maximum = borner(5 * a);
-    limite_totale = borner(n < 100 ? l : (n + 1) * l / 100);
-    if (t == 32000 || reflexion_adverse) temps_alloue = temps_maximum = 3200000;
 }
 
 void afficher_progression(int32_t score) {
@@ -504,7 +482,11 @@ int32_t chercher_coup_racine(uint8_t camp) {
     calculer_cles();
     effacer_coups_tueurs();
     effacer_coups_secondaires();
-    allouer_temps();
+    const TTempsAlloue temps = allouer_temps({demi_coup, cadence_temps, cadence_limite, temps_utilise,
+                                              analyse_partie != 0, reflexion_adverse != 0});
+    temps_alloue = temps.alloue;
+    temps_maximum = temps.maximum;
+    limite_totale = temps.limite_totale;
     meilleur_coup = meilleur_coup_iteration = 0;
     for (auto& ligne : variation_principale)
         for (TCoup& c : ligne) c.depart = c.arrivee = 0;
@@ -512,15 +494,13 @@ int32_t chercher_coup_racine(uint8_t camp) {
     apprises_presentes = positions_apprises_presentes();
     recompter_pieces();
     choisir_table_phase();
-    if (nombre_pieces[PION_BLANC] + nombre_pieces[DAME_BLANCHE] == 0 ||
-        nombre_pieces[PION_NOIR] + nombre_pieces[DAME_NOIRE] == 0)
-        return RESULTAT_SANS_COUP;
+    if (pieces_du_camp(BLANCS) == 0 || pieces_du_camp(NOIRS) == 0) return RESULTAT_SANS_COUP;
 
     std::fill(std::begin(nb_coups), std::end(nb_coups), 0);
     std::fill(std::begin(prises_sur_chemin), std::end(prises_sur_chemin), 0);
     std::fill(std::begin(chemin_prise), std::end(chemin_prise), 0);
     camp_racine = camp;
-    camp_adverse = camp == BLANCS ? NOIRS : BLANCS;
+    camp_adverse = autre_camp(camp);
     arret_recherche = 0;
     profondeur = 1;
     coups_calmes = 0;
@@ -540,15 +520,13 @@ int32_t chercher_coup_racine(uint8_t camp) {
     }
     if (const int32_t i = coup_bibliotheque(); i >= 0) return i;
 
-    pion_camp_racine = camp == BLANCS ? PION_BLANC : PION_NOIR;
-    dame_camp_racine = camp == BLANCS ? DAME_BLANCHE : DAME_NOIRE;
-    pion_camp_adverse = camp == BLANCS ? PION_NOIR : PION_BLANC;
-    dame_camp_adverse = camp == BLANCS ? DAME_NOIRE : DAME_BLANCHE;
+    pion_camp_racine = pion_du_camp(camp_racine);
+    pion_camp_adverse = pion_du_camp(camp_adverse);
 
     // What the root keeps for every iteration and gives back after it.
     ensembles_moteur = relever_codes(damier);
-    TEtatMoteur racine;
-    sauver_etat_moteur(racine);
+    TEtatPosition racine;
+    sauver_etat_position(racine);
     hote_moteur.effacer_coups_racine();
     score_coup_joue = static_cast<int16_t>(-score_racine);
     profondeur_iteration = 1;
@@ -556,7 +534,7 @@ int32_t chercher_coup_racine(uint8_t camp) {
     int borne_semis = 35;
 
     while (profondeur_iteration <= profondeur_limite) {
-        restaurer_etat_moteur(racine);
+        restaurer_etat_position(racine);
         reduction_racine = 0;
         prolongation = 0;
         pion_avance_camp = pion_avance_adverse = 0;
@@ -565,7 +543,7 @@ int32_t chercher_coup_racine(uint8_t camp) {
         meilleur_coup_iteration = 0;
         int16_t v = chercher_max(alpha_w, beta_w, 1);
         suivre_variation = 1;
-        restaurer_etat_moteur(racine);
+        restaurer_etat_position(racine);
         coups_calmes = 0;
 
         if (refaire && (v <= alpha_w || v >= beta_w)) {
@@ -604,7 +582,7 @@ int32_t chercher_coup_racine(uint8_t camp) {
         if (!arret_recherche) {
             hote_moteur.traiter_messages();
             // Whatever a handler wrote into the board, the caller gets the root position back.
-            restaurer_etat_moteur(racine);
+            restaurer_etat_position(racine);
         }
 
         const int32_t t = cadence_temps;

@@ -1,24 +1,12 @@
 // The computer's search: iterative deepening at the root with an aspiration window and a time
 // allotment, and a fail-soft alpha-beta below it (chercher_max where camp_racine moves, at odd
-// plies; chercher_min where its opponent does). Scores are in 1/200 of a man from camp_racine's
-// view; beyond +-30,000 they are decided.
+// plies; chercher_min where its opponent does). Scores are on the scale of engine/scores.h.
 #pragma once
 #include "engine/damier.h"
 #include "engine/partie.h"
+#include "engine/scores.h"
 
 #include <cstdint>
-
-constexpr int16_t SCORE_INFINI = 32000;
-// Score bands, in absolute value. Beyond SCORE_DECIDE a score is decided: a forced win or loss,
-// whether the search met it, an endgame table gave it or a lesson taught it; such scores end an
-// iteration, are stored as decided and are never given up by a lesson. Beyond SCORE_GAIN_FORCE
-// it is a win or loss within the tree (a side without move or pieces at some ply, an endgame
-// table's count of half-moves): no window is placed around it and no child is searched again for
-// it.
-constexpr int16_t SCORE_DECIDE = 30000;
-constexpr int16_t SCORE_GAIN_FORCE = 31000;
-// Scores a root position with one legal move during game analysis.
-constexpr int16_t SCORE_COUP_UNIQUE = 32001;
 
 // Results of chercher_coup besides a move's index in listes_coups[1]. They lie above every index a
 // root list can hold.
@@ -42,7 +30,8 @@ extern uint8_t recherche_annulee;
 
 extern uint8_t camp_racine;
 extern uint8_t camp_adverse;
-extern uint8_t pion_camp_racine, dame_camp_racine, pion_camp_adverse, dame_camp_adverse;
+// Their men's codes.
+extern uint8_t pion_camp_racine, pion_camp_adverse;
 
 extern int16_t score_racine;      // last completed iteration's score
 extern int32_t evaluation_racine; // static score of the root
@@ -52,6 +41,14 @@ extern int32_t meilleur_coup_iteration;
 
 // Deepest iteration of a search: 30, lowered by benchmarks and tests for a fixed depth.
 extern int32_t profondeur_limite;
+// Depth of the running iteration (0 while no search runs).
+extern int32_t profondeur_iteration;
+// Set while the search descends the first line of an iteration.
+extern uint8_t suivre_variation;
+// Triangular principal-variation table: row p holds the best line from ply p, entries p, p + 1, ...;
+// an entry whose depart is 0 ends a line. Row 1 is the root's line.
+extern TCoup variation_principale[NB_LISTES][NB_LISTES];
+inline TCoup (&derniere_variation)[NB_LISTES] = variation_principale[1];
 
 extern int64_t noeuds;          // nodes since the start of the search
 extern int32_t noeuds_controle; // maximising nodes since the last time check
@@ -69,15 +66,14 @@ extern int32_t pion_avance_camp, pion_avance_adverse;
 extern int32_t temps_depart;  // lire_heure() at the start minus the side's used time
 extern int32_t temps_utilise; // the side's clock total at the start
 extern int32_t temps_ecoule;  // the side's total as last measured
+// The move's allotment (engine/temps.h), made at the root.
 extern int32_t temps_alloue;
-extern int32_t temps_maximum; // 5 x the allotment: hard limit of this move's own time
-extern int32_t limite_totale; // hard limit of the side's total time
+extern int32_t temps_maximum;
+extern int32_t limite_totale;
 
 // The move of one side on damier: an index of listes_coups[1], or one of the results above. The
 // score is left in score_racine; damier and nombre_pieces hold the root position again.
 int32_t chercher_coup(uint8_t camp);
-// The allotment of the move from demi_coup, the time control and temps_utilise.
-void allouer_temps();
 // The search report of the calculation page.
 void afficher_progression(int32_t score);
 

@@ -3,6 +3,7 @@
 #include "engine/damier.h"
 #include "engine/finales.h"
 #include "engine/generation.h"
+#include "engine/ordre.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -104,10 +105,7 @@ void preparer_damier() {
     allouer_listes_coups();
     for (int s = 1; s <= NB_CASES; s++) damier[s] = VIDE;
     damier[0] = CASE_BORD;
-    // No ordering: the generator then leaves the list in generation order.
-    suivre_variation = 0;
-    profondeur_iteration = 0;
-    coup_hachage = {0, 0};
+    ordre_de_generation();
 }
 
 // Distance of a table byte for the side to move there: wins positive, losses negative, -1 = 0.

@@ -14,8 +14,10 @@ template <bool Reflet> struct VueBlancs {
     TEnsemble v; // empty squares
     bool trait;  // the side played as White is to move
 
-    static constexpr uint8_t DAME_ADV = Reflet ? DAME_BLANCHE : DAME_NOIRE;
-    static constexpr uint8_t PION_ADV = Reflet ? PION_BLANC : PION_NOIR;
+    // The other side's colour.
+    static constexpr int8_t ADVERSE = Reflet ? BLANCS : NOIRS;
+    static constexpr uint8_t DAME_ADV = dame_du_camp(ADVERSE);
+    static constexpr uint8_t PION_ADV = pion_du_camp(ADVERSE);
 
     static VueBlancs depuis(const TEnsemblesDamier& e, bool trait) {
         if constexpr (Reflet)

@@ -195,8 +195,7 @@ void abandonner(TForm1* f) {
 }
 
 bool sans_pieces(int camp) {
-    return camp == NOIRS ? nombre_pieces[PION_NOIR] + nombre_pieces[DAME_NOIRE] == 0
-                         : nombre_pieces[PION_BLANC] + nombre_pieces[DAME_BLANCHE] == 0;
+    return pieces_du_camp(camp) == 0;
 }
 
 // The whole analysis, run by the loop driver; it ends by entering the game loop.

@@ -7,9 +7,8 @@
 #include "engine/damier.h"
 
 // The legal moves of camp in position, in generation order (no ordering by the search's tables).
-// coups points into this module's own list and stays valid until the next call. Every engine
-// global the generator uses is put back as it was: damier, profondeur, nb_coups, listes_coups,
-// nb_prises_max, chemin_prise and the generator's own state.
+// coups points into this module's own list and stays valid until the next call. The engine's
+// state (engine/etat_moteur.h) is put back as it was.
 struct TCoupsPosition {
     uint16_t nb;
     uint8_t nb_prises_max; // pieces each move takes (0: simple moves)

@@ -1,9 +1,8 @@
 #include "game/installation.h"
 
-#include <cstring>
-
 #include "display/affichage.h"
 #include "engine/damier.h"
+#include "engine/etat_moteur.h"
 #include "engine/host.h"
 #include "engine/evaluation.h"
 #include "engine/finales.h"
@@ -66,16 +65,12 @@ const char* legende_sens(int langue, bool damier_tourne) {
 
 void afficher_evaluations(TForm1* form) {
     // The handler may run inside a search, whose damier is then a position of its tree: evaluate
-    // the board on show and give the engine its board and counts back.
-    const TDamier damier_recherche = damier;
-    uint8_t pieces_recherche[5];
-    std::memcpy(pieces_recherche, nombre_pieces, sizeof pieces_recherche);
+    // the board on show and give the engine its state back.
+    const TGardeEtatMoteur etat_recherche;
     reprendre_damier_affiche();
     // Halved toward zero: hundredths of a man.
     form->Blancs->Text = AnsiString::Format("Eval stat blancs:%4d", evaluer_statique(BLANCS) / 2);
     form->Noirs->Text = AnsiString::Format("Eval stat noirs:%4d", evaluer_statique(NOIRS) / 2);
-    damier = damier_recherche;
-    std::memcpy(nombre_pieces, pieces_recherche, sizeof pieces_recherche);
 }
 
 void TForm1::Entrerpositionclick(TObject*) {

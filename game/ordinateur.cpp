@@ -45,11 +45,6 @@ constexpr int32_t DEMI_COUPS_SANS_PRISE = 20;
 constexpr int32_t DEMI_COUP_PARTIE_LONGUE = 400;
 constexpr int32_t RECUL_PARTIE_LONGUE = 60;
 
-int pieces_camp(int camp) {
-    return camp == NOIRS ? nombre_pieces[PION_NOIR] + nombre_pieces[DAME_NOIRE]
-                         : nombre_pieces[PION_BLANC] + nombre_pieces[DAME_BLANCHE];
-}
-
 void verrouiller_menus(TForm1* f) {
     f->Nouveau2->Enabled = false;
     f->Humaincontrehumain1->Enabled = false;
@@ -216,13 +211,13 @@ bool ordinateur_propose_nulle() {
         const TInstantane* r = instantane(n);
         if (!r || r->nb_prises != 0) return false;
     }
-    return -30000 < score_racine && score_racine < 30000;
+    return dans_bande(score_racine, SCORE_DECIDE);
 }
 
 bool partie_longue_nulle() {
     return demi_coup > DEMI_COUP_PARTIE_LONGUE &&
            pieces_au_demi_coup(demi_coup) == pieces_au_demi_coup(demi_coup - RECUL_PARTIE_LONGUE) &&
-           -20000 < score_racine && score_racine < 20000;
+           dans_bande(score_racine, SCORE_AVANTAGE_NET);
 }
 
 bool ordinateur_en_recherche() {
@@ -276,7 +271,7 @@ void jouer_ordinateur(TForm1* f) {
 
     int32_t i = coup_a_jouer(resultat);
     bool zut = false;
-    if (i >= 0 && f->Dbutant1->Checked && pieces_camp(camp) > pieces_camp(1 - camp) && !coup_unique &&
+    if (i >= 0 && f->Dbutant1->Checked && pieces_du_camp(camp) > pieces_du_camp(1 - camp) && !coup_unique &&
         nb_coups[1] > 1) {
         zut = i != 1;
         i = 1;

@@ -1,15 +1,18 @@
 #include "engine/chemins.h"
+#include "engine/etat_moteur.h"
 #include "engine/generation.h"
 #include "engine/perft.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Rangee = std::vector<int>;
+using Paire = std::pair<int, int>;
 
 struct Chemin {
     std::string coup; // "dxa" or "d-a"
@@ -97,6 +100,40 @@ TEST(CheminsPiece, LaisseLeDamierIntactEtNeToucheNiAuCompteDeLaRacine) {
     lister_coups_piece(66, BLANCS);
     EXPECT_EQ(nb_coups[1], n);
     for (int s = 0; s < TAILLE_DAMIER; s++) EXPECT_EQ(damier[s], avant[s]) << s;
+}
+
+// Where nothing is to be taken, a piece's moves are the generator's moves of that piece, in the
+// generator's order, and each row holds its destination.
+TEST(CheminsPiece, CoupsSimplesCeuxDuGenerateur) {
+    const TGardeEtatMoteur etat;
+    int comparees = 0;
+    for (const char* position : {"W:W43-72:B1-30", "W:WK14,K19,22,55:BK36,K59,29,39",
+                                 "B:W13,K17,24,51,57,58,63:B10,15,16,22,27,K42,60"})
+        for (int8_t camp : {BLANCS, NOIRS}) {
+            SCOPED_TRACE(std::string(position) + (camp == NOIRS ? " noirs" : " blancs"));
+            int8_t trait;
+            ASSERT_TRUE(lire_position(position, trait));
+            allouer_listes_coups();
+            ordre_de_generation();
+            profondeur = 2;
+            const uint16_t n = generer_coups(camp);
+            if (nb_prises_max != 0) continue;
+            const std::vector<TCoup> generes(listes_coups[2], listes_coups[2] + n);
+            for (int s = 1; s <= NB_CASES; s++) {
+                if (damier[s] != pion_du_camp(camp) && damier[s] != dame_du_camp(camp)) continue;
+                std::vector<Paire> attendus, listes;
+                for (const TCoup& c : generes)
+                    if (c.depart == s) attendus.emplace_back(c.depart, c.arrivee);
+                const uint16_t k = lister_coups_piece(static_cast<uint8_t>(s), camp);
+                for (uint16_t i = 0; i < k; i++) {
+                    listes.emplace_back(listes_coups[1][i].depart, listes_coups[1][i].arrivee);
+                    EXPECT_EQ(chemins_etapes[i][1], listes_coups[1][i].arrivee);
+                }
+                EXPECT_EQ(listes, attendus) << s;
+                comparees += k;
+            }
+        }
+    EXPECT_GT(comparees, 100);
 }
 
 TEST(CheminsPiece, TropDeSequencesRemplissentLesRangeesSansDeborder) {

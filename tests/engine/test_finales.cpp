@@ -1,6 +1,7 @@
 #include "engine/damier.h"
 #include "engine/finales.h"
 #include "engine/generation.h"
+#include "engine/ordre.h"
 #include "tests/commun/dossier_temporaire.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +38,7 @@ protected:
     }
     void SetUp() override {
         allouer_listes_coups();
-        suivre_variation = 0;
-        profondeur_iteration = 0;
-        coup_hachage = {0, 0};
+        ordre_de_generation();
     }
 };
 

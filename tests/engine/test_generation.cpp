@@ -1,4 +1,5 @@
 #include "engine/generation.h"
+#include "engine/ordre.h"
 #include "engine/perft.h"
 #include "engine/prises.h"
 

@@ -1,8 +1,10 @@
 #include "engine/recherche.h"
 
+#include "bench/suite_recherche.h"
 #include "engine/apprentissage.h"
 #include "engine/finales.h"
 #include "engine/host.h"
+#include "engine/ordre.h"
 #include "engine/partie.h"
 #include "outils_recherche.h"
 
@@ -58,63 +60,6 @@ private:
     uint8_t presentes_avant[NB_BASES_FINALES] = {};
     uint8_t chargees_avant = 0;
 };
-
-struct CasAllocation {
-    int32_t n, t, l, u;
-    uint8_t analyse;
-    int32_t reflexion;
-    int32_t alloue, maximum, limite;
-};
-
-const CasAllocation cas_allocation[] = {
-    {20, 160, 178, 30, 0, 0, 1, 5, 178},                 // 130 / 80 = 1, 9/10 gives 0, raised to 1
-    {120, 540, 598, 400, 0, 0, 11, 55, 121 * 598 / 100}, // K = 2: (810 - 400) / 30 = 13, then 11
-    {0, 1680, 1798, 0, 0, 0, 14, 70, 1798},              // 1680 / 100 = 16, 9/10 gives 14
-    {0, 5, 58, 0, 0, 0, 0, 0, 58},                       // a depth level: the tenth caps it at 0
-    {10, 3000, 3600, 2990, 0, 0, 20, 100, 3600},         // budget spent: the 150th of T takes over
-    {10, 1680, 1798, 0, 1, 0, 33, 165, 1798},            // analysis: T / 50
-    {10, 32000, 32000, 0, 0, 0, 3200000, 3200000, 32000},
-    {10, 160, 178, 0, 0, 1, 3200000, 3200000, 178},
-};
-
-TEST_F(Recherche, AllocationDuTemps) {
-    for (const CasAllocation& c : cas_allocation) {
-        SCOPED_TRACE("N " + std::to_string(c.n) + " T " + std::to_string(c.t) + " U " + std::to_string(c.u));
-        demi_coup = c.n;
-        cadence_temps = c.t;
-        cadence_limite = c.l;
-        temps_utilise = c.u;
-        analyse_partie = c.analyse;
-        reflexion_adverse = c.reflexion;
-        allouer_temps();
-        EXPECT_EQ(temps_alloue, c.alloue);
-        EXPECT_EQ(temps_maximum, c.maximum);
-        EXPECT_EQ(limite_totale, c.limite);
-    }
-}
-
-// Time controls near the 32-bit limits, as "Autre" or a game file brings them: no overflow (the
-// sanitizer build checks), an allotment within the control, and limits that still stop a search.
-TEST_F(Recherche, AllocationAuxLimitesSansDebordement) {
-    const int32_t autre_max = 55 * ((INT32_MAX - 2) / 60);
-    for (int32_t n : {0, 99, 100, 400, 509})
-        for (int32_t t : {autre_max, INT32_MAX, INT32_MIN, -1})
-            for (int32_t u : {0, 1000000000, -1000000000}) {
-                SCOPED_TRACE("N " + std::to_string(n) + " T " + std::to_string(t) + " U " +
-                             std::to_string(u));
-                demi_coup = n;
-                cadence_temps = t;
-                cadence_limite = t > 0 ? t : 58;
-                temps_utilise = u;
-                allouer_temps();
-                if (t > 0) {
-                    EXPECT_GE(temps_alloue, 1);
-                    EXPECT_LE(temps_alloue, t / 10);
-                    EXPECT_GE(temps_maximum, temps_alloue);
-                    EXPECT_GT(limite_totale, 0);
-                }
-            }
-}
 
 // A dense board of kings at the largest time control, late in the game, with a clock at its
 // largest: the search still stops once its allotment is spent.
@@ -240,6 +185,37 @@ TEST_F(Recherche, ArretEtAnnulationDepuisLaPompeDeMessages) {
             recherche_annulee = 0;
         }
     }
+}
+
+// A handler that scores a board while the computer thinks (the set-up page) leaves the search to
+// go as it would have gone without it.
+int scores_pompe = 0;
+void pompe_score_statique() {
+    evaluer_statique(BLANCS);
+    evaluer_statique(NOIRS);
+    ++scores_pompe;
+}
+
+TEST_F(Recherche, UnScoreStatiqueDansLaPompeLaisseLaRecherche) {
+    struct {
+        int32_t coup;
+        int16_t score;
+        int64_t noeuds;
+    } resultats[2];
+    for (int k = 0; k < 2; ++k) {
+        THoteMoteur hote;
+        if (k == 1) hote.traiter_messages = pompe_score_statique;
+        installer_hote(hote);
+        suite_recherche::oublier_recherches();
+        trait = static_cast<uint8_t>(poser(suite_recherche::milieu_52.position));
+        profondeur_limite = 6;
+        const int32_t coup = chercher_coup(trait);
+        resultats[k] = {coup, score_racine, noeuds};
+    }
+    EXPECT_GT(scores_pompe, 2);
+    EXPECT_EQ(resultats[1].coup, resultats[0].coup);
+    EXPECT_EQ(resultats[1].score, resultats[0].score);
+    EXPECT_EQ(resultats[1].noeuds, resultats[0].noeuds);
 }
 
 // A middle game reached by the computer playing itself at depth 3 from the start.

@@ -6,6 +6,7 @@
 
 #include "engine/damier.h"
 #include "engine/generation.h"
+#include "engine/recherche.h"
 #include "game/coups_position.h"
 
 namespace {

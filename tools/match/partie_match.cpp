@@ -133,9 +133,7 @@ TResultatPartie jouer_partie(const TParametresEvaluation& a, const TParametresEv
         if (res == RESULTAT_SANS_COUP) {
             // Believed only when the rules agree.
             recompter_pieces();
-            const bool sans_piece = trait == BLANCS
-                                        ? nombre_pieces[PION_BLANC] + nombre_pieces[DAME_BLANCHE] == 0
-                                        : nombre_pieces[PION_NOIR] + nombre_pieces[DAME_NOIRE] == 0;
+            const bool sans_piece = pieces_du_camp(trait) == 0;
             const uint16_t n = lister_coups_legaux(trait);
             perd(sans_piece || n == 0 ? FIN_SANS_COUP : FIN_COUP_ILLEGAL);
             break;
