@@ -182,10 +182,8 @@ void charge_damier8(TForm1* f) {
 }
 
 void charger_fonds_coches(TForm1* f) {
-    TMenuItem* const styles[8] = {f->Damier3D1, f->Damier3D2, f->Damier3D3, f->Damier3D4,
-                                  f->Damier3D5, f->Damier3D6, f->Damier3D7, f->Damier3D8};
     for (int n = 1; n <= 8; ++n)
-        if (styles[n - 1]->Checked) charge_damier(f, n);
+        if (article_style(f, n)->Checked) charge_damier(f, n);
 }
 
 void montrer_fond_nu(TForm1* f) {
