@@ -43,6 +43,8 @@ void dessiner_case(uint8_t s, uint8_t code);
 // the computer is to move (ordinateur_au_trait) and the move indications are off.
 void encadrer_case(uint8_t s, TColor couleur, bool ordinateur_au_trait);
 
+// The menu item of 3D style n (1 to 8): Damier3D1 .. Damier3D8.
+TMenuItem* article_style(TForm1* form, int n);
 // Unchecks the nine board-view items Damier2D1, Damier3D1 .. Damier3D8.
 void decocher_damiers();
 // The checked style item among Damier3D1 .. Damier3D8 (its number), 0 when none is.
@@ -61,7 +63,8 @@ void charge_damier8(TForm1* form);
 void charge_damier(TForm1* form, int n);
 
 // Blind play: loads the background of every checked style item, which shows the 3D board bare.
-// The move input calls it after each accepted click while Jeuenaveugle1 is checked.
+// The move input calls it at every click on the board while Jeuenaveugle1 is checked, before it
+// reads the click.
 void charger_fonds_coches(TForm1* form);
 
 // The six 2D pictures from the folder Images1s (start-up).

@@ -37,11 +37,11 @@ TPoint coin_cellule(int s) {
 
 TBitmap* image_2d(TForm1* f, int code) {
     switch (code) {
-    case VIDE: return f->image_case_vide;
-    case PION_BLANC: return f->image_pion_blanc;
-    case DAME_BLANCHE: return f->image_dame_blanche;
-    case PION_NOIR: return f->image_pion_noir;
-    case DAME_NOIRE: return f->image_dame_noire;
+    case VIDE: return f->image_case_vide.get();
+    case PION_BLANC: return f->image_pion_blanc.get();
+    case DAME_BLANCHE: return f->image_dame_blanche.get();
+    case PION_NOIR: return f->image_pion_noir.get();
+    case DAME_NOIRE: return f->image_dame_noire.get();
     }
     return nullptr;
 }
@@ -62,7 +62,7 @@ void dessiner_case_vues(TForm1* f, int s, int code, bool en_3d) {
     const int t = place(s);
     const int x = coord_cases_3d.x[t], y = coord_cases_3d.y[t];
     // The perspective picture belongs to the place where it is drawn.
-    TBitmap* image = f->images_3d[code][t];
+    TBitmap* image = f->images_3d[code][t].get();
     f->Image5->Canvas->Draw(x, y, image);
     if (!numeros_visibles) return;
     TCanvas* canvas = f->Image5->Canvas;
@@ -124,7 +124,7 @@ void TForm1::placer_pions(TObject* Sender) {
         // The i-th light cell in reading order; turning maps light cells onto light cells.
         const int x = 82 * ((i - 1) % 6) + CELLULE * (((i - 1) / 6 + 1) % 2) + DECALAGE_CASE_CLAIRE;
         const int y = CELLULE * ((i - 1) / 6) + DECALAGE_CASE_CLAIRE;
-        Canvas->Draw(x, y, image_case_claire);
+        Canvas->Draw(x, y, image_case_claire.get());
         dessiner_case_vues(this, i, damier_affiche[i], !aveugle);
     }
     if (numeros_visibles) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "display/affichage.h"
 #include "display/dessin_interne.h"
@@ -66,10 +67,8 @@ std::unique_ptr<TJeuLu> lire_jeu(int jeu) {
 
 void installer_jeu(TForm1* f, TJeuLu& lu) {
     for (int q = 1; q <= NB_CASES; ++q)
-        for (int code = VIDE; code <= DAME_NOIRE; ++code) {
-            delete f->images_3d[code][q];
-            f->images_3d[code][q] = lu.images[code][q].release();
-        }
+        for (int code = VIDE; code <= DAME_NOIRE; ++code)
+            f->images_3d[code][q] = std::move(lu.images[code][q]);
     jeu_images_3d = static_cast<int8_t>(lu.jeu);
 }
 
@@ -106,8 +105,7 @@ std::unique_ptr<TFondLu> lire_fond(int n) {
 }
 
 void installer_fond(TForm1* f, TFondLu& lu) {
-    delete f->fond_damier;
-    f->fond_damier = lu.travail.release();
+    f->fond_damier = std::move(lu.travail);
     f->Image5->Picture->Assign(lu.image.get());
     if (lu.n == 0) {
         // The 2D switch's picture: the work picture is not drawn over it.
@@ -184,10 +182,8 @@ void charge_damier8(TForm1* f) {
 }
 
 void charger_fonds_coches(TForm1* f) {
-    TMenuItem* const styles[8] = {f->Damier3D1, f->Damier3D2, f->Damier3D3, f->Damier3D4,
-                                  f->Damier3D5, f->Damier3D6, f->Damier3D7, f->Damier3D8};
     for (int n = 1; n <= 8; ++n)
-        if (styles[n - 1]->Checked) charge_damier(f, n);
+        if (article_style(f, n)->Checked) charge_damier(f, n);
 }
 
 void montrer_fond_nu(TForm1* f) {
@@ -203,7 +199,7 @@ void charger_images_2d(TForm1* f) {
     TRetourDossierProgramme retour;
     entrer_dans("Images1s");
     struct Image2D {
-        TBitmap* TForm1::*membre;
+        std::unique_ptr<TBitmap> TForm1::*membre;
         const char* fichier;
     };
     static constexpr Image2D IMAGES[6] = {
@@ -212,9 +208,8 @@ void charger_images_2d(TForm1* f) {
         {&TForm1::image_case_vide, "1pva.bmp"},    {&TForm1::image_case_claire, "1cache.BMP"},
     };
     for (const Image2D& image : IMAGES) {
-        TBitmap*& bitmap = f->*image.membre;
-        delete bitmap;
-        bitmap = new TBitmap;
+        std::unique_ptr<TBitmap>& bitmap = f->*image.membre;
+        bitmap = std::make_unique<TBitmap>();
         bitmap->LoadFromFile(image.fichier);
     }
 }

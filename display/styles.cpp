@@ -6,13 +6,13 @@
 
 int8_t style_damier = 0;
 
-namespace {
-
 TMenuItem* article_style(TForm1* f, int n) {
     TMenuItem* const styles[8] = {f->Damier3D1, f->Damier3D2, f->Damier3D3, f->Damier3D4,
                                   f->Damier3D5, f->Damier3D6, f->Damier3D7, f->Damier3D8};
     return styles[n - 1];
 }
+
+namespace {
 
 // Classique and Nuit share set 1 and reload it only when coming from another set; Classique, Nuit
 // and Luxe keep what is loaded when they are the current style already. Styles 4 to 8 always load.
@@ -51,10 +51,8 @@ void choisir_style(TForm1* f, int n) {
 } // namespace
 
 void decocher_damiers() {
-    TForm1* f = Form1;
-    for (TMenuItem* item : {f->Damier2D1, f->Damier3D1, f->Damier3D2, f->Damier3D3, f->Damier3D4,
-                            f->Damier3D5, f->Damier3D6, f->Damier3D7, f->Damier3D8})
-        item->Checked = false;
+    Form1->Damier2D1->Checked = false;
+    for (int n = 1; n <= 8; ++n) article_style(Form1, n)->Checked = false;
 }
 
 int style_coche(TForm1* f) {

@@ -3,6 +3,8 @@
 // folder of the subsystem that owns it.
 #pragma once
 
+#include <memory>
+
 #include "platform/vcl.h"
 
 class TForm1 : public TForm {
@@ -368,15 +370,15 @@ public:
     TOpenDialog* OpenDialog1;
     TPrintDialog* PrintDialog1;
 
-    // Board pictures, loaded by the board display
-    TBitmap* image_case_vide = nullptr;
-    TBitmap* image_pion_blanc = nullptr;
-    TBitmap* image_dame_blanche = nullptr;
-    TBitmap* image_pion_noir = nullptr;
-    TBitmap* image_dame_noire = nullptr;
-    TBitmap* image_case_claire = nullptr;
-    TBitmap* images_3d[5][73] = {};
-    TPicture* fond_damier = nullptr;
+    // Board pictures, loaded by the board display; they go with the window
+    std::unique_ptr<TBitmap> image_case_vide;
+    std::unique_ptr<TBitmap> image_pion_blanc;
+    std::unique_ptr<TBitmap> image_dame_blanche;
+    std::unique_ptr<TBitmap> image_pion_noir;
+    std::unique_ptr<TBitmap> image_dame_noire;
+    std::unique_ptr<TBitmap> image_case_claire;
+    std::unique_ptr<TBitmap> images_3d[5][73];
+    std::unique_ptr<TPicture> fond_damier;
 
     // Window events
     void FormActivate(TObject* Sender);

@@ -60,10 +60,8 @@ bool ouvrir_tables_et_images(TForm1* f) {
 
 // The 3D styles whose background is missing cannot be chosen.
 void sonder_styles(TForm1* f) {
-    TMenuItem* articles[] = {f->Damier3D3, f->Damier3D4, f->Damier3D5,
-                             f->Damier3D6, f->Damier3D7, f->Damier3D8};
     for (int n = 3; n <= 8; ++n)
-        if (!FileExists(AnsiString::Format("damier%ds.bmp", n))) articles[n - 3]->Enabled = false;
+        if (!FileExists(AnsiString::Format("damier%ds.bmp", n))) article_style(f, n)->Enabled = false;
 }
 
 // The style of an intro button. The styles probed at start-up fall back to Classique when their

@@ -310,12 +310,7 @@ void TForm1::clic1(int x, int y) {
     if (tour_ordinateur && mode_installation == 0) return;
     damier[0] = CASE_BORD;
     if (!c.sur_damier) return;
-    if (Jeuenaveugle1->Checked) {
-        TMenuItem* const items[8] = {Damier3D1, Damier3D2, Damier3D3, Damier3D4,
-                                     Damier3D5, Damier3D6, Damier3D7, Damier3D8};
-        for (int n = 0; n < 8; ++n)
-            if (items[n]->Checked) charge_damier(this, n + 1);
-    }
+    if (Jeuenaveugle1->Checked) charger_fonds_coches(this);
     if (mode_installation == 1) {
         // A click in the band right of the board is no cell of it.
         if (c.jouable && x >= 0 && y >= 0) placer_piece(this, c.s);

@@ -26,7 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/dialogs.h"
 #include "platform/qt_bridge.h"
 #include "platform/qt_widgets.h"

@@ -11,6 +11,16 @@
 
 TShiftState ShiftOf(const QMouseEvent* e);
 TMouseButton ButtonOf(const QMouseEvent* e);
+inline QPoint PosOf(const QMouseEvent* e) {
+    return e->position().toPoint();
+}
+inline Qt::Alignment QtAlignment(TAlignment a) {
+    switch (a) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
 // How many handlers are running (Dispatch nesting); widgets are deleted later while one runs,
 // since the handler may belong to the widget being destroyed.
 int DispatchDepth();

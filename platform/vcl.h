@@ -28,9 +28,16 @@
 #pragma once
 
 #include "platform/application.h"
+#include "platform/buttons.h"
 #include "platform/classes.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/edits_lists.h"
+#include "platform/form.h"
 #include "platform/graphics.h"
 #include "platform/menus.h"
+#include "platform/pages.h"
+#include "platform/panels_labels.h"
+#include "platform/pictures.h"
 #include "platform/sysutils.h"
+#include "platform/timer.h"

@@ -104,6 +104,25 @@ TEST_F(Aveugle, LeMenuChargeLeFondDuStyleCochePourLaSaisie) {
     EXPECT_TRUE(plateau_nu(STYLE_INFERNO));
 }
 
+TEST_F(Aveugle, UnClicSurLeDamierRemetLeFondDuStyleCoche) {
+    // A light cell holds no square and the band right of the board is no cell: the clicks go no
+    // further than the background.
+    const struct {
+        int x, y;
+        bool sur_damier;
+    } clics[] = {{20, 20, true}, {-60, 61, false}};
+    amener_au_style(STYLE_INFERNO);
+    Form1->Jeuenaveugle1Click(nullptr);
+    for (const auto& c : clics) {
+        dessiner_case(31, PION_NOIR);
+        Espion espion;
+        Form1->clic1(c.x, c.y);
+        EXPECT_EQ(espion.appels, c.sur_damier ? Appels{"charge_damier6"} : Appels{}) << c.x;
+        EXPECT_EQ(plateau_nu(STYLE_INFERNO), c.sur_damier) << c.x;
+    }
+    Form1->Jeuenaveugle1Click(nullptr);
+}
+
 std::string lire(const std::string& chemin) {
     std::ifstream f(chemin, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});

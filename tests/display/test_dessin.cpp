@@ -1,5 +1,8 @@
 // Drawing on both boards: squares in their cells, frames and markers, names, the full redraw and
 // turning the board.
+#include <memory>
+#include <utility>
+
 #include "tests/display/essai.h"
 
 namespace {
@@ -178,12 +181,11 @@ TEST_F(Dessin, SurLeDamierRetourneLeNumeroResteCeluiDeLaCase) {
 TEST_F(Dessin, UneImageQuiDescendSurLaRangeeSuivanteNeCoupePasSesNoms) {
     // Position 8's picture made tall and wide enough to reach over position 13's name, as the 3D
     // pictures reach a little into the row nearer the viewer.
-    TBitmap* const d_origine = Form1->images_3d[VIDE][8];
-    TBitmap grande;
-    grande.SetSize(70, 45);
-    grande.Canvas->Brush->Color = RGB(1, 2, 3);
-    grande.Canvas->FillRect(Rect(0, 0, 70, 45));
-    Form1->images_3d[VIDE][8] = &grande;
+    auto grande = std::make_unique<TBitmap>();
+    grande->SetSize(70, 45);
+    grande->Canvas->Brush->Color = RGB(1, 2, 3);
+    grande->Canvas->FillRect(Rect(0, 0, 70, 45));
+    std::swap(Form1->images_3d[VIDE][8], grande);
     for (uint8_t inverse : {0, 1}) {
         damier_inverse = inverse;
         numeros_visibles = 1;
@@ -198,7 +200,7 @@ TEST_F(Dessin, UneImageQuiDescendSurLaRangeeSuivanteNeCoupePasSesNoms) {
         EXPECT_EQ(pixel_3d(coord_cases_3d.x[8] + 60, coord_cases_3d.y[8] + 40), RGB(1, 2, 3));
         EXPECT_TRUE(image_3d().copy(nom) == avant) << "turned " << int(inverse);
     }
-    Form1->images_3d[VIDE][8] = d_origine;
+    std::swap(Form1->images_3d[VIDE][8], grande);
     numeros_visibles = 0;
     damier_inverse = 0;
 }

@@ -1,0 +1,55 @@
+// Page controls and their tab sheets.
+#pragma once
+#include <vector>
+
+#include "platform/controls.h"
+
+class TPageControl;
+
+class TTabSheet : public TWinControl {
+public:
+    explicit TTabSheet(TComponent* AOwner);
+    ~TTabSheet() override;
+    Property<TPageControl*> PageControl;
+    Property<bool> TabVisible;
+    Property<int> PageIndex; // read-only
+
+protected:
+    void ApplyCaption() override;
+
+private:
+    TPageControl* page_control_ = nullptr;
+    bool tab_visible_ = true;
+    friend class TPageControl;
+};
+
+// OnChanging (which may refuse) and OnChange fire only when the user changes the tab; setting
+// ActivePage from code is silent.
+class TPageControl : public TWinControl {
+public:
+    explicit TPageControl(TComponent* AOwner);
+    ~TPageControl() override;
+    Property<TTabSheet*> ActivePage;
+    Property<int> ActivePageIndex;
+    Property<int> PageCount; // read-only
+    TTabSheet* Pages(int i) const { return pages_[static_cast<size_t>(i)]; }
+    TNotifyEvent OnChange;
+    TTabChangingEvent OnChanging;
+
+    // Layer hooks: the user asks for tab `index`; returns false when OnChanging refused.
+    bool QtUserSelects(int index);
+    void QtCurrentChanged(int index);
+    void QtResized() override;
+
+private:
+    // Tabs that do not fit side by side get a smaller font rather than scroll arrows, so that
+    // no caption is cut.
+    void FitTabs();
+    void AddPage(TTabSheet* t);
+    void RemovePage(TTabSheet* t);
+    std::vector<TTabSheet*> pages_;
+    bool silent_ = false;
+    int approved_ = -1;
+    int current_ = -1;
+    friend class TTabSheet;
+};
