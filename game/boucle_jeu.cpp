@@ -28,10 +28,6 @@ int16_t coup_choisi = 0;
 
 namespace {
 
-// Longest wait of a pass that found nothing to do: every change of state arrives as an event,
-// so the wait only stops the loop from burning a core while the user thinks.
-constexpr int ATTENTE_PASSE_OISIVE_MS = 10;
-
 // The engine has already thought on the opponent's time during this human turn.
 bool reflexion_faite = false;
 
@@ -94,8 +90,11 @@ bool passe(TForm1* f, bool& oisive) {
     activer_menus(f);
     montrer_nombre_coups(f);
 
+    // A pass after one that found nothing to do waits for an event: all that gives the loop work
+    // comes as one (a command, a click, the clocks' tick), and the next pass refreshes the
+    // captions after it.
     if (oisive)
-        Application->WaitAndProcessMessages(ATTENTE_PASSE_OISIVE_MS);
+        Application->WaitAndProcessMessages();
     else
         Application->ProcessMessages();
     if (LoopDriver.UnwindRequested()) return false;

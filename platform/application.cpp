@@ -123,11 +123,15 @@ void TApplication::HandleMessage() {
 }
 
 void TApplication::WaitAndProcessMessages(int timeoutMs) {
-    if (!LoopDriver.TestMode() && timeoutMs > 0) {
-        // The timer bounds the wait; any event that comes first ends it.
-        QTimer reveil;
-        reveil.setSingleShot(true);
-        reveil.start(timeoutMs);
+    // Test mode counts passes: a wait there would only hold the budget up.
+    if (!LoopDriver.TestMode() && timeoutMs != 0) {
+        // A timer bounds the wait when one is asked; any event that comes first ends it.
+        std::optional<QTimer> reveil;
+        if (timeoutMs > 0) {
+            reveil.emplace();
+            reveil->setSingleShot(true);
+            reveil->start(timeoutMs);
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     ProcessMessages();

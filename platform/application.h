@@ -46,9 +46,10 @@ public:
     // ProcessMessages that leaves user input (mouse, keys) queued until the next ProcessMessages:
     // repaints and timers run, commands wait. Calls the hook like ProcessMessages.
     void ProcessMessagesExceptInput();
-    // ProcessMessages that first waits at most `timeoutMs` for an event when none is pending, for
-    // a loop that has nothing to do; test mode never waits.
-    void WaitAndProcessMessages(int timeoutMs);
+    // ProcessMessages that first waits for an event when none is pending, for a loop that has
+    // nothing to do until one comes (a timer's tick is one); at most `timeoutMs` when it is
+    // positive, no wait when it is 0. Test mode never waits.
+    void WaitAndProcessMessages(int timeoutMs = -1);
     void Terminate(); // ends Run; every message loop unwinds
     int MessageBox(const AnsiString& text, const AnsiString& caption, int flags); // MB_*, returns ID*
     void ShowException(const std::exception& e);

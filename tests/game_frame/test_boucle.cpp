@@ -204,6 +204,58 @@ TEST_F(Boucle, TwoClicksArrivingTogetherMakeTheMove) {
     }
 }
 
+// The real wait, outside test mode: while the user thinks a pass runs only when an event comes
+// (a loop polling every 10 ms would make some sixty in this time), and what passes do still
+// follows each event: the captions after a command; the computer's answer and the search on the
+// user's time after his move.
+TEST_F(Boucle, WaitingForTheUserThePassesFollowTheEvents) {
+    struct Cas {
+        const char* evenement;
+        std::function<void()> preparer, envoyer, verifier;
+    };
+    const Cas cas[] = {
+        {"a command",
+         [] {
+             mode_partie = MODE_MATCH_TERMINE;
+             Form1->Rflexionsurtempsadverse1->Checked = false;
+         },
+         [] { Form1->Horlogeszro1Click(Form1); },
+         [] {
+             EXPECT_EQ(Form1->Panel11->Caption.get(), "Entraînement");
+             EXPECT_FALSE(Form1->Abandon->Visible);
+         }},
+        {"the user's move", [] { Form1->Rflexionsurtempsadverse1->Checked = true; },
+         [] {
+             for (const auto& [u, v] : {std::pair{2, 7}, std::pair{1, 6}})
+                 Form1->clic(Form1, mbLeft, TShiftState(), 500 - (41 * u + 20), 41 * v + 20);
+         },
+         [] {
+             EXPECT_EQ(demi_coup, 2);
+             EXPECT_EQ(trait, BLANCS);
+             EXPECT_EQ(reflexion_adverse, 1);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.evenement);
+        Form1->remplir(Form1);
+        c.preparer();
+        TTimer evenement(nullptr), fin(nullptr);
+        evenement.Interval = 100;
+        evenement.OnTimer = [&](TObject*) {
+            evenement.Enabled = false;
+            c.envoyer();
+        };
+        fin.Interval = 600;
+        fin.OnTimer = [](TObject*) { Application->Terminate(); };
+        LoopDriver.SetTestMode(0);
+        executer_boucle_jeu(Form1);
+        LoopDriver.Run();
+        EXPECT_LT(LoopDriver.Passes(), 15);
+        LoopDriver.Reset();
+        c.verifier();
+    }
+}
+
 TEST_F(Boucle, CalculationLinesGoToTheCalculationPage) {
     ajouter_ligne_calcul(Form1, "profondeur 1");
     ajouter_ligne_calcul(Form1, "profondeur 2");

@@ -97,6 +97,43 @@ TEST_F(Driver, ExceptionEscapingAnEntryIsShownAndTheDriverGoesOn) {
     EXPECT_EQ(LoopDriver.RecordedExit(), 0);
 }
 
+// A loop with nothing to do sleeps until an event comes and runs it; in test mode it never sleeps,
+// so that a pass budget counts passes. Each wait is one ProcessMessages call for the hook.
+TEST_F(Driver, AnIdleWaitEndsWithTheFirstEventAndNeverInTestMode) {
+    struct Cas {
+        const char* quand;
+        long budget;
+        std::function<void(QObject* contexte, bool& vu)> preparer;
+        bool vu;
+    };
+    const Cas cas[] = {
+        {"an event to come", 0,
+         [](QObject* c, bool& vu) { QTimer::singleShot(100, c, [&vu] { vu = true; }); }, true},
+        {"an event already posted", 0,
+         [](QObject* c, bool& vu) {
+             QMetaObject::invokeMethod(
+                 c, [&vu] { vu = true; }, Qt::QueuedConnection);
+         },
+         true},
+        {"nothing, in test mode", 2000, [](QObject*, bool&) {}, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quand);
+        LoopDriver.SetTestMode(c.budget);
+        Application->ProcessMessages();
+        QObject contexte;
+        bool vu = false, garde = false;
+        // Ends a wait that would last for good.
+        QTimer::singleShot(10000, &contexte, [&garde] { garde = true; });
+        c.preparer(&contexte, vu);
+        const long appels = Application->ProcessMessagesCalls();
+        Application->WaitAndProcessMessages();
+        EXPECT_EQ(vu, c.vu);
+        EXPECT_FALSE(garde);
+        EXPECT_EQ(Application->ProcessMessagesCalls(), appels + 1);
+    }
+}
+
 TEST_F(Driver, ModalWindowEndsWithItsButtonsResult) {
     TForm* d = new TForm(nullptr);
     TButton* ok = new TButton(d);
