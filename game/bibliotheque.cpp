@@ -9,10 +9,10 @@
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "forms/unit3.h"
-#include "game/demarrage.h"
-#include "game/fichier_partie.h"
-#include "game/fichiers_partie.h"
+#include "display/dossier_programme.h"
 #include "game/fichiers_refuses.h"
+#include "game/socle/dossiers.h"
+#include "game/socle/erreurs.h"
 #include "platform/vcl.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <memory>
 
@@ -13,21 +12,21 @@
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
-#include "game/demarrage.h"
 #include "game/fichier_partie.h"
 #include "game/fichiers_refuses.h"
 #include "game/fin_partie.h"
+#include "game/historique.h"
 #include "game/horloges.h"
 #include "game/reglages.h"
 #include "game/sous_dossier.h"
+#include "game/socle/dossiers.h"
+#include "game/socle/erreurs.h"
+#include "game/socle/noms_joueurs.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
+#include "game/socle/tour.h"
 #include "localisation/langues.h"
 #include "platform/vcl.h"
-#include "game/saisie_coup.h"
-#include "game/noms_joueurs.h"
-#include "game/ordinateur.h"
-#include "game/boucle_jeu.h"
-#include "game/historique.h"
-#include "game/installation.h"
 #include "display/dossier_programme.h"
 
 std::string dossier_problemes;
@@ -151,38 +150,6 @@ void ouvrir_commentaire(const AnsiString& probleme) {
 }
 
 } // namespace
-
-namespace {
-TErreursRetenues* erreurs_retenues = nullptr;
-} // namespace
-
-void afficher_erreur(const char* texte) {
-    if (erreurs_retenues) {
-        erreurs_retenues->messages_.emplace_back(texte);
-        return;
-    }
-    Application->MessageBox(texte, "Erreur", MB_OK | MB_ICONERROR);
-}
-
-TErreursRetenues::TErreursRetenues() : avant_(erreurs_retenues) {
-    erreurs_retenues = this;
-}
-
-TErreursRetenues::~TErreursRetenues() {
-    erreurs_retenues = avant_;
-    if (std::uncaught_exceptions() == 0) montrer();
-}
-
-void TErreursRetenues::montrer() {
-    std::vector<std::string> messages;
-    messages.swap(messages_);
-    for (const std::string& m : messages) Application->MessageBox(m.c_str(), "Erreur", MB_OK | MB_ICONERROR);
-}
-
-const std::string& lire_dossier_courant(std::string& tampon) {
-    tampon = GetCurrentDir().str();
-    return tampon;
-}
 
 bool ecrire_partie(const char* chemin) {
     auto image = std::make_unique<TFichierPartie>();

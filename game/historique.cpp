@@ -7,17 +7,15 @@
 #include "engine/host.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
-#include "game/boucle_jeu.h"
 #include "game/fichier_partie.h"
-#include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
 #include "game/horloges.h"
-#include "game/reglages.h"
-#include "game/saisie_coup.h"
-#include "game/installation.h"
-#include "game/ordinateur.h"
+#include "game/socle/noms_joueurs.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
+#include "game/socle/temps.h"
+#include "game/socle/tour.h"
 #include "platform/vcl.h"
-#include "game/noms_joueurs.h"
 
 namespace {
 

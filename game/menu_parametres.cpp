@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "forms/unit1.h"
-#include "game/demarrage.h"
 #include "game/sous_dossier.h"
 #include "parameters/fichier_parametres.h"
 #include "platform/vcl.h"
@@ -11,7 +10,6 @@
 namespace {
 
 void preparer(TOpenDialog* d, const TDansSousDossier& ou) {
-    chemin_fichier = ou.sous_dossier().str();
     d->InitialDir = ou.sous_dossier();
     d->Filter = "parameters (*.par)|*.PAR| ";
     d->DefaultExt = "par";

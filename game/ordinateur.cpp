@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 #include "display/affichage.h"
 #include "engine/chemins.h"
@@ -11,31 +10,20 @@
 #include "engine/host.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
-#include "game/boucle_jeu.h"
 #include "game/coups_position.h"
 #include "game/fin_partie.h"
 #include "game/historique.h"
 #include "game/horloges.h"
 #include "game/installation.h"
-#include "game/noms_joueurs.h"
-#include "game/saisie_coup.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
+#include "game/socle/temps.h"
+#include "game/socle/tour.h"
 #include "platform/vcl.h"
-#include "localisation/langues.h"
 
 TCoupSurligne coup_surligne = {0, 0};
-int32_t nb_pieces_demi_coup[NB_INSTANTANES];
-
-int32_t& pieces_au_demi_coup(int32_t n) {
-    return nb_pieces_demi_coup[(n < 0 ? 0 : n) % NB_INSTANTANES];
-}
-
-void oublier_pieces_demi_coup() {
-    std::fill(std::begin(nb_pieces_demi_coup), std::end(nb_pieces_demi_coup), 0);
-}
 
 namespace {
-
-bool en_recherche = false;
 
 constexpr TColor COULEUR_ARRIVEE_ORDINATEUR = 0xFFFF00;
 constexpr TColor COULEUR_DEPART_ORDINATEUR = 0xC0C0C0;
@@ -75,11 +63,6 @@ void deverrouiller_menus(TForm1* f) {
 void curseur(TForm1* f, TCursor c) {
     f->Cursor = c;
     f->Image5->Cursor = c;
-}
-
-void legende_couleur(TForm1* f, bool noir) {
-    const int l = langue_cochee();
-    f->Couleurordi->Caption = legende_couleur_ordinateur(l < 0 ? LANGUE_FRANCAIS : l, noir);
 }
 
 bool meme_coup(const TCoup& a, const TCoup& b) {
@@ -162,45 +145,7 @@ bool montrer_coup(const TCoup& coup, uint8_t piece, bool decomposer, const TDebu
     return true;
 }
 
-// Against a human the computer's name stands on its side; between two humans, or when it plays
-// itself, the names stay.
-bool noms_suivent_ordinateur(TForm1* f) {
-    return !f->Ordinateurcontreordinateur1->Checked && !f->Humaincontrehumain1->Checked;
-}
-
-void echanger_noms(TForm1* f) {
-    char nom[sizeof nom_joueur_blancs];
-    std::memcpy(nom, nom_joueur_blancs, sizeof nom);
-    std::memcpy(nom_joueur_blancs, nom_joueur_noirs, sizeof nom);
-    std::memcpy(nom_joueur_noirs, nom, sizeof nom);
-    const AnsiString blanc = f->Nom_blanc->Caption, blanc_3d = f->B3D->Caption;
-    f->Nom_blanc->Caption = f->Nom_noir->Caption;
-    f->B3D->Caption = f->N3D->Caption;
-    f->Nom_noir->Caption = blanc;
-    f->N3D->Caption = blanc_3d;
-}
-
 } // namespace
-
-bool ordinateur_au_trait(TForm1* f) {
-    if (f->Ordinateurcontreordinateur1->Checked) return true;
-    if (f->Humaincontrehumain1->Checked || !contre_ordinateur) return false;
-    return trait == (couleur_ordinateur == 1 ? NOIRS : BLANCS);
-}
-
-bool ordinateur_doit_jouer(TForm1* f) {
-    return !mode_installation && etat_partie == EN_COURS && ordinateur_au_trait(f);
-}
-
-bool ordinateur_prend_le_trait(TForm1* f) {
-    return demi_coup >= nb_demi_coups && ordinateur_doit_jouer(f);
-}
-
-void prendre_couleur_ordinateur(TForm1* f, uint8_t couleur) {
-    couleur = couleur ? 1 : 0;
-    if (couleur != couleur_ordinateur && noms_suivent_ordinateur(f)) echanger_noms(f);
-    couleur_ordinateur = couleur;
-}
 
 bool ordinateur_propose_nulle() {
     if (nombre_pieces_total() > PIECES_NULLE_MAX) return false;
@@ -218,10 +163,6 @@ bool partie_longue_nulle() {
     return demi_coup > DEMI_COUP_PARTIE_LONGUE &&
            pieces_au_demi_coup(demi_coup) == pieces_au_demi_coup(demi_coup - RECUL_PARTIE_LONGUE) &&
            dans_bande(score_racine, SCORE_AVANTAGE_NET);
-}
-
-bool ordinateur_en_recherche() {
-    return en_recherche;
 }
 
 void jouer_ordinateur(TForm1* f) {
@@ -243,16 +184,13 @@ void jouer_ordinateur(TForm1* f) {
     verrouiller_menus(f);
     curseur(f, crHourGlass);
     const uint8_t camp = trait == NOIRS ? NOIRS : BLANCS;
-    legende_couleur(f, camp == NOIRS);
+    montrer_couleur_ordinateur(f, camp == NOIRS);
     prendre_couleur_ordinateur(f, camp == NOIRS ? 1 : 0);
 
     const TDebutCoup debut{camp, demi_coup, damier_affiche};
     commencer_temps_recherche();
     const int32_t resultat = [camp] {
-        struct TEnRecherche {
-            TEnRecherche() { en_recherche = true; }
-            ~TEnRecherche() { en_recherche = false; }
-        } pendant;
+        const TRechercheOrdinateur pendant;
         return chercher_coup(camp);
     }();
     coup_choisi = static_cast<int16_t>(resultat);
@@ -355,29 +293,4 @@ void jouer_ordinateur(TForm1* f) {
     pieces_au_demi_coup(demi_coup) = pieces_avant;
     if (f->Bipchaquecoup2->Checked) PlaySoundFileAndWait("son.wav");
     if (f->Ordinateurcontreordinateur1->Checked && partie_longue_nulle()) terminer_partie(f, FIN_NULLE);
-}
-
-void TForm1::inverser_joueurs1(TObject*) {
-    // The human hands over the side to move with the time it has had; the computer's search
-    // counts on from there.
-    clore_tour_sans_coup(this);
-    // A search under way belongs to the turn handed over: it stops before the board is touched.
-    arret_recherche = 1;
-    recherche_annulee = 1;
-    couleur_ordinateur = static_cast<uint8_t>(1 - couleur_ordinateur);
-    legende_couleur(this, couleur_ordinateur == 1);
-    damier = damier_affiche;
-    damier[0] = CASE_BORD;
-    tour_ordinateur = 1;
-    executer_boucle_jeu(this);
-}
-
-void TForm1::inverser_joueurs(TObject*) {
-    // Not while a move is shown: the position it would hand over is not recorded yet.
-    if (coup_en_affichage) return;
-    mode_partie = MODE_ENTRAINEMENT;
-    // The names change sides with the computer; a new game's buttons set their own before they
-    // hand over.
-    if (noms_suivent_ordinateur(this)) echanger_noms(this);
-    inverser_joueurs1(this);
 }

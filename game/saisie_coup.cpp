@@ -12,21 +12,16 @@
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
-#include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
-#include "game/horloges.h"
-#include "game/installation.h"
 #include "game/historique.h"
-#include "game/ordinateur.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
+#include "game/socle/temps.h"
+#include "game/socle/tour.h"
 
-TSaisieCoup saisie_coup;
 int32_t clic_en_attente = 0;
 int32_t clic_x = 0;
 int32_t clic_y = 0;
-int16_t piece_choisie = 0;
-TDernierCoup dernier_coup;
-uint16_t nb_coups_legaux = 0;
-uint8_t coup_en_affichage = 0;
 
 namespace {
 

@@ -10,13 +10,10 @@
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
-#include "game/analyse.h"
-#include "game/fin_partie.h"
-#include "game/fichiers_partie.h"
 #include "game/historique.h"
+#include "game/socle/dossiers.h"
+#include "game/socle/partie_en_cours.h"
 #include "platform/vcl.h"
-
-uint8_t session_apprentissage = 0;
 
 namespace {
 

@@ -2,8 +2,8 @@
 // ends, whatever a dialog did to the current folder meanwhile. A missing sub-folder is not entered.
 #pragma once
 
-#include "game/demarrage.h"
-#include "game/fichiers_partie.h"
+#include "display/dossier_programme.h"
+#include "game/socle/dossiers.h"
 #include "platform/vcl.h"
 
 class TDansSousDossier {
