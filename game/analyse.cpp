@@ -16,7 +16,6 @@
 #include "game/historique.h"
 #include "game/horloges.h"
 #include "game/installation.h"
-#include "game/socle/dossiers.h"
 #include "game/socle/erreurs.h"
 #include "game/socle/noms_joueurs.h"
 #include "game/socle/partie_en_cours.h"
@@ -492,14 +491,17 @@ void TForm1::ListBox4Click(TObject*) {
 }
 
 void TForm1::Button3Click(TObject*) {
-    std::string dossier;
-    lire_dossier_courant(dossier);
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->Filter = "Fichiers texte (*.txt)|*.TXT| ";
     SaveDialog1->FileName = "*.txt";
-    const bool choisi = SaveDialog1->Execute();
-    const AnsiString chemin = SaveDialog1->FileName;
-    SetCurrentDir(dossier);
+    bool choisi = false;
+    AnsiString chemin;
+    {
+        // A confirmed dialog leaves the current folder at the chosen file's folder.
+        TCurrentDirScope retour;
+        choisi = SaveDialog1->Execute();
+        chemin = SaveDialog1->FileName;
+    }
     if (!choisi) return;
     const std::string texte = texte_rapport(nb_lignes_rapport());
     if (!remplacer_fichier(ResolveFileName(chemin).c_str(), texte.data(), texte.size()))

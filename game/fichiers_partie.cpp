@@ -18,7 +18,6 @@
 #include "game/historique.h"
 #include "game/horloges.h"
 #include "game/reglages.h"
-#include "game/sous_dossier.h"
 #include "game/socle/dossiers.h"
 #include "game/socle/erreurs.h"
 #include "game/socle/noms_joueurs.h"
@@ -46,8 +45,8 @@ constexpr int32_t NB_DEMI_COUPS_PROBLEME_MAX = 250;
 constexpr int32_t CADENCE_TEMPS_DEFAUT = 160, CADENCE_LIMITE_DEFAUT = 178, NB_MINUTES_DEFAUT = 3;
 constexpr uint8_t NIVEAU_DEFAUT = 5;
 
-void preparer_dialogue(TOpenDialog* d, const TDansSousDossier& ou) {
-    d->InitialDir = ou.sous_dossier();
+void preparer_dialogue(TOpenDialog* d, const AnsiString& dossier) {
+    d->InitialDir = dossier;
     d->Filter = FILTRE_PARTIES;
     d->FileName = "*.dam";
 }
@@ -228,7 +227,8 @@ void garder_langue_derniere_partie() {
 
 void TForm1::save(TObject*) {
     {
-        TDansSousDossier sauve("Sauve");
+        TCurrentDirScope dossier;
+        const AnsiString sauve = entrer_sous_dossier(dossier, "Sauve");
         SaveDialog1->DefaultExt = "dam";
         preparer_dialogue(SaveDialog1, sauve);
         if (SaveDialog1->Execute()) {
@@ -239,7 +239,7 @@ void TForm1::save(TObject*) {
             if (code >= 0) langue = static_cast<uint8_t>(code);
             ecrire_partie(SaveDialog1->FileName.c_str());
         }
-        SaveDialog1->InitialDir = sauve.programme();
+        SaveDialog1->InitialDir = dossier.ReturnDir();
     }
     placer_pions(this);
 }
@@ -251,10 +251,10 @@ void TForm1::ouvre(TObject*) {
     arret_recherche = 1;
     bool lu = false;
     {
-        TDansSousDossier sauve("Sauve");
-        preparer_dialogue(OpenDialog1, sauve);
+        TCurrentDirScope dossier;
+        preparer_dialogue(OpenDialog1, entrer_sous_dossier(dossier, "Sauve"));
         if (OpenDialog1->Execute()) lu = lire_partie(OpenDialog1->FileName.c_str());
-        OpenDialog1->InitialDir = sauve.programme();
+        OpenDialog1->InitialDir = dossier.ReturnDir();
     }
     // The table in use stays: the file's size is not taken.
     if (lu) apres_lecture(this, langue_avant, TCompte::Releve);
@@ -284,8 +284,8 @@ void TForm1::Problmes1Click(TObject*) {
     arret_recherche = 1;
     bool lu = false;
     {
-        TDansSousDossier problemes("Problemes");
-        preparer_dialogue(OpenDialog1, problemes);
+        TCurrentDirScope dossier;
+        preparer_dialogue(OpenDialog1, entrer_sous_dossier(dossier, "Problemes"));
         if (OpenDialog1->Execute()) {
             const AnsiString choisi = OpenDialog1->FileName;
             lire_dossier_courant(dossier_problemes);
@@ -300,7 +300,7 @@ void TForm1::Problmes1Click(TObject*) {
             ouvrir_commentaire(choisi);
             lu = lire_partie(choisi.c_str());
         }
-        OpenDialog1->InitialDir = problemes.programme();
+        OpenDialog1->InitialDir = dossier.ReturnDir();
     }
     if (lu) apres_lecture(this, langue_avant, TCompte::Plafonne);
 }
@@ -310,24 +310,25 @@ void TForm1::Button1Click(TObject*) {
     const uint8_t langue_avant = langue;
     arret_recherche = 1;
     lire_dossier_courant(dossier_programme);
-    const AnsiString programme = GetCurrentDir();
-    if (!SetCurrentDir(dossier_problemes)) return;
-    TParcoursProblemes& p = parcours_problemes;
-    if (!revoir_probleme || p.courant < 0) {
-        ++p.courant;
-        // Past the last entry the walk starts again from a fresh look at the folder.
-        if (p.courant >= static_cast<int32_t>(p.noms.size())) {
-            p.noms = lister_problemes(".");
-            p.courant = p.noms.empty() ? -1 : 0;
+    bool lu = false;
+    {
+        TCurrentDirScope dossier;
+        if (!dossier.TryEnter(dossier_problemes)) return;
+        TParcoursProblemes& p = parcours_problemes;
+        if (!revoir_probleme || p.courant < 0) {
+            ++p.courant;
+            // Past the last entry the walk starts again from a fresh look at the folder.
+            if (p.courant >= static_cast<int32_t>(p.noms.size())) {
+                p.noms = lister_problemes(".");
+                p.courant = p.noms.empty() ? -1 : 0;
+            }
+        }
+        if (p.courant >= 0) {
+            const AnsiString nom = p.noms[p.courant];
+            ouvrir_commentaire(nom);
+            lu = lire_partie(nom.c_str());
         }
     }
-    bool lu = false;
-    if (p.courant >= 0) {
-        const AnsiString nom = p.noms[p.courant];
-        ouvrir_commentaire(nom);
-        lu = lire_partie(nom.c_str());
-    }
-    SetCurrentDir(programme);
     if (lu) apres_lecture(this, langue_avant, TCompte::Tel);
 }
 

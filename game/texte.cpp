@@ -61,19 +61,6 @@ std::vector<std::string> lignes_jouees() {
     return lignes_coups(historique, std::clamp(demi_coup, 0, DERNIER_INSTANTANE));
 }
 
-// Back in the program folder when the scope ends, whatever a dialog did meanwhile.
-class TDansProgramme {
-public:
-    TDansProgramme() : programme_((lire_dossier_courant(dossier_programme), GetCurrentDir())) {}
-    ~TDansProgramme() { SetCurrentDir(programme_); }
-    TDansProgramme(const TDansProgramme&) = delete;
-    TDansProgramme& operator=(const TDansProgramme&) = delete;
-    const AnsiString& programme() const { return programme_; }
-
-private:
-    AnsiString programme_;
-};
-
 void rejouer(TForm1* f) {
     f->remplir(f);
     f->ListBox1->Items->Clear();
@@ -146,8 +133,10 @@ bool lire_fichier_texte(const char* chemin) {
 }
 
 void TForm1::Crerunfichiertexte1Click(TObject*) {
-    TDansProgramme ici;
-    SaveDialog1->InitialDir = ici.programme();
+    // Back in the program folder when the scope ends, whatever the dialog did meanwhile.
+    lire_dossier_courant(dossier_programme);
+    TCurrentDirScope ici;
+    SaveDialog1->InitialDir = ici.ReturnDir();
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->FileName = "*.txt";
     SaveDialog1->Filter = FILTRE_EXPORT;
@@ -158,7 +147,7 @@ void TForm1::Crerunfichiertexte1Click(TObject*) {
         if (!remplacer_fichier(ResolveFileName(SaveDialog1->FileName).c_str(), texte.data(), texte.size()))
             afficher_erreur(IMPOSSIBLE_OUVRIR);
     }
-    SaveDialog1->InitialDir = ici.programme();
+    SaveDialog1->InitialDir = ici.ReturnDir();
 }
 
 void TForm1::Ouvrirunfichiertexte1Click(TObject*) {
@@ -167,12 +156,13 @@ void TForm1::Ouvrirunfichiertexte1Click(TObject*) {
     if (coup_en_affichage || choix_partie == CHOIX_EN_ATTENTE) return;
     bool lu = false;
     {
-        TDansProgramme ici;
-        OpenDialog1->InitialDir = ici.programme();
+        lire_dossier_courant(dossier_programme);
+        TCurrentDirScope ici;
+        OpenDialog1->InitialDir = ici.ReturnDir();
         OpenDialog1->FileName = "*.txt";
         OpenDialog1->Filter = FILTRE_IMPORT;
         if (OpenDialog1->Execute()) lu = lire_fichier_texte(OpenDialog1->FileName.c_str());
-        OpenDialog1->InitialDir = ici.programme();
+        OpenDialog1->InitialDir = ici.ReturnDir();
     }
     if (!lu) {
         Application->ProcessMessages();
