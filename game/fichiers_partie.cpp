@@ -59,10 +59,8 @@ void montrer_nom(TLabel* l2d, TPanel* l3d, const char* nom) {
 
 enum class TCompte { Releve, Plafonne, Tel };
 
-AnsiString demi_coup_liste(const TInstantane& r) {
-    // No move: the set-up handed the move to the other side (the list writes it so too).
-    if (r.depart == 0) return " ... ";
-    return AnsiString(noms_cases[r.depart]) + (r.nb_prises ? "x" : "-") + noms_cases[r.arrivee];
+std::string demi_coup_record(const TInstantane& r) {
+    return demi_coup_liste(r.depart, r.arrivee, r.nb_prises != 0);
 }
 
 // One line per full move from the record, White's lone last half-move on a line of its own; the
@@ -71,9 +69,9 @@ void reconstruire_liste_coups(TForm1* f, int32_t m) {
     TStrings* lignes = f->ListBox1->Items;
     lignes->Clear();
     for (int32_t j = 2; j <= m; j += 2)
-        lignes->Add(AnsiString::Format("%2d.%s %s", j / 2, demi_coup_liste(historique[j - 1]).c_str(),
-                                       demi_coup_liste(historique[j]).c_str()));
-    if (m % 2) lignes->Add(AnsiString::Format("%2d.%s", m / 2 + 1, demi_coup_liste(historique[m]).c_str()));
+        lignes->Add(AnsiString::Format("%2d.%s %s", j / 2, demi_coup_record(historique[j - 1]).c_str(),
+                                       demi_coup_record(historique[j]).c_str()));
+    if (m % 2) lignes->Add(AnsiString::Format("%2d.%s", m / 2 + 1, demi_coup_record(historique[m]).c_str()));
     f->ListBox1->ItemIndex = lignes->Count - 1;
 }
 

@@ -15,6 +15,7 @@
 #include "game/socle/saisie.h"
 #include "game/socle/temps.h"
 #include "game/socle/tour.h"
+#include "game/texte_partie.h"
 #include "platform/vcl.h"
 
 namespace {
@@ -32,22 +33,16 @@ TDemiCoupNote demi_coup_note(int32_t n) {
     return dernier_note;
 }
 
-const char* nom_case(uint8_t s) {
-    return noms_cases[s < TAILLE_DAMIER ? s : 0];
-}
-
-AnsiString demi(const TDemiCoupNote& d) {
-    // A half-move without a move: the side to move was handed the move at a set-up.
-    if (d.depart == 0) return " ... ";
-    return AnsiString(nom_case(d.depart)) + (d.prise ? "x" : "-") + nom_case(d.arrivee);
+std::string demi(const TDemiCoupNote& d) {
+    return demi_coup_liste(d.depart, d.arrivee, d.prise != 0);
 }
 
 // Full move i (from 0) as far as half-move n; the half-move n itself is `courant`.
 AnsiString ligne(int32_t i, int32_t n, const TDemiCoupNote& courant) {
     const int32_t b = 2 * i + 1;
-    const AnsiString blancs = demi(b == n ? courant : demi_coup_note(b));
+    const std::string blancs = demi(b == n ? courant : demi_coup_note(b));
     if (b + 1 > n) return AnsiString::Format("%2d.%s ", i + 1, blancs.c_str());
-    const AnsiString noirs = demi(b + 1 == n ? courant : demi_coup_note(b + 1));
+    const std::string noirs = demi(b + 1 == n ? courant : demi_coup_note(b + 1));
     return AnsiString::Format("%2d.%s %s", i + 1, blancs.c_str(), noirs.c_str());
 }
 
@@ -137,6 +132,11 @@ void naviguer(TForm1* f, TCible genre) {
 }
 
 } // namespace
+
+std::string demi_coup_liste(uint8_t depart, uint8_t arrivee, bool prise) {
+    // A half-move without a move: the side to move was handed the move at a set-up.
+    return texte_demi_coup(depart, arrivee, prise, " ... ");
+}
 
 void stocker_instantane() {
     if (demi_coup < 0 || demi_coup > DERNIER_INSTANTANE) return;

@@ -6,6 +6,7 @@
 // out of the record do nothing, and navigation stops at the last record.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/damier.h"
 #include "engine/partie.h"
@@ -31,3 +32,5 @@ void noter_coup(uint8_t arrivee);
 void accorder_trait(const TDamier& position);
 // ListBox1 := the lines of half-moves 1 to n, read from the record; no line selected.
 void ecrire_liste_coups(TForm1* form, int32_t n);
+// A half-move's text in the move list; " ... " for a record that holds no move.
+std::string demi_coup_liste(uint8_t depart, uint8_t arrivee, bool prise);
