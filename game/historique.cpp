@@ -189,6 +189,17 @@ void noter_coup(uint8_t arrivee) {
     dernier_note = courant;
 }
 
+void enregistrer_demi_coup(uint8_t depart, uint8_t arrivee, uint8_t nb_prises) {
+    trait = static_cast<uint8_t>(1 - trait);
+    trait_dernier = trait;
+    ++demi_coup;
+    nb_demi_coups = demi_coup;
+    dernier_coup = {depart, arrivee};
+    nb_prises_max = nb_prises;
+    stocker_instantane();
+    noter_coup(arrivee);
+}
+
 void accorder_trait(const TDamier& position) {
     if ((demi_coup & 1) == (trait == NOIRS ? 1 : 0)) return;
     const TDamier joue = damier;

@@ -21,6 +21,10 @@ void stocker_instantane();
 // The computer keeps the colour it plays: going through the game, or analysing it, never hands
 // it another; only a loaded game brings its own (the record's at the loaded half-move).
 void restaurer_instantane();
+// Records the half-move just played on damier, from depart to arrivee taking nb_prises pieces, as
+// the record's next: the side to move changes, demi_coup and nb_demi_coups advance, the snapshot
+// is stored and the move list gets its line.
+void enregistrer_demi_coup(uint8_t depart, uint8_t arrivee, uint8_t nb_prises);
 // Writes the move-list line of the half-move just recorded (demi_coup and nb_demi_coups advanced,
 // dernier_coup.depart its from square); afterwards ListBox1 holds exactly the lines of half-moves
 // 1 to demi_coup, missing earlier lines rebuilt from the record.

@@ -15,6 +15,7 @@
 #include "game/historique.h"
 #include "game/horloges.h"
 #include "game/installation.h"
+#include "game/saisie_coup.h"
 #include "game/socle/partie_en_cours.h"
 #include "game/socle/saisie.h"
 #include "game/socle/temps.h"
@@ -101,12 +102,6 @@ bool laisser_passer(const TDebutCoup& d) {
     return !LoopDriver.UnwindRequested() && debut_intact(d);
 }
 
-bool attendre_depuis(unsigned t0, unsigned ms, const TDebutCoup& d) {
-    while (GetTickCount() - t0 < ms)
-        if (!laisser_passer(d)) return false;
-    return true;
-}
-
 // The board goes back to the position on show, which the computer searches again on the next
 // pass when it still has the move there.
 void renoncer_coup(TForm1* f) {
@@ -118,31 +113,18 @@ void renoncer_coup(TForm1* f) {
 
 // Blink, landings and captures; false when the move was given up.
 bool montrer_coup(const TCoup& coup, uint8_t piece, bool decomposer, const TDebutCoup& d) {
+    const TLaisserPasser passer = [&d] { return laisser_passer(d); };
     const uint8_t de = coup.depart, a = coup.arrivee;
     for (int i = 0; i < 10; ++i) {
-        if (!attendre_depuis(GetTickCount(), 10, d)) return false;
+        if (!attendre_affichage(GetTickCount(), 10, passer)) return false;
         dessiner_case(de, piece);
-        if (!laisser_passer(d)) return false;
-        if (!attendre_depuis(GetTickCount(), 10, d)) return false;
+        if (!passer()) return false;
+        if (!attendre_affichage(GetTickCount(), 10, passer)) return false;
         dessiner_case(de, VIDE);
-        if (!laisser_passer(d)) return false;
+        if (!passer()) return false;
     }
     dessiner_case(de, VIDE);
-    if (decomposer) {
-        unsigned t0 = GetTickCount();
-        for (int k = 1; k < coup.nb_prises; ++k) {
-            const uint8_t s = chemins_etapes[0][k];
-            dessiner_case(s, piece);
-            if (!laisser_passer(d)) return false;
-            t0 = GetTickCount();
-            if (!attendre_depuis(t0, 500, d)) return false;
-            dessiner_case(s, VIDE);
-        }
-        dessiner_case(a, piece);
-        if (!laisser_passer(d)) return false;
-        if (!attendre_depuis(t0, 1000, d)) return false;
-    }
-    return true;
+    return !decomposer || montrer_etapes_prise(chemins_etapes[0], coup.nb_prises, a, piece, passer);
 }
 
 } // namespace
@@ -259,19 +241,7 @@ void jouer_ordinateur(TForm1* f) {
             coup_en_affichage = 0;
             return;
         }
-        trait = static_cast<uint8_t>(1 - trait);
-        trait_dernier = trait;
-        if (nb_demi_coups > demi_coup) {
-            TStrings* lignes = f->ListBox1->Items;
-            while (lignes->Count > demi_coup / 2) lignes->Delete(lignes->Count - 1);
-        }
-        ++demi_coup;
-        nb_demi_coups = demi_coup;
-        dernier_coup.depart = de;
-        dernier_coup.arrivee = a;
-        nb_prises_max = static_cast<uint8_t>(n);
-        stocker_instantane();
-        noter_coup(a);
+        enregistrer_demi_coup(de, a, static_cast<uint8_t>(n));
         coup_en_affichage = 0;
         encadrer_case(a, COULEUR_ARRIVEE_ORDINATEUR, tour_ordinateur);
         encadrer_case(de, COULEUR_DEPART_ORDINATEUR, tour_ordinateur);

@@ -3,6 +3,7 @@
 // game/socle/saisie.h.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "engine/damier.h"
 #include "game/socle/saisie.h"
@@ -29,6 +30,17 @@ extern int32_t clic_y;
 void mettre_clic_en_attente(int32_t x, int32_t y);
 // Takes the waiting click for the move input; false when none waits.
 bool prendre_clic_en_attente(int32_t& x, int32_t& y);
+
+// Lets messages run while a finished move is shown (the repaints and the clock tick; input waits
+// until the move is recorded) and says whether the display goes on.
+using TLaisserPasser = std::function<bool()>;
+// Waits from the tick t0 until ms have passed, letting messages run; false as soon as passer gives
+// the display up.
+bool attendre_affichage(unsigned t0, unsigned ms, const TLaisserPasser& passer);
+// Shows a capture landing by landing: the piece on each step etapes[1 .. n - 1] for half a second,
+// then on arrivee until a second after the last step began. False as soon as passer gives it up.
+bool montrer_etapes_prise(const uint8_t* etapes, int n, uint8_t arrivee, uint8_t piece,
+                          const TLaisserPasser& passer);
 
 // A cell of the click space: column u counted from the board's right edge, row v from the top.
 struct TCelluleClic {

@@ -72,14 +72,7 @@ void rejouer(TForm1* f) {
         dessiner_case(c.arrivee, damier[c.arrivee]);
         dessiner_case(c.depart, damier[c.depart]);
         for (uint8_t j = 0; j < c.nb_prises && j < PRISES_MAX; ++j) dessiner_case(c.prises[j], VIDE);
-        ++demi_coup;
-        nb_demi_coups = demi_coup;
-        dernier_coup.depart = c.depart;
-        dernier_coup.arrivee = c.arrivee;
-        nb_prises_max = c.nb_prises;
-        stocker_instantane();
-        noter_coup(c.arrivee);
-        trait = trait == BLANCS ? NOIRS : BLANCS;
+        enregistrer_demi_coup(c.depart, c.arrivee, c.nb_prises);
     }
     damier_affiche = damier;
     trait_dernier = trait;
