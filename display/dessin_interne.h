@@ -38,15 +38,4 @@ void installer_fond(TForm1* f, TFondLu& lu);
 
 // Whatever happens in between, the current folder is the program folder again at the end of the
 // scope (the folder current at its start while the program folder is not known yet).
-class TRetourDossierProgramme {
-public:
-    TRetourDossierProgramme() : depart_(GetCurrentDir()) {}
-    ~TRetourDossierProgramme() {
-        SetCurrentDir(!dossier_programme.empty() ? AnsiString(dossier_programme) : depart_);
-    }
-    TRetourDossierProgramme(const TRetourDossierProgramme&) = delete;
-    TRetourDossierProgramme& operator=(const TRetourDossierProgramme&) = delete;
-
-private:
-    AnsiString depart_;
-};
+void finir_au_programme(TCurrentDirScope& portee);

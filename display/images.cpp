@@ -42,6 +42,10 @@ void noter_dossier_programme() {
 
 } // namespace
 
+void finir_au_programme(TCurrentDirScope& portee) {
+    if (!dossier_programme.empty()) portee.ReturnTo(dossier_programme);
+}
+
 // Every picture of the set is read before any slot changes: a missing file leaves the set shown
 // before whole.
 std::unique_ptr<TJeuLu> lire_jeu(int jeu) {
@@ -49,7 +53,8 @@ std::unique_ptr<TJeuLu> lire_jeu(int jeu) {
         "", "charge3d", "", "charge3dm", "charge3da", "charge3dc", "charge3df", "charge3d7", "charge3d8"};
     signaler(CHARGEURS[jeu]);
     if (jeu == 1 || jeu == 3) noter_dossier_programme();
-    TRetourDossierProgramme retour;
+    TCurrentDirScope retour;
+    finir_au_programme(retour);
     entrer_dans("Images" + AnsiString(jeu) + "s");
     static constexpr const char* PREFIXES[5] = {"pv", "pb", "db", "pn", "dn"};
     auto lu = std::make_unique<TJeuLu>();
@@ -75,7 +80,8 @@ void installer_jeu(TForm1* f, TJeuLu& lu) {
 namespace {
 
 std::unique_ptr<TFondLu> lire_fichiers_fond(const char* travail, const char* image, int n) {
-    TRetourDossierProgramme retour;
+    TCurrentDirScope retour;
+    finir_au_programme(retour);
     auto lu = std::make_unique<TFondLu>();
     lu->n = n;
     lu->travail = std::make_unique<TPicture>();
@@ -196,7 +202,8 @@ void montrer_fond_nu(TForm1* f) {
 }
 
 void charger_images_2d(TForm1* f) {
-    TRetourDossierProgramme retour;
+    TCurrentDirScope retour;
+    finir_au_programme(retour);
     entrer_dans("Images1s");
     struct Image2D {
         std::unique_ptr<TBitmap> TForm1::*membre;

@@ -31,7 +31,8 @@ void TForm1::Editerlimagefichierbmp1Click(TObject*) {
     SaveDialog1->DefaultExt = "bmp";
     SaveDialog1->FileName = "*.bmp";
     // A confirmed dialog leaves the current folder at the chosen file's folder.
-    TRetourDossierProgramme retour;
+    TCurrentDirScope retour;
+    finir_au_programme(retour);
     if (!SaveDialog1->Execute()) return;
     enregistrer_bmp(Image5->Picture->Bitmap, SaveDialog1->FileName);
 }

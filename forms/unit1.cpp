@@ -924,3 +924,32 @@ void TForm1::creer_intro() {
     Button2->OnClick = GEST(Button8Click);
     Button1A->OnClick = GEST(Button1AClick);
 }
+
+void TForm1::detruire_intro() {
+    if (!Intro) return;
+    TControl** controles[] = {
+        reinterpret_cast<TControl**>(&Label3),        reinterpret_cast<TControl**>(&Label4),
+        reinterpret_cast<TControl**>(&Label74),       reinterpret_cast<TControl**>(&Label10),
+        reinterpret_cast<TControl**>(&Label76),       reinterpret_cast<TControl**>(&Label11),
+        reinterpret_cast<TControl**>(&SpeedButton6),  reinterpret_cast<TControl**>(&SpeedButton7),
+        reinterpret_cast<TControl**>(&SpeedButton8),  reinterpret_cast<TControl**>(&SpeedButton9),
+        reinterpret_cast<TControl**>(&SpeedButton15), reinterpret_cast<TControl**>(&SpeedButton16),
+        reinterpret_cast<TControl**>(&SpeedButton17), reinterpret_cast<TControl**>(&SpeedButton18),
+        reinterpret_cast<TControl**>(&SpeedButton19), reinterpret_cast<TControl**>(&Damier2d),
+        reinterpret_cast<TControl**>(&Label36),       reinterpret_cast<TControl**>(&Label37),
+        reinterpret_cast<TControl**>(&Label38),       reinterpret_cast<TControl**>(&Label67),
+        reinterpret_cast<TControl**>(&Label68),       reinterpret_cast<TControl**>(&Label71),
+        reinterpret_cast<TControl**>(&Label72),       reinterpret_cast<TControl**>(&Label73),
+        reinterpret_cast<TControl**>(&Button5),       reinterpret_cast<TControl**>(&Button6),
+        reinterpret_cast<TControl**>(&Button7),       reinterpret_cast<TControl**>(&Button8),
+        reinterpret_cast<TControl**>(&Button2),       reinterpret_cast<TControl**>(&Button1A),
+        reinterpret_cast<TControl**>(&Label8),        reinterpret_cast<TControl**>(&Label25),
+        reinterpret_cast<TControl**>(&Label21),       reinterpret_cast<TControl**>(&Label22),
+        reinterpret_cast<TControl**>(&Label23),       reinterpret_cast<TControl**>(&Label24),
+        reinterpret_cast<TControl**>(&Image6),        reinterpret_cast<TControl**>(&Image7),
+        reinterpret_cast<TControl**>(&Label75),       reinterpret_cast<TControl**>(&position),
+    };
+    for (TControl** c : controles) *c = nullptr;
+    delete Intro;
+    Intro = nullptr;
+}

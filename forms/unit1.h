@@ -583,6 +583,9 @@ public:
     void parametrecancelClick(TObject* Sender);
 
     // Other methods of the window
+    // Frees the intro screen (hidden by the start-up) and makes its controls' pointers null; the
+    // game loop calls it at each entry, once no handler of its buttons runs any more.
+    void detruire_intro();
     void clic1(int x, int y);
     void inverser_joueurs1(TObject* Sender);
     void Nouvelle_ouv();

@@ -5,20 +5,23 @@
 #include <string>
 
 #include "engine/damier.h"
+#include "engine/fichier_sur.h"
 #include "engine/generation.h"
 #include "engine/host.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
 #include "forms/unit4.h"
 #include "game/boucle_jeu.h"
-#include "game/fichier_partie.h"
-#include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
-#include "game/noms_joueurs.h"
 #include "game/historique.h"
 #include "game/horloges.h"
 #include "game/installation.h"
-#include "game/saisie_coup.h"
+#include "game/socle/erreurs.h"
+#include "game/socle/noms_joueurs.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
+#include "game/socle/temps.h"
+#include "game/socle/tour.h"
 #include "platform/vcl.h"
 #include "localisation/langues.h"
 
@@ -26,7 +29,6 @@ int32_t dernier_demi_coup_analyse = 0;
 int32_t demi_coup_analyse_haut = 0;
 uint8_t trait_sauve = BLANCS;
 uint8_t coche_reflexion_sauvee = 0;
-int16_t scores_analyse[NB_INSTANTANES];
 int32_t nb_lignes_analyse = 0;
 
 namespace {
@@ -489,14 +491,17 @@ void TForm1::ListBox4Click(TObject*) {
 }
 
 void TForm1::Button3Click(TObject*) {
-    std::string dossier;
-    lire_dossier_courant(dossier);
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->Filter = "Fichiers texte (*.txt)|*.TXT| ";
     SaveDialog1->FileName = "*.txt";
-    const bool choisi = SaveDialog1->Execute();
-    const AnsiString chemin = SaveDialog1->FileName;
-    SetCurrentDir(dossier);
+    bool choisi = false;
+    AnsiString chemin;
+    {
+        // A confirmed dialog leaves the current folder at the chosen file's folder.
+        TCurrentDirScope retour;
+        choisi = SaveDialog1->Execute();
+        chemin = SaveDialog1->FileName;
+    }
     if (!choisi) return;
     const std::string texte = texte_rapport(nb_lignes_rapport());
     if (!remplacer_fichier(ResolveFileName(chemin).c_str(), texte.data(), texte.size()))

@@ -11,12 +11,10 @@
 #include <string>
 
 #include "engine/partie.h"
-#include "game/session_apprentissage.h"
+#include "game/socle/partie_en_cours.h"
 
 class TForm1;
 
-// Least time control of an analysis inside a learning session.
-constexpr int32_t CADENCE_APPRENTISSAGE = 500;
 // Marking rule: the played and the best move differ by more than SEUIL_ETOILE engine units,
 // unless both scores together reach PLAFOND_ETOILE (both moves win, or both lose, by force).
 constexpr int32_t SEUIL_ETOILE = 100;
@@ -29,8 +27,6 @@ extern int32_t demi_coup_analyse_haut;
 // trait and the pondering check mark as they stood when the analysis was asked for.
 extern uint8_t trait_sauve;
 extern uint8_t coche_reflexion_sauvee;
-// score_racine of each analysed position, by half-move; the lesson reads it.
-extern int16_t scores_analyse[NB_INSTANTANES];
 // Move lines the latest analysis wrote (the report's top lines; the header follows them).
 extern int32_t nb_lignes_analyse;
 

@@ -9,10 +9,10 @@
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "forms/unit3.h"
-#include "game/demarrage.h"
-#include "game/fichier_partie.h"
-#include "game/fichiers_partie.h"
+#include "display/dossier_programme.h"
 #include "game/fichiers_refuses.h"
+#include "game/socle/dossiers.h"
+#include "game/socle/erreurs.h"
 #include "platform/vcl.h"
 
 namespace {
@@ -190,11 +190,8 @@ template <class F> void enregistrer_fiche(F* fiche, const TCouleurFiche& c) {
     const AnsiString cur = lire_dossier_courant(tampon);
     {
         const AnsiString parametres = cur + "\\Parametres";
-        struct TRetour {
-            const AnsiString& vers;
-            ~TRetour() { SetCurrentDir(vers); }
-        } retour{cur};
-        if (DirectoryExists(parametres)) SetCurrentDir(parametres);
+        TCurrentDirScope retour;
+        retour.TryEnter(parametres);
         TSaveDialog* d = Form1->SaveDialog1;
         d->InitialDir = parametres;
         d->FileName = "*.ovv";
@@ -307,10 +304,9 @@ void TForm1::Bibliothquesactives1Click(TObject*) {
 }
 
 void TForm1::Changerbibliothqueouvertures1Click(TObject*) {
-    lire_dossier_courant(dossier_programme);
-    const AnsiString programme = dossier_programme;
-    const AnsiString parametres = programme + "\\Parametres";
-    if (DirectoryExists(parametres)) SetCurrentDir(parametres);
+    TCurrentDirScope dossier;
+    const AnsiString parametres = entrer_sous_dossier(dossier, "Parametres");
+    const AnsiString programme = dossier.ReturnDir();
     OpenDialog1->InitialDir = parametres;
     OpenDialog1->FileName = "*.ovv";
     OpenDialog1->DefaultExt = "";
@@ -329,7 +325,6 @@ void TForm1::Changerbibliothqueouvertures1Click(TObject*) {
             }
         }
     }
-    SetCurrentDir(programme);
     OpenDialog1->InitialDir = programme;
 }
 

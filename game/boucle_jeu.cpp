@@ -9,22 +9,15 @@
 #include "forms/unit2.h"
 #include "forms/unit3.h"
 #include "game/bibliotheque.h"
-#include "game/demarrage.h"
-#include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
 #include "game/horloges.h"
-#include "game/reglages.h"
-#include "game/saisie_coup.h"
-#include "game/installation.h"
-#include "platform/vcl.h"
 #include "game/ordinateur.h"
+#include "game/saisie_coup.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/tour.h"
+#include "platform/vcl.h"
 #include "localisation/langues.h"
 #include "localisation/textes.h"
-
-uint8_t tour_ordinateur = 0;
-uint8_t fin_programme = 0;
-uint8_t prise_multiple = 0;
-int16_t coup_choisi = 0;
 
 namespace {
 
@@ -149,7 +142,7 @@ void terminer() {
 }
 
 void boucle(TForm1* f) {
-    detruire_intro(f);
+    f->detruire_intro();
     reflexion_faite = false;
     recherche_annulee = 0;
     clic_en_attente = 0;

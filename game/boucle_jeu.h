@@ -1,19 +1,11 @@
 // The game loop: the program's main loop once a board has been chosen, and the two small services
-// around it (the calculation page's lines and the stop of a running search).
+// around it (the calculation page's lines and the stop of a running search). The flags it runs on
+// are the turn's, in game/socle/tour.h.
 #pragma once
-#include <cstdint>
+
+#include "game/socle/tour.h"
 
 class TForm1;
-
-// 1 while the computer is to move or thinking.
-extern uint8_t tour_ordinateur;
-// Quit request: set by the two ways out, cleared by the start-up.
-extern uint8_t fin_programme;
-// The engine must not think on the opponent's time now: the side to move has a capture of more
-// than two pieces, or another position has just been put on the board.
-extern uint8_t prise_multiple;
-// Result of the last search run by the loop or by the computer's move.
-extern int16_t coup_choisi;
 
 // Enters the game loop. The loop runs on the loop driver's own stack: this asks the driver to
 // (re)start it and returns at once, so every caller returns right after the call. Each entry

@@ -1,5 +1,5 @@
-#include "game/demarrage.h"
-
+// Start-up and shutdown: the intro screen's activations, the start-up run by the intro board
+// buttons, the about panel and the two ways out.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +7,7 @@
 
 #include "display/affichage.h"
 #include "display/coordonnees_3d.h"
+#include "display/dossier_programme.h"
 #include "engine/apprentissage.h"
 #include "engine/damier.h"
 #include "engine/host.h"
@@ -20,17 +21,16 @@
 #include "game/bibliotheque.h"
 #include "game/boucle_jeu.h"
 #include "game/fichiers_partie.h"
-#include "game/fin_partie.h"
 #include "game/horloges.h"
 #include "game/reglages.h"
-#include "game/saisie_coup.h"
-#include "game/installation.h"
+#include "game/socle/erreurs.h"
+#include "game/socle/noms_joueurs.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/temps.h"
+#include "game/socle/tour.h"
 #include "parameters/fichier_parametres.h"
 #include "platform/vcl.h"
 #include "localisation/langues.h"
-#include "game/noms_joueurs.h"
-
-std::string chemin_fichier;
 
 namespace {
 
@@ -99,35 +99,6 @@ void terminer_programme() {
 }
 
 } // namespace
-
-void detruire_intro(TForm1* f) {
-    if (!f->Intro) return;
-    TControl** controles[] = {
-        reinterpret_cast<TControl**>(&f->Label3),        reinterpret_cast<TControl**>(&f->Label4),
-        reinterpret_cast<TControl**>(&f->Label74),       reinterpret_cast<TControl**>(&f->Label10),
-        reinterpret_cast<TControl**>(&f->Label76),       reinterpret_cast<TControl**>(&f->Label11),
-        reinterpret_cast<TControl**>(&f->SpeedButton6),  reinterpret_cast<TControl**>(&f->SpeedButton7),
-        reinterpret_cast<TControl**>(&f->SpeedButton8),  reinterpret_cast<TControl**>(&f->SpeedButton9),
-        reinterpret_cast<TControl**>(&f->SpeedButton15), reinterpret_cast<TControl**>(&f->SpeedButton16),
-        reinterpret_cast<TControl**>(&f->SpeedButton17), reinterpret_cast<TControl**>(&f->SpeedButton18),
-        reinterpret_cast<TControl**>(&f->SpeedButton19), reinterpret_cast<TControl**>(&f->Damier2d),
-        reinterpret_cast<TControl**>(&f->Label36),       reinterpret_cast<TControl**>(&f->Label37),
-        reinterpret_cast<TControl**>(&f->Label38),       reinterpret_cast<TControl**>(&f->Label67),
-        reinterpret_cast<TControl**>(&f->Label68),       reinterpret_cast<TControl**>(&f->Label71),
-        reinterpret_cast<TControl**>(&f->Label72),       reinterpret_cast<TControl**>(&f->Label73),
-        reinterpret_cast<TControl**>(&f->Button5),       reinterpret_cast<TControl**>(&f->Button6),
-        reinterpret_cast<TControl**>(&f->Button7),       reinterpret_cast<TControl**>(&f->Button8),
-        reinterpret_cast<TControl**>(&f->Button2),       reinterpret_cast<TControl**>(&f->Button1A),
-        reinterpret_cast<TControl**>(&f->Label8),        reinterpret_cast<TControl**>(&f->Label25),
-        reinterpret_cast<TControl**>(&f->Label21),       reinterpret_cast<TControl**>(&f->Label22),
-        reinterpret_cast<TControl**>(&f->Label23),       reinterpret_cast<TControl**>(&f->Label24),
-        reinterpret_cast<TControl**>(&f->Image6),        reinterpret_cast<TControl**>(&f->Image7),
-        reinterpret_cast<TControl**>(&f->Label75),       reinterpret_cast<TControl**>(&f->position),
-    };
-    for (TControl** c : controles) *c = nullptr;
-    delete f->Intro;
-    f->Intro = nullptr;
-}
 
 void TForm1::FormActivate(TObject*) {
     installer_hote_fenetre(this);

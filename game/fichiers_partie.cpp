@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <memory>
 
@@ -13,21 +12,20 @@
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
-#include "game/demarrage.h"
 #include "game/fichier_partie.h"
 #include "game/fichiers_refuses.h"
 #include "game/fin_partie.h"
+#include "game/historique.h"
 #include "game/horloges.h"
 #include "game/reglages.h"
-#include "game/sous_dossier.h"
+#include "game/socle/dossiers.h"
+#include "game/socle/erreurs.h"
+#include "game/socle/noms_joueurs.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
+#include "game/socle/tour.h"
 #include "localisation/langues.h"
 #include "platform/vcl.h"
-#include "game/saisie_coup.h"
-#include "game/noms_joueurs.h"
-#include "game/ordinateur.h"
-#include "game/boucle_jeu.h"
-#include "game/historique.h"
-#include "game/installation.h"
 #include "display/dossier_programme.h"
 
 std::string dossier_problemes;
@@ -47,8 +45,8 @@ constexpr int32_t NB_DEMI_COUPS_PROBLEME_MAX = 250;
 constexpr int32_t CADENCE_TEMPS_DEFAUT = 160, CADENCE_LIMITE_DEFAUT = 178, NB_MINUTES_DEFAUT = 3;
 constexpr uint8_t NIVEAU_DEFAUT = 5;
 
-void preparer_dialogue(TOpenDialog* d, const TDansSousDossier& ou) {
-    d->InitialDir = ou.sous_dossier();
+void preparer_dialogue(TOpenDialog* d, const AnsiString& dossier) {
+    d->InitialDir = dossier;
     d->Filter = FILTRE_PARTIES;
     d->FileName = "*.dam";
 }
@@ -61,10 +59,8 @@ void montrer_nom(TLabel* l2d, TPanel* l3d, const char* nom) {
 
 enum class TCompte { Releve, Plafonne, Tel };
 
-AnsiString demi_coup_liste(const TInstantane& r) {
-    // No move: the set-up handed the move to the other side (the list writes it so too).
-    if (r.depart == 0) return " ... ";
-    return AnsiString(noms_cases[r.depart]) + (r.nb_prises ? "x" : "-") + noms_cases[r.arrivee];
+std::string demi_coup_record(const TInstantane& r) {
+    return demi_coup_liste(r.depart, r.arrivee, r.nb_prises != 0);
 }
 
 // One line per full move from the record, White's lone last half-move on a line of its own; the
@@ -73,9 +69,9 @@ void reconstruire_liste_coups(TForm1* f, int32_t m) {
     TStrings* lignes = f->ListBox1->Items;
     lignes->Clear();
     for (int32_t j = 2; j <= m; j += 2)
-        lignes->Add(AnsiString::Format("%2d.%s %s", j / 2, demi_coup_liste(historique[j - 1]).c_str(),
-                                       demi_coup_liste(historique[j]).c_str()));
-    if (m % 2) lignes->Add(AnsiString::Format("%2d.%s", m / 2 + 1, demi_coup_liste(historique[m]).c_str()));
+        lignes->Add(AnsiString::Format("%2d.%s %s", j / 2, demi_coup_record(historique[j - 1]).c_str(),
+                                       demi_coup_record(historique[j]).c_str()));
+    if (m % 2) lignes->Add(AnsiString::Format("%2d.%s", m / 2 + 1, demi_coup_record(historique[m]).c_str()));
     f->ListBox1->ItemIndex = lignes->Count - 1;
 }
 
@@ -151,38 +147,6 @@ void ouvrir_commentaire(const AnsiString& probleme) {
 }
 
 } // namespace
-
-namespace {
-TErreursRetenues* erreurs_retenues = nullptr;
-} // namespace
-
-void afficher_erreur(const char* texte) {
-    if (erreurs_retenues) {
-        erreurs_retenues->messages_.emplace_back(texte);
-        return;
-    }
-    Application->MessageBox(texte, "Erreur", MB_OK | MB_ICONERROR);
-}
-
-TErreursRetenues::TErreursRetenues() : avant_(erreurs_retenues) {
-    erreurs_retenues = this;
-}
-
-TErreursRetenues::~TErreursRetenues() {
-    erreurs_retenues = avant_;
-    if (std::uncaught_exceptions() == 0) montrer();
-}
-
-void TErreursRetenues::montrer() {
-    std::vector<std::string> messages;
-    messages.swap(messages_);
-    for (const std::string& m : messages) Application->MessageBox(m.c_str(), "Erreur", MB_OK | MB_ICONERROR);
-}
-
-const std::string& lire_dossier_courant(std::string& tampon) {
-    tampon = GetCurrentDir().str();
-    return tampon;
-}
 
 bool ecrire_partie(const char* chemin) {
     auto image = std::make_unique<TFichierPartie>();
@@ -261,7 +225,8 @@ void garder_langue_derniere_partie() {
 
 void TForm1::save(TObject*) {
     {
-        TDansSousDossier sauve("Sauve");
+        TCurrentDirScope dossier;
+        const AnsiString sauve = entrer_sous_dossier(dossier, "Sauve");
         SaveDialog1->DefaultExt = "dam";
         preparer_dialogue(SaveDialog1, sauve);
         if (SaveDialog1->Execute()) {
@@ -272,7 +237,7 @@ void TForm1::save(TObject*) {
             if (code >= 0) langue = static_cast<uint8_t>(code);
             ecrire_partie(SaveDialog1->FileName.c_str());
         }
-        SaveDialog1->InitialDir = sauve.programme();
+        SaveDialog1->InitialDir = dossier.ReturnDir();
     }
     placer_pions(this);
 }
@@ -284,10 +249,10 @@ void TForm1::ouvre(TObject*) {
     arret_recherche = 1;
     bool lu = false;
     {
-        TDansSousDossier sauve("Sauve");
-        preparer_dialogue(OpenDialog1, sauve);
+        TCurrentDirScope dossier;
+        preparer_dialogue(OpenDialog1, entrer_sous_dossier(dossier, "Sauve"));
         if (OpenDialog1->Execute()) lu = lire_partie(OpenDialog1->FileName.c_str());
-        OpenDialog1->InitialDir = sauve.programme();
+        OpenDialog1->InitialDir = dossier.ReturnDir();
     }
     // The table in use stays: the file's size is not taken.
     if (lu) apres_lecture(this, langue_avant, TCompte::Releve);
@@ -317,8 +282,8 @@ void TForm1::Problmes1Click(TObject*) {
     arret_recherche = 1;
     bool lu = false;
     {
-        TDansSousDossier problemes("Problemes");
-        preparer_dialogue(OpenDialog1, problemes);
+        TCurrentDirScope dossier;
+        preparer_dialogue(OpenDialog1, entrer_sous_dossier(dossier, "Problemes"));
         if (OpenDialog1->Execute()) {
             const AnsiString choisi = OpenDialog1->FileName;
             lire_dossier_courant(dossier_problemes);
@@ -333,7 +298,7 @@ void TForm1::Problmes1Click(TObject*) {
             ouvrir_commentaire(choisi);
             lu = lire_partie(choisi.c_str());
         }
-        OpenDialog1->InitialDir = problemes.programme();
+        OpenDialog1->InitialDir = dossier.ReturnDir();
     }
     if (lu) apres_lecture(this, langue_avant, TCompte::Plafonne);
 }
@@ -343,24 +308,25 @@ void TForm1::Button1Click(TObject*) {
     const uint8_t langue_avant = langue;
     arret_recherche = 1;
     lire_dossier_courant(dossier_programme);
-    const AnsiString programme = GetCurrentDir();
-    if (!SetCurrentDir(dossier_problemes)) return;
-    TParcoursProblemes& p = parcours_problemes;
-    if (!revoir_probleme || p.courant < 0) {
-        ++p.courant;
-        // Past the last entry the walk starts again from a fresh look at the folder.
-        if (p.courant >= static_cast<int32_t>(p.noms.size())) {
-            p.noms = lister_problemes(".");
-            p.courant = p.noms.empty() ? -1 : 0;
+    bool lu = false;
+    {
+        TCurrentDirScope dossier;
+        if (!dossier.TryEnter(dossier_problemes)) return;
+        TParcoursProblemes& p = parcours_problemes;
+        if (!revoir_probleme || p.courant < 0) {
+            ++p.courant;
+            // Past the last entry the walk starts again from a fresh look at the folder.
+            if (p.courant >= static_cast<int32_t>(p.noms.size())) {
+                p.noms = lister_problemes(".");
+                p.courant = p.noms.empty() ? -1 : 0;
+            }
+        }
+        if (p.courant >= 0) {
+            const AnsiString nom = p.noms[p.courant];
+            ouvrir_commentaire(nom);
+            lu = lire_partie(nom.c_str());
         }
     }
-    bool lu = false;
-    if (p.courant >= 0) {
-        const AnsiString nom = p.noms[p.courant];
-        ouvrir_commentaire(nom);
-        lu = lire_partie(nom.c_str());
-    }
-    SetCurrentDir(programme);
     if (lu) apres_lecture(this, langue_avant, TCompte::Tel);
 }
 

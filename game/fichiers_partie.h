@@ -1,10 +1,12 @@
 // Saved games and problems in the window: the game file's writer and reader over the game record
-// and the settings, "Sauver", "Ouvrir", the resume of last72.dam and the problem browser, with the
-// error box and the current-folder reader that the other file commands share.
+// and the settings, "Sauver", "Ouvrir", the resume of last72.dam and the problem browser.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "game/socle/dossiers.h"
+#include "game/socle/erreurs.h"
 
 class TForm1;
 
@@ -18,28 +20,6 @@ struct TParcoursProblemes {
 extern TParcoursProblemes parcours_problemes;
 // Set around "Revoir coup" so that the walk stays on its entry.
 extern uint8_t revoir_probleme;
-
-// The box "Erreur" with the error icon.
-void afficher_erreur(const char* texte);
-// While one lives, afficher_erreur keeps its messages instead of showing them, for a caller
-// that first puts the screen behind them in order; montrer shows the kept ones, in order, and
-// the end shows what is left (unless an exception is leaving).
-class TErreursRetenues {
-public:
-    TErreursRetenues();
-    ~TErreursRetenues();
-    TErreursRetenues(const TErreursRetenues&) = delete;
-    TErreursRetenues& operator=(const TErreursRetenues&) = delete;
-    bool vide() const { return messages_.empty(); }
-    void montrer();
-
-private:
-    std::vector<std::string> messages_;
-    TErreursRetenues* avant_;
-    friend void afficher_erreur(const char* texte);
-};
-// The current folder into tampon, whatever its length; returns tampon.
-const std::string& lire_dossier_courant(std::string& tampon);
 
 // Writes the game record, the half-move on the board, the side to move, the settings in force
 // (cadences, nb_minutes, niveau, langue, taille_hachage) and the count nb_demi_coups. The file is

@@ -1,7 +1,7 @@
 #include "game/fichiers_refuses.h"
 
 #include "forms/unit1.h"
-#include "game/fichiers_partie.h"
+#include "game/socle/erreurs.h"
 #include "localisation/langues.h"
 #include "platform/vcl.h"
 

@@ -6,23 +6,16 @@
 #include <string>
 
 #include "engine/damier.h"
+#include "engine/fichier_sur.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
 #include "game/coups_position.h"
-#include "game/fichier_partie.h"
-#include "game/fichiers_partie.h"
-#include "game/installation.h"
-#include "game/saisie_coup.h"
+#include "game/socle/erreurs.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
+#include "game/socle/tour.h"
 #include "platform/vcl.h"
-#include "game/session_apprentissage.h"
-
-uint8_t mode_partie = 0;
-int32_t etat_partie = EN_COURS;
-int32_t points_blancs = 0;
-int32_t points_noirs = 0;
-int32_t rang_blancs = 0;
-int32_t rang_noirs = 0;
 
 namespace {
 

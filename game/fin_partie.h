@@ -1,21 +1,13 @@
 // Game end: the ways a game ends, the result panel and its sentence, the rating update of a rated
 // match, the draw offers both ways, resignation and the piece counters.
+// The kind of game, its result and the match's ratings are the game in progress's, in
+// game/socle/partie_en_cours.h.
 #pragma once
 #include <cstdint>
 
+#include "game/socle/partie_en_cours.h"
+
 class TForm1;
-
-// Kind of game. A match is rated once: from MODE_MATCH_TERMINE on, a later end of the same game
-// changes nothing.
-constexpr uint8_t MODE_ENTRAINEMENT = 0;
-constexpr uint8_t MODE_MATCH = 1;
-constexpr uint8_t MODE_MATCH_TERMINE = 5;
-// 0 training game, 1 rated match in progress, 5 match finished and rated.
-extern uint8_t mode_partie;
-
-// Result state; EN_COURS until a game ends (set by the start-up and new games).
-constexpr int32_t GAIN_NOIRS = 0, NULLE = 1, GAIN_BLANCS = 2, EN_COURS = 3;
-extern int32_t etat_partie;
 
 // How a game ended: terminer_partie's second argument.
 constexpr uint8_t FIN_SANS_COUP = 0;            // the side to move has no legal move (move input)
@@ -25,13 +17,6 @@ constexpr uint8_t FIN_REPETITION = 3;
 constexpr uint8_t FIN_TEMPS_HUMAIN = 4;
 constexpr uint8_t FIN_TEMPS_ORDINATEUR = 5;
 constexpr uint8_t FIN_ABANDON = 6;
-
-// The match's ratings and the players' lines in joueurs.dat / points.dat (ListBox14), set by the
-// match set-up; the game end reads them and changes none. A line below 0 is not written.
-extern int32_t points_blancs;
-extern int32_t points_noirs;
-extern int32_t rang_blancs;
-extern int32_t rang_noirs;
 
 // Ratings the update works with: the four digits of the ratings file. Outside them (a line that
 // is not a number reads as 0) the ratings stay as they are.

@@ -7,17 +7,16 @@
 #include "engine/host.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
-#include "game/boucle_jeu.h"
 #include "game/fichier_partie.h"
-#include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
 #include "game/horloges.h"
-#include "game/reglages.h"
-#include "game/saisie_coup.h"
-#include "game/installation.h"
-#include "game/ordinateur.h"
+#include "game/socle/noms_joueurs.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
+#include "game/socle/temps.h"
+#include "game/socle/tour.h"
+#include "game/texte_partie.h"
 #include "platform/vcl.h"
-#include "game/noms_joueurs.h"
 
 namespace {
 
@@ -34,22 +33,16 @@ TDemiCoupNote demi_coup_note(int32_t n) {
     return dernier_note;
 }
 
-const char* nom_case(uint8_t s) {
-    return noms_cases[s < TAILLE_DAMIER ? s : 0];
-}
-
-AnsiString demi(const TDemiCoupNote& d) {
-    // A half-move without a move: the side to move was handed the move at a set-up.
-    if (d.depart == 0) return " ... ";
-    return AnsiString(nom_case(d.depart)) + (d.prise ? "x" : "-") + nom_case(d.arrivee);
+std::string demi(const TDemiCoupNote& d) {
+    return demi_coup_liste(d.depart, d.arrivee, d.prise != 0);
 }
 
 // Full move i (from 0) as far as half-move n; the half-move n itself is `courant`.
 AnsiString ligne(int32_t i, int32_t n, const TDemiCoupNote& courant) {
     const int32_t b = 2 * i + 1;
-    const AnsiString blancs = demi(b == n ? courant : demi_coup_note(b));
+    const std::string blancs = demi(b == n ? courant : demi_coup_note(b));
     if (b + 1 > n) return AnsiString::Format("%2d.%s ", i + 1, blancs.c_str());
-    const AnsiString noirs = demi(b + 1 == n ? courant : demi_coup_note(b + 1));
+    const std::string noirs = demi(b + 1 == n ? courant : demi_coup_note(b + 1));
     return AnsiString::Format("%2d.%s %s", i + 1, blancs.c_str(), noirs.c_str());
 }
 
@@ -140,6 +133,11 @@ void naviguer(TForm1* f, TCible genre) {
 
 } // namespace
 
+std::string demi_coup_liste(uint8_t depart, uint8_t arrivee, bool prise) {
+    // A half-move without a move: the side to move was handed the move at a set-up.
+    return texte_demi_coup(depart, arrivee, prise, " ... ");
+}
+
 void stocker_instantane() {
     if (demi_coup < 0 || demi_coup > DERNIER_INSTANTANE) return;
     TInstantane& r = historique[demi_coup];
@@ -189,6 +187,17 @@ void noter_coup(uint8_t arrivee) {
     while (lignes->Count > item + 1) lignes->Delete(lignes->Count - 1);
     f->ListBox1->ItemIndex = item;
     dernier_note = courant;
+}
+
+void enregistrer_demi_coup(uint8_t depart, uint8_t arrivee, uint8_t nb_prises) {
+    trait = static_cast<uint8_t>(1 - trait);
+    trait_dernier = trait;
+    ++demi_coup;
+    nb_demi_coups = demi_coup;
+    dernier_coup = {depart, arrivee};
+    nb_prises_max = nb_prises;
+    stocker_instantane();
+    noter_coup(arrivee);
 }
 
 void accorder_trait(const TDamier& position) {

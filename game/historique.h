@@ -6,6 +6,7 @@
 // out of the record do nothing, and navigation stops at the last record.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/damier.h"
 #include "engine/partie.h"
@@ -20,6 +21,10 @@ void stocker_instantane();
 // The computer keeps the colour it plays: going through the game, or analysing it, never hands
 // it another; only a loaded game brings its own (the record's at the loaded half-move).
 void restaurer_instantane();
+// Records the half-move just played on damier, from depart to arrivee taking nb_prises pieces, as
+// the record's next: the side to move changes, demi_coup and nb_demi_coups advance, the snapshot
+// is stored and the move list gets its line.
+void enregistrer_demi_coup(uint8_t depart, uint8_t arrivee, uint8_t nb_prises);
 // Writes the move-list line of the half-move just recorded (demi_coup and nb_demi_coups advanced,
 // dernier_coup.depart its from square); afterwards ListBox1 holds exactly the lines of half-moves
 // 1 to demi_coup, missing earlier lines rebuilt from the record.
@@ -31,3 +36,5 @@ void noter_coup(uint8_t arrivee);
 void accorder_trait(const TDamier& position);
 // ListBox1 := the lines of half-moves 1 to n, read from the record; no line selected.
 void ecrire_liste_coups(TForm1* form, int32_t n);
+// A half-move's text in the move list; " ... " for a record that holds no move.
+std::string demi_coup_liste(uint8_t depart, uint8_t arrivee, bool prise);

@@ -7,16 +7,11 @@
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
-#include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
-#include "game/ordinateur.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/temps.h"
+#include "game/socle/tour.h"
 #include "platform/vcl.h"
-
-int32_t debut_tour_blancs = 0;
-int32_t debut_tour_noirs = 0;
-int32_t temps_en_cours = 0;
-int32_t temps_en_cours_blancs = 0;
-int32_t temps_en_cours_noirs = 0;
 
 namespace {
 

@@ -1,20 +1,14 @@
 // The two clocks: the human's runs on the window's one-second tick, the computer's is set by the
 // engine while it searches. Both are whole seconds from lire_heure (engine/host.h); the records
-// themselves (horloge_blancs, horloge_noirs) live with the game state in engine/partie.h.
+// themselves (horloge_blancs, horloge_noirs) live with the game state in engine/partie.h, the
+// turn's stamps and running totals in game/socle/temps.h.
 #pragma once
 #include <cstdint>
 #include <string>
 
-class TForm1;
+#include "game/socle/temps.h"
 
-// lire_heure stamp at which each side's current turn began counting.
-extern int32_t debut_tour_blancs;
-extern int32_t debut_tour_noirs;
-// Running total of the side to move at the last tick, and the same per side: a human's becomes
-// its total when the move is completed.
-extern int32_t temps_en_cours;
-extern int32_t temps_en_cours_blancs;
-extern int32_t temps_en_cours_noirs;
+class TForm1;
 
 // The running values := the clock totals. Whoever sets the totals calls it, so that a move
 // completed before the next tick is not credited with another game's or half-move's time.

@@ -9,24 +9,15 @@
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
-#include "game/boucle_jeu.h"
-#include "game/demarrage.h"
-#include "game/fichiers_partie.h"
 #include "game/fin_partie.h"
-#include "game/horloges.h"
-#include "game/reglages.h"
-#include "game/saisie_coup.h"
 #include "game/historique.h"
+#include "game/horloges.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
+#include "game/socle/tour.h"
 #include "localisation/langues.h"
 #include "platform/vcl.h"
-#include "game/ordinateur.h"
 #include "display/dossier_programme.h"
-
-uint8_t mode_installation = 0;
-int16_t piece_palette = 0;
-uint8_t demarrer_ordinateur = 0;
-uint8_t contre_ordinateur = 1;
-uint8_t couleur_ordinateur = 1;
 
 namespace {
 
@@ -61,6 +52,11 @@ const char* legende_qui_joue(int langue, bool ordinateur_joue) {
 }
 const char* legende_sens(int langue, bool damier_tourne) {
     return texte_deux_etats(PANNEAU_BAS_HAUT, damier_tourne, langue);
+}
+
+void montrer_couleur_ordinateur(TForm1* f, bool noir) {
+    const int l = langue_cochee();
+    f->Couleurordi->Caption = legende_couleur_ordinateur(l < 0 ? LANGUE_FRANCAIS : l, noir);
 }
 
 void afficher_evaluations(TForm1* form) {

@@ -8,18 +8,18 @@
 #include "engine/recherche.h"
 #include "forms/unit1.h"
 #include "forms/unit4.h"
-#include "game/fichier_partie.h"
-#include "game/fichiers_partie.h"
+#include "game/boucle_jeu.h"
 #include "game/fichiers_refuses.h"
 #include "game/fin_partie.h"
 #include "game/historique.h"
+#include "game/horloges.h"
 #include "game/installation.h"
-#include "game/saisie_coup.h"
-#include "game/session_apprentissage.h"
+#include "game/socle/erreurs.h"
+#include "game/socle/noms_joueurs.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
+#include "game/socle/tour.h"
 #include "localisation/langues.h"
-
-char nom_joueur_blancs[20] = "";
-char nom_joueur_noirs[20] = "";
 
 namespace {
 
@@ -502,4 +502,29 @@ void TForm1::OKjoueurClick(TObject*) {
 
 void TForm1::Cancel_joueursClick(TObject*) {
     Joueurs->Visible = false;
+}
+
+void TForm1::inverser_joueurs1(TObject*) {
+    // The human hands over the side to move with the time it has had; the computer's search
+    // counts on from there.
+    clore_tour_sans_coup(this);
+    // A search under way belongs to the turn handed over: it stops before the board is touched.
+    arret_recherche = 1;
+    recherche_annulee = 1;
+    couleur_ordinateur = static_cast<uint8_t>(1 - couleur_ordinateur);
+    montrer_couleur_ordinateur(this, couleur_ordinateur == 1);
+    damier = damier_affiche;
+    damier[0] = CASE_BORD;
+    tour_ordinateur = 1;
+    executer_boucle_jeu(this);
+}
+
+void TForm1::inverser_joueurs(TObject*) {
+    // Not while a move is shown: the position it would hand over is not recorded yet.
+    if (coup_en_affichage) return;
+    mode_partie = MODE_ENTRAINEMENT;
+    // The names change sides with the computer; a new game's buttons set their own before they
+    // hand over.
+    if (noms_suivent_ordinateur(this)) echanger_noms(this);
+    inverser_joueurs1(this);
 }

@@ -1,10 +1,11 @@
 // Players and new games: the new-game dialog and its three kinds of game, the players' table in
-// joueurs.dat and points.dat with its panels, and the names of the game on the board.
+// joueurs.dat and points.dat with its panels, the names of the game on the board and the swap of
+// sides.
 #pragma once
 #include <cstdint>
 #include <string>
 
-#include "game/noms_joueurs.h"
+#include "game/socle/noms_joueurs.h"
 #include "platform/vcl.h"
 
 class TForm1;

@@ -3,16 +3,14 @@
 #include <cstdio>
 
 #include "forms/unit1.h"
-#include "game/demarrage.h"
-#include "game/sous_dossier.h"
+#include "game/socle/dossiers.h"
 #include "parameters/fichier_parametres.h"
 #include "platform/vcl.h"
 
 namespace {
 
-void preparer(TOpenDialog* d, const TDansSousDossier& ou) {
-    chemin_fichier = ou.sous_dossier().str();
-    d->InitialDir = ou.sous_dossier();
+void preparer(TOpenDialog* d, const AnsiString& dossier) {
+    d->InitialDir = dossier;
     d->Filter = "parameters (*.par)|*.PAR| ";
     d->DefaultExt = "par";
     d->FileName = "*.par";
@@ -21,15 +19,15 @@ void preparer(TOpenDialog* d, const TDansSousDossier& ou) {
 } // namespace
 
 void TForm1::Sauverlesparamtres1Click(TObject*) {
-    TDansSousDossier parametres("Parametres");
-    preparer(SaveDialog1, parametres);
+    TCurrentDirScope dossier;
+    preparer(SaveDialog1, entrer_sous_dossier(dossier, "Parametres"));
     if (SaveDialog1->Execute()) ecrire_parametres(SaveDialog1->FileName.c_str());
-    SaveDialog1->InitialDir = parametres.programme();
+    SaveDialog1->InitialDir = dossier.ReturnDir();
 }
 
 void TForm1::Chargerdesparamtres1Click(TObject*) {
-    TDansSousDossier parametres("Parametres");
-    preparer(OpenDialog1, parametres);
+    TCurrentDirScope dossier;
+    preparer(OpenDialog1, entrer_sous_dossier(dossier, "Parametres"));
     if (OpenDialog1->Execute()) lire_parametres(OpenDialog1->FileName.c_str());
-    OpenDialog1->InitialDir = parametres.programme();
+    OpenDialog1->InitialDir = dossier.ReturnDir();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 #include "display/affichage.h"
 #include "engine/chemins.h"
@@ -11,31 +10,21 @@
 #include "engine/host.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
-#include "game/boucle_jeu.h"
 #include "game/coups_position.h"
 #include "game/fin_partie.h"
 #include "game/historique.h"
 #include "game/horloges.h"
 #include "game/installation.h"
-#include "game/noms_joueurs.h"
 #include "game/saisie_coup.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
+#include "game/socle/temps.h"
+#include "game/socle/tour.h"
 #include "platform/vcl.h"
-#include "localisation/langues.h"
 
 TCoupSurligne coup_surligne = {0, 0};
-int32_t nb_pieces_demi_coup[NB_INSTANTANES];
-
-int32_t& pieces_au_demi_coup(int32_t n) {
-    return nb_pieces_demi_coup[(n < 0 ? 0 : n) % NB_INSTANTANES];
-}
-
-void oublier_pieces_demi_coup() {
-    std::fill(std::begin(nb_pieces_demi_coup), std::end(nb_pieces_demi_coup), 0);
-}
 
 namespace {
-
-bool en_recherche = false;
 
 constexpr TColor COULEUR_ARRIVEE_ORDINATEUR = 0xFFFF00;
 constexpr TColor COULEUR_DEPART_ORDINATEUR = 0xC0C0C0;
@@ -77,11 +66,6 @@ void curseur(TForm1* f, TCursor c) {
     f->Image5->Cursor = c;
 }
 
-void legende_couleur(TForm1* f, bool noir) {
-    const int l = langue_cochee();
-    f->Couleurordi->Caption = legende_couleur_ordinateur(l < 0 ? LANGUE_FRANCAIS : l, noir);
-}
-
 bool meme_coup(const TCoup& a, const TCoup& b) {
     if (a.depart != b.depart || a.arrivee != b.arrivee || a.nb_prises != b.nb_prises) return false;
     return std::memcmp(a.prises, b.prises, a.nb_prises) == 0;
@@ -118,12 +102,6 @@ bool laisser_passer(const TDebutCoup& d) {
     return !LoopDriver.UnwindRequested() && debut_intact(d);
 }
 
-bool attendre_depuis(unsigned t0, unsigned ms, const TDebutCoup& d) {
-    while (GetTickCount() - t0 < ms)
-        if (!laisser_passer(d)) return false;
-    return true;
-}
-
 // The board goes back to the position on show, which the computer searches again on the next
 // pass when it still has the move there.
 void renoncer_coup(TForm1* f) {
@@ -135,72 +113,21 @@ void renoncer_coup(TForm1* f) {
 
 // Blink, landings and captures; false when the move was given up.
 bool montrer_coup(const TCoup& coup, uint8_t piece, bool decomposer, const TDebutCoup& d) {
+    const TLaisserPasser passer = [&d] { return laisser_passer(d); };
     const uint8_t de = coup.depart, a = coup.arrivee;
     for (int i = 0; i < 10; ++i) {
-        if (!attendre_depuis(GetTickCount(), 10, d)) return false;
+        if (!attendre_affichage(GetTickCount(), 10, passer)) return false;
         dessiner_case(de, piece);
-        if (!laisser_passer(d)) return false;
-        if (!attendre_depuis(GetTickCount(), 10, d)) return false;
+        if (!passer()) return false;
+        if (!attendre_affichage(GetTickCount(), 10, passer)) return false;
         dessiner_case(de, VIDE);
-        if (!laisser_passer(d)) return false;
+        if (!passer()) return false;
     }
     dessiner_case(de, VIDE);
-    if (decomposer) {
-        unsigned t0 = GetTickCount();
-        for (int k = 1; k < coup.nb_prises; ++k) {
-            const uint8_t s = chemins_etapes[0][k];
-            dessiner_case(s, piece);
-            if (!laisser_passer(d)) return false;
-            t0 = GetTickCount();
-            if (!attendre_depuis(t0, 500, d)) return false;
-            dessiner_case(s, VIDE);
-        }
-        dessiner_case(a, piece);
-        if (!laisser_passer(d)) return false;
-        if (!attendre_depuis(t0, 1000, d)) return false;
-    }
-    return true;
-}
-
-// Against a human the computer's name stands on its side; between two humans, or when it plays
-// itself, the names stay.
-bool noms_suivent_ordinateur(TForm1* f) {
-    return !f->Ordinateurcontreordinateur1->Checked && !f->Humaincontrehumain1->Checked;
-}
-
-void echanger_noms(TForm1* f) {
-    char nom[sizeof nom_joueur_blancs];
-    std::memcpy(nom, nom_joueur_blancs, sizeof nom);
-    std::memcpy(nom_joueur_blancs, nom_joueur_noirs, sizeof nom);
-    std::memcpy(nom_joueur_noirs, nom, sizeof nom);
-    const AnsiString blanc = f->Nom_blanc->Caption, blanc_3d = f->B3D->Caption;
-    f->Nom_blanc->Caption = f->Nom_noir->Caption;
-    f->B3D->Caption = f->N3D->Caption;
-    f->Nom_noir->Caption = blanc;
-    f->N3D->Caption = blanc_3d;
+    return !decomposer || montrer_etapes_prise(chemins_etapes[0], coup.nb_prises, a, piece, passer);
 }
 
 } // namespace
-
-bool ordinateur_au_trait(TForm1* f) {
-    if (f->Ordinateurcontreordinateur1->Checked) return true;
-    if (f->Humaincontrehumain1->Checked || !contre_ordinateur) return false;
-    return trait == (couleur_ordinateur == 1 ? NOIRS : BLANCS);
-}
-
-bool ordinateur_doit_jouer(TForm1* f) {
-    return !mode_installation && etat_partie == EN_COURS && ordinateur_au_trait(f);
-}
-
-bool ordinateur_prend_le_trait(TForm1* f) {
-    return demi_coup >= nb_demi_coups && ordinateur_doit_jouer(f);
-}
-
-void prendre_couleur_ordinateur(TForm1* f, uint8_t couleur) {
-    couleur = couleur ? 1 : 0;
-    if (couleur != couleur_ordinateur && noms_suivent_ordinateur(f)) echanger_noms(f);
-    couleur_ordinateur = couleur;
-}
 
 bool ordinateur_propose_nulle() {
     if (nombre_pieces_total() > PIECES_NULLE_MAX) return false;
@@ -218,10 +145,6 @@ bool partie_longue_nulle() {
     return demi_coup > DEMI_COUP_PARTIE_LONGUE &&
            pieces_au_demi_coup(demi_coup) == pieces_au_demi_coup(demi_coup - RECUL_PARTIE_LONGUE) &&
            dans_bande(score_racine, SCORE_AVANTAGE_NET);
-}
-
-bool ordinateur_en_recherche() {
-    return en_recherche;
 }
 
 void jouer_ordinateur(TForm1* f) {
@@ -243,16 +166,13 @@ void jouer_ordinateur(TForm1* f) {
     verrouiller_menus(f);
     curseur(f, crHourGlass);
     const uint8_t camp = trait == NOIRS ? NOIRS : BLANCS;
-    legende_couleur(f, camp == NOIRS);
+    montrer_couleur_ordinateur(f, camp == NOIRS);
     prendre_couleur_ordinateur(f, camp == NOIRS ? 1 : 0);
 
     const TDebutCoup debut{camp, demi_coup, damier_affiche};
     commencer_temps_recherche();
     const int32_t resultat = [camp] {
-        struct TEnRecherche {
-            TEnRecherche() { en_recherche = true; }
-            ~TEnRecherche() { en_recherche = false; }
-        } pendant;
+        const TRechercheOrdinateur pendant;
         return chercher_coup(camp);
     }();
     coup_choisi = static_cast<int16_t>(resultat);
@@ -321,19 +241,7 @@ void jouer_ordinateur(TForm1* f) {
             coup_en_affichage = 0;
             return;
         }
-        trait = static_cast<uint8_t>(1 - trait);
-        trait_dernier = trait;
-        if (nb_demi_coups > demi_coup) {
-            TStrings* lignes = f->ListBox1->Items;
-            while (lignes->Count > demi_coup / 2) lignes->Delete(lignes->Count - 1);
-        }
-        ++demi_coup;
-        nb_demi_coups = demi_coup;
-        dernier_coup.depart = de;
-        dernier_coup.arrivee = a;
-        nb_prises_max = static_cast<uint8_t>(n);
-        stocker_instantane();
-        noter_coup(a);
+        enregistrer_demi_coup(de, a, static_cast<uint8_t>(n));
         coup_en_affichage = 0;
         encadrer_case(a, COULEUR_ARRIVEE_ORDINATEUR, tour_ordinateur);
         encadrer_case(de, COULEUR_DEPART_ORDINATEUR, tour_ordinateur);
@@ -355,29 +263,4 @@ void jouer_ordinateur(TForm1* f) {
     pieces_au_demi_coup(demi_coup) = pieces_avant;
     if (f->Bipchaquecoup2->Checked) PlaySoundFileAndWait("son.wav");
     if (f->Ordinateurcontreordinateur1->Checked && partie_longue_nulle()) terminer_partie(f, FIN_NULLE);
-}
-
-void TForm1::inverser_joueurs1(TObject*) {
-    // The human hands over the side to move with the time it has had; the computer's search
-    // counts on from there.
-    clore_tour_sans_coup(this);
-    // A search under way belongs to the turn handed over: it stops before the board is touched.
-    arret_recherche = 1;
-    recherche_annulee = 1;
-    couleur_ordinateur = static_cast<uint8_t>(1 - couleur_ordinateur);
-    legende_couleur(this, couleur_ordinateur == 1);
-    damier = damier_affiche;
-    damier[0] = CASE_BORD;
-    tour_ordinateur = 1;
-    executer_boucle_jeu(this);
-}
-
-void TForm1::inverser_joueurs(TObject*) {
-    // Not while a move is shown: the position it would hand over is not recorded yet.
-    if (coup_en_affichage) return;
-    mode_partie = MODE_ENTRAINEMENT;
-    // The names change sides with the computer; a new game's buttons set their own before they
-    // hand over.
-    if (noms_suivent_ordinateur(this)) echanger_noms(this);
-    inverser_joueurs1(this);
 }

@@ -6,12 +6,10 @@
 #include "engine/hachage.h"
 #include "engine/partie.h"
 #include "forms/unit1.h"
-#include "platform/vcl.h"
 #include "game/horloges.h"
-#include "game/installation.h"
-
-uint8_t niveau = 5;
-int32_t nb_minutes = 3;
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/tour.h"
+#include "platform/vcl.h"
 
 const TNiveau table_niveaux[NB_NIVEAUX] = {
     {&TForm1::Dbutant1, 5, 58, 1, 0},

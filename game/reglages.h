@@ -1,16 +1,14 @@
 // Play settings: the strength levels and time controls of the menu "Niveau", the custom control
 // "Autre", the transposition table's size and the on/off options. Each group of items is kept by
 // hand so that exactly one item carries the check mark; the options live only in their marks.
+// The level and minutes in force are the game in progress's, in game/socle/partie_en_cours.h.
 #pragma once
 #include <cstdint>
 
+#include "game/socle/partie_en_cours.h"
+
 class TForm1;
 class TMenuItem;
-
-// The chosen item of the level group: 0..8 the levels, 11..17 the time controls, 18 "Autre".
-extern uint8_t niveau;
-// Minutes of the chosen control, as game files store them (read from Nbminutes when saving).
-extern int32_t nb_minutes;
 
 constexpr uint8_t NIVEAU_AUTRE = 18;
 

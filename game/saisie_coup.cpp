@@ -12,21 +12,16 @@
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
-#include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
-#include "game/horloges.h"
-#include "game/installation.h"
 #include "game/historique.h"
-#include "game/ordinateur.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
+#include "game/socle/temps.h"
+#include "game/socle/tour.h"
 
-TSaisieCoup saisie_coup;
 int32_t clic_en_attente = 0;
 int32_t clic_x = 0;
 int32_t clic_y = 0;
-int16_t piece_choisie = 0;
-TDernierCoup dernier_coup;
-uint16_t nb_coups_legaux = 0;
-uint8_t coup_en_affichage = 0;
 
 namespace {
 
@@ -67,6 +62,27 @@ bool prendre_clic_en_attente(int32_t& x, int32_t& y) {
     --nb_clics_suivants;
     for (size_t i = 0; i < nb_clics_suivants; ++i) clics_suivants[i] = clics_suivants[i + 1];
     return true;
+}
+
+bool attendre_affichage(unsigned t0, unsigned ms, const TLaisserPasser& passer) {
+    while (GetTickCount() - t0 < ms)
+        if (!passer()) return false;
+    return true;
+}
+
+bool montrer_etapes_prise(const uint8_t* etapes, int n, uint8_t arrivee, uint8_t piece,
+                          const TLaisserPasser& passer) {
+    unsigned t0 = GetTickCount();
+    for (int k = 1; k < n; ++k) {
+        dessiner_case(etapes[k], piece);
+        if (!passer()) return false;
+        t0 = GetTickCount();
+        if (!attendre_affichage(t0, 500, passer)) return false;
+        dessiner_case(etapes[k], VIDE);
+    }
+    dessiner_case(arrivee, piece);
+    if (!passer()) return false;
+    return attendre_affichage(t0, 1000, passer);
 }
 
 TCelluleClic cellule_clic(int32_t x, int32_t y) {
@@ -123,12 +139,6 @@ void couronner(uint8_t s) {
     piece_choisie = code_a_l_arrivee(static_cast<uint8_t>(piece_choisie), s);
 }
 
-// Waits by polling the tick count while messages run: the clock tick and the repaints go on, and
-// user input waits until the move is recorded.
-void attendre_depuis(unsigned t0, unsigned ms) {
-    while (GetTickCount() - t0 < ms) Application->ProcessMessagesExceptInput();
-}
-
 bool etapes_egales(int i, int n) {
     for (int k = 1; k <= n; ++k)
         if (chemins_etapes[i][k] != saisie_coup.etapes[k]) return false;
@@ -156,17 +166,12 @@ void terminer_coup(TForm1* form, uint8_t s) {
     piece_choisie = 0;
     saisie_coup.nb_etapes = 0;
     damier_affiche = damier;
-    trait = static_cast<uint8_t>(1 - trait);
-    trait_dernier = trait;
-    ++demi_coup;
-    nb_demi_coups = demi_coup;
-    if (trait == BLANCS)
+    // The mover's running time is its total, in the record too.
+    if (trait == NOIRS)
         horloge_noirs.total = temps_en_cours_noirs;
     else
         horloge_blancs.total = temps_en_cours_blancs;
-    dernier_coup.arrivee = s;
-    stocker_instantane();
-    noter_coup(s);
+    enregistrer_demi_coup(dernier_coup.depart, s, nb_prises_max);
     // A move played after the end takes the game up again.
     etat_partie = EN_COURS;
     compter_pions(form);
@@ -201,17 +206,11 @@ void jouer_prise(TForm1* form, uint8_t s) {
     if (n > 1 && form->Dcomposerlesprises1->Checked) {
         coup_en_affichage = 1;
         dessiner_case(e.depart, 0);
-        unsigned t0 = GetTickCount();
-        for (int k = 1; k < n; ++k) {
-            dessiner_case(e.etapes[k], static_cast<uint8_t>(piece_choisie));
+        // The user's own move is shown to its end.
+        montrer_etapes_prise(e.etapes, n, s, static_cast<uint8_t>(piece_choisie), [] {
             Application->ProcessMessagesExceptInput();
-            t0 = GetTickCount();
-            attendre_depuis(t0, 500);
-            dessiner_case(e.etapes[k], 0);
-        }
-        dessiner_case(s, static_cast<uint8_t>(piece_choisie));
-        Application->ProcessMessagesExceptInput();
-        attendre_depuis(t0, 1000);
+            return true;
+        });
         coup_en_affichage = 0;
     }
     couronner(s);

@@ -1,9 +1,12 @@
-// Move input by mouse: the click space shared by both boards, the state of the move being entered
-// and the mouse presses on the window and on the 3D board.
+// Move input by mouse: the click space shared by both boards, the queued clicks and the mouse
+// presses on the window and on the 3D board. The move being entered is the floor's, in
+// game/socle/saisie.h.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "engine/damier.h"
+#include "game/socle/saisie.h"
 #include "platform/vcl.h"
 
 class TForm1;
@@ -17,37 +20,6 @@ constexpr TColor COULEUR_CHOIX = 255;
 constexpr TColor COULEUR_ETAPE = 0xFF0000;
 constexpr TColor COULEUR_ARRIVEE = 0xFF00FF;
 
-// The move being entered. etapes[k], k from 1: landing square of step k (clicked or filled in);
-// prises[k]: captured squares of the computer's move, filled by its move display. Room for the
-// longest capture the board allows.
-struct TSaisieCoup {
-    uint8_t depart;
-    uint8_t etapes[PRISES_MAX + 1];
-    uint8_t prises[PRISES_MAX + 1];
-    uint8_t divergence;
-    uint8_t nb_etapes;
-    uint8_t marques[TAILLE_DAMIER];
-};
-extern TSaisieCoup saisie_coup;
-
-// Piece code of the picked piece; 0 = the entry is idle.
-extern int16_t piece_choisie;
-
-// During the entry: the picked square and the square being handled; afterwards the move played.
-struct TDernierCoup {
-    uint8_t depart;
-    uint8_t arrivee;
-};
-extern TDernierCoup dernier_coup;
-
-// Moves in listes_coups[1]: all legal ones, or the picked piece's own (captures can come in more
-// orders than a byte counts).
-extern uint16_t nb_coups_legaux;
-
-// 1 while a finished capture is shown landing by landing: messages run for the repaints and the
-// clocks, and commands that change the position must wait until the move is recorded.
-extern uint8_t coup_en_affichage;
-
 // The queued board click, in the 2D board's click space; clic_en_attente 1 = a click waits.
 extern int32_t clic_en_attente;
 extern int32_t clic_x;
@@ -58,6 +30,17 @@ extern int32_t clic_y;
 void mettre_clic_en_attente(int32_t x, int32_t y);
 // Takes the waiting click for the move input; false when none waits.
 bool prendre_clic_en_attente(int32_t& x, int32_t& y);
+
+// Lets messages run while a finished move is shown (the repaints and the clock tick; input waits
+// until the move is recorded) and says whether the display goes on.
+using TLaisserPasser = std::function<bool()>;
+// Waits from the tick t0 until ms have passed, letting messages run; false as soon as passer gives
+// the display up.
+bool attendre_affichage(unsigned t0, unsigned ms, const TLaisserPasser& passer);
+// Shows a capture landing by landing: the piece on each step etapes[1 .. n - 1] for half a second,
+// then on arrivee until a second after the last step began. False as soon as passer gives it up.
+bool montrer_etapes_prise(const uint8_t* etapes, int n, uint8_t arrivee, uint8_t piece,
+                          const TLaisserPasser& passer);
 
 // A cell of the click space: column u counted from the board's right edge, row v from the top.
 struct TCelluleClic {

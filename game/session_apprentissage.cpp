@@ -10,41 +10,22 @@
 #include "engine/partie.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
-#include "game/analyse.h"
-#include "game/fin_partie.h"
-#include "game/fichiers_partie.h"
 #include "game/historique.h"
+#include "game/socle/dossiers.h"
+#include "game/socle/partie_en_cours.h"
 #include "platform/vcl.h"
-
-uint8_t session_apprentissage = 0;
 
 namespace {
 
 const char* const FILTRE_LECONS = "parameters (*.dal)|*.DAL| ";
 
-// Works in the folder Parametres with the dialog pointed at it; the program folder is current
-// again afterwards, also when a file step fails.
-class TDansParametres {
-public:
-    explicit TDansParametres(TOpenDialog* d) : dialogue_(d) {
-        lire_dossier_courant(dossier_programme);
-        const AnsiString parametres = AnsiString(dossier_programme) + "\\Parametres";
-        if (DirectoryExists(parametres)) SetCurrentDir(parametres);
-        d->InitialDir = parametres;
-        d->Filter = FILTRE_LECONS;
-        d->DefaultExt = "dal";
-        d->FileName = "*.dal";
-    }
-    ~TDansParametres() {
-        SetCurrentDir(dossier_programme);
-        dialogue_->InitialDir = dossier_programme;
-    }
-    TDansParametres(const TDansParametres&) = delete;
-    TDansParametres& operator=(const TDansParametres&) = delete;
-
-private:
-    TOpenDialog* dialogue_;
-};
+// A lesson file's dialog, opened in the folder Parametres.
+void preparer_dialogue(TOpenDialog* d, const AnsiString& parametres) {
+    d->InitialDir = parametres;
+    d->Filter = FILTRE_LECONS;
+    d->DefaultExt = "dal";
+    d->FileName = "*.dal";
+}
 
 // The lesson is stored and the whole table written in the chosen file's place, whole or not at
 // all: a read-only file is kept with the box, a replaced one keeps its permissions. On failure the
@@ -117,7 +98,9 @@ void TForm1::Apprendreposition1Click(TObject*) {
     }
     cles_lecon();
     if (lecon_offerte()) {
-        TDansParametres ou(SaveDialog1);
+        // The program folder is current again afterwards, also when a file step fails.
+        TCurrentDirScope dossier;
+        preparer_dialogue(SaveDialog1, entrer_sous_dossier(dossier, "Parametres"));
         if (SaveDialog1->Execute())
             enregistrer_lecon(ResolveFileName(SaveDialog1->FileName), scores_analyse[demi_coup]);
     }
@@ -130,9 +113,10 @@ void TForm1::Learn_noClick(TObject*) {
 }
 
 void TForm1::Chargerdesleons1Click(TObject*) {
-    TDansParametres ou(OpenDialog1);
-    if (!OpenDialog1->Execute()) return;
+    TCurrentDirScope dossier;
+    preparer_dialogue(OpenDialog1, entrer_sous_dossier(dossier, "Parametres"));
     // Only a whole table is taken; anything else (half a table would mix the lessons of two files,
     // a FIFO or a device is no lesson file) gets the box and changes nothing.
-    charger_lecons(ResolveFileName(OpenDialog1->FileName).c_str());
+    if (OpenDialog1->Execute()) charger_lecons(ResolveFileName(OpenDialog1->FileName).c_str());
+    OpenDialog1->InitialDir = dossier.ReturnDir();
 }

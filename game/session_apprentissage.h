@@ -1,11 +1,12 @@
 // Learning sessions and lessons: the computer plays itself game after game, each game's end is
 // analysed and its final position offered as a lesson; "Apprendre ?" after an analysis; lesson
 // files loaded into the learned-position table.
+// The session's flag and the analysis scores the lesson reads are the game in progress's, in
+// game/socle/partie_en_cours.h.
 #pragma once
 #include <cstdint>
 
-// 1 while a learning session runs: the computer plays itself game after game.
-extern uint8_t session_apprentissage;
+#include "game/socle/partie_en_cours.h"
 
 // A lesson is offered only after more than this many half-moves...
 constexpr int32_t DEMI_COUPS_LECON_MIN = 20;

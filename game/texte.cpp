@@ -10,15 +10,16 @@
 #include "engine/damier.h"
 #include "engine/partie.h"
 #include "forms/unit1.h"
-#include "game/boucle_jeu.h"
 #include "game/coups_position.h"
-#include "game/fichier_partie.h"
-#include "game/fichiers_partie.h"
 #include "game/fichiers_refuses.h"
 #include "game/fin_partie.h"
 #include "game/historique.h"
-#include "game/noms_joueurs.h"
-#include "game/saisie_coup.h"
+#include "game/socle/dossiers.h"
+#include "game/socle/erreurs.h"
+#include "game/socle/noms_joueurs.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
+#include "game/socle/tour.h"
 #include "game/texte_partie.h"
 #include "platform/vcl.h"
 
@@ -60,19 +61,6 @@ std::vector<std::string> lignes_jouees() {
     return lignes_coups(historique, std::clamp(demi_coup, 0, DERNIER_INSTANTANE));
 }
 
-// Back in the program folder when the scope ends, whatever a dialog did meanwhile.
-class TDansProgramme {
-public:
-    TDansProgramme() : programme_((lire_dossier_courant(dossier_programme), GetCurrentDir())) {}
-    ~TDansProgramme() { SetCurrentDir(programme_); }
-    TDansProgramme(const TDansProgramme&) = delete;
-    TDansProgramme& operator=(const TDansProgramme&) = delete;
-    const AnsiString& programme() const { return programme_; }
-
-private:
-    AnsiString programme_;
-};
-
 void rejouer(TForm1* f) {
     f->remplir(f);
     f->ListBox1->Items->Clear();
@@ -84,14 +72,7 @@ void rejouer(TForm1* f) {
         dessiner_case(c.arrivee, damier[c.arrivee]);
         dessiner_case(c.depart, damier[c.depart]);
         for (uint8_t j = 0; j < c.nb_prises && j < PRISES_MAX; ++j) dessiner_case(c.prises[j], VIDE);
-        ++demi_coup;
-        nb_demi_coups = demi_coup;
-        dernier_coup.depart = c.depart;
-        dernier_coup.arrivee = c.arrivee;
-        nb_prises_max = c.nb_prises;
-        stocker_instantane();
-        noter_coup(c.arrivee);
-        trait = trait == BLANCS ? NOIRS : BLANCS;
+        enregistrer_demi_coup(c.depart, c.arrivee, c.nb_prises);
     }
     damier_affiche = damier;
     trait_dernier = trait;
@@ -145,8 +126,10 @@ bool lire_fichier_texte(const char* chemin) {
 }
 
 void TForm1::Crerunfichiertexte1Click(TObject*) {
-    TDansProgramme ici;
-    SaveDialog1->InitialDir = ici.programme();
+    // Back in the program folder when the scope ends, whatever the dialog did meanwhile.
+    lire_dossier_courant(dossier_programme);
+    TCurrentDirScope ici;
+    SaveDialog1->InitialDir = ici.ReturnDir();
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->FileName = "*.txt";
     SaveDialog1->Filter = FILTRE_EXPORT;
@@ -157,7 +140,7 @@ void TForm1::Crerunfichiertexte1Click(TObject*) {
         if (!remplacer_fichier(ResolveFileName(SaveDialog1->FileName).c_str(), texte.data(), texte.size()))
             afficher_erreur(IMPOSSIBLE_OUVRIR);
     }
-    SaveDialog1->InitialDir = ici.programme();
+    SaveDialog1->InitialDir = ici.ReturnDir();
 }
 
 void TForm1::Ouvrirunfichiertexte1Click(TObject*) {
@@ -166,12 +149,13 @@ void TForm1::Ouvrirunfichiertexte1Click(TObject*) {
     if (coup_en_affichage || choix_partie == CHOIX_EN_ATTENTE) return;
     bool lu = false;
     {
-        TDansProgramme ici;
-        OpenDialog1->InitialDir = ici.programme();
+        lire_dossier_courant(dossier_programme);
+        TCurrentDirScope ici;
+        OpenDialog1->InitialDir = ici.ReturnDir();
         OpenDialog1->FileName = "*.txt";
         OpenDialog1->Filter = FILTRE_IMPORT;
         if (OpenDialog1->Execute()) lu = lire_fichier_texte(OpenDialog1->FileName.c_str());
-        OpenDialog1->InitialDir = ici.programme();
+        OpenDialog1->InitialDir = ici.ReturnDir();
     }
     if (!lu) {
         Application->ProcessMessages();

@@ -198,14 +198,13 @@ int32_t lire_coups(const TZone& z, int64_t debut) {
     return i;
 }
 
-std::string demi_coup_texte(const TInstantane& r) {
-    // A record without a move: the side was handed the move at a set-up.
-    if (r.depart == 0) return SANS_BLANCS;
-    auto nom = [](uint8_t s) { return noms_cases[s < TAILLE_DAMIER ? s : 0]; };
-    return std::string(nom(r.depart)) + (r.nb_prises ? "x" : "-") + nom(r.arrivee);
-}
-
 } // namespace
+
+std::string texte_demi_coup(uint8_t depart, uint8_t arrivee, bool prise, const char* sans_coup) {
+    if (depart == 0) return sans_coup;
+    auto nom = [](uint8_t s) { return noms_cases[s < TAILLE_DAMIER ? s : 0]; };
+    return std::string(nom(depart)) + (prise ? "x" : "-") + nom(arrivee);
+}
 
 const char* suffixe_resultat(int etat) {
     switch (etat) {
@@ -236,7 +235,7 @@ std::vector<std::string> lignes_coups(const TInstantane* record, int32_t n) {
         const bool blanc = piece == PION_BLANC || piece == DAME_BLANCHE ? true
                            : piece == PION_NOIR || piece == DAME_NOIRE  ? false
                                                                         : !blanc_precedent;
-        const std::string texte = demi_coup_texte(r);
+        const std::string texte = texte_demi_coup(r.depart, r.arrivee, r.nb_prises != 0, SANS_BLANCS);
         if (blanc) {
             if (blanc_precedent) ajouter(blancs, nullptr);
             blancs = texte;

@@ -37,6 +37,11 @@ struct TNomsPartie {
 // The result written after the names by etat_partie: 3 going on, 2 White won, 1 draw, 0 Black won.
 const char* suffixe_resultat(int etat);
 
+// A half-move as the move list and the exported file write it: the names of its from and to
+// squares joined by '-', or by 'x' for a capture; `sans_coup` for a record that holds no move (a
+// turn handed over at a set-up).
+std::string texte_demi_coup(uint8_t depart, uint8_t arrivee, bool prise, const char* sans_coup);
+
 // The move-list lines of half-moves 1..n of the record, "%2d.%s %s" per full move with White's
 // half in the first column and Black's in the second, whatever the parity the game started at; a
 // full move without White's half (a game set up with Black to move) shows "..." there, as does

@@ -376,8 +376,18 @@ AnsiString ChangeFileExt(const AnsiString& name, const AnsiString& ext) {
     return name.SubString(1, name.Length() - old.Length()) + ext;
 }
 
+TCurrentDirScope::TCurrentDirScope() : saved_(GetCurrentDir()) {}
+
 TCurrentDirScope::TCurrentDirScope(const AnsiString& dir) : saved_(GetCurrentDir()) {
-    if (!SetCurrentDir(dir)) throw EFOpenError(LibraryText(ltFolderMissing, dir));
+    if (!TryEnter(dir)) throw EFOpenError(LibraryText(ltFolderMissing, dir));
+}
+
+bool TCurrentDirScope::TryEnter(const AnsiString& dir) {
+    return SetCurrentDir(dir);
+}
+
+void TCurrentDirScope::ReturnTo(const AnsiString& dir) {
+    saved_ = dir;
 }
 
 TCurrentDirScope::~TCurrentDirScope() {

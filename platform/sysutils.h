@@ -244,13 +244,20 @@ AnsiString ChangeFileExt(const AnsiString& name, const AnsiString& ext);
 // leaving the old file as it was.
 void ReplaceFileContents(const AnsiString& name, const std::string& bytes);
 
-// Changes the current folder for one scope and changes back when the scope ends, also on error.
+// Changes the current folder for one scope and changes back when the scope ends, also on error:
+// the code that changes the folder undoes it. It goes back to the folder current at its start, or
+// to the one ReturnTo names.
 class TCurrentDirScope {
 public:
-    explicit TCurrentDirScope(const AnsiString& dir); // throws EFOpenError when dir is missing
+    TCurrentDirScope();
+    explicit TCurrentDirScope(const AnsiString& dir); // enters dir; throws EFOpenError when it is missing
     ~TCurrentDirScope();
     TCurrentDirScope(const TCurrentDirScope&) = delete;
     TCurrentDirScope& operator=(const TCurrentDirScope&) = delete;
+    // Enters dir; false, and the current folder as it was, when it cannot.
+    bool TryEnter(const AnsiString& dir);
+    void ReturnTo(const AnsiString& dir);
+    const AnsiString& ReturnDir() const { return saved_; }
 
 private:
     AnsiString saved_;

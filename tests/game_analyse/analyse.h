@@ -18,7 +18,7 @@
 #include "game/analyse.h"
 #include "game/boucle_jeu.h"
 #include "game/fichiers_partie.h"
-#include "game/noms_joueurs.h"
+#include "game/socle/noms_joueurs.h"
 #include "game/historique.h"
 #include "game/horloges.h"
 #include "game/installation.h"

@@ -11,7 +11,7 @@
 #include "forms/fenetres.h"
 #include "game/historique.h"
 #include "game/saisie_coup.h"
-#include "game/noms_joueurs.h"
+#include "game/socle/noms_joueurs.h"
 
 void Demarrage::SetUp() {
     // Searches on the opponent's time stay short.

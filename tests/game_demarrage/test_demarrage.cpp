@@ -25,7 +25,7 @@
 #include "localisation/langues.h"
 #include "tests/commun/fifo_gardee.h"
 #include "tests/game_demarrage/fixture.h"
-#include "game/noms_joueurs.h"
+#include "game/socle/noms_joueurs.h"
 
 namespace {
 

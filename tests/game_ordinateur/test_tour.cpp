@@ -27,7 +27,7 @@
 #include "game/historique.h"
 #include "game/horloges.h"
 #include "game/installation.h"
-#include "game/noms_joueurs.h"
+#include "game/socle/noms_joueurs.h"
 #include "game/ordinateur.h"
 #include "game/saisie_coup.h"
 #include "tests/commun/dossier_temporaire.h"

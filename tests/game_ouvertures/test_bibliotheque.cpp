@@ -20,7 +20,7 @@
 #include "forms/unit3.h"
 #include "game/bibliotheque.h"
 #include "game/boucle_jeu.h"
-#include "game/demarrage.h"
+#include "display/dossier_programme.h"
 #include "game/fin_partie.h"
 #include "game/fichiers_refuses.h"
 #include "tests/commun/fifo_gardee.h"

@@ -15,7 +15,7 @@
 #include "engine/generation.h"
 #include "engine/partie.h"
 #include "game/fin_partie.h"
-#include "game/noms_joueurs.h"
+#include "game/socle/noms_joueurs.h"
 #include "game/texte.h"
 #include "game/texte_partie.h"
 #include "platform/vcl.h"

@@ -175,6 +175,24 @@ TEST(FileNames, FolderScopeIsUndoneAlsoOnError) {
     EXPECT_EQ(std::filesystem::current_path(), dir.path);
 }
 
+TEST(FileNames, FolderScopeEntersWhatItCanAndEndsWhereItIsTold) {
+    DossierTemporaire dir;
+    for (const char* d : {"Sauve", "Images1s"}) std::filesystem::create_directories(dir.path / d);
+    std::filesystem::current_path(dir.path / "Images1s");
+    try {
+        TCurrentDirScope portee;
+        EXPECT_EQ(portee.ReturnDir(), AnsiString((dir.path / "Images1s").string()));
+        EXPECT_FALSE(portee.TryEnter("../absent"));
+        EXPECT_EQ(std::filesystem::current_path(), dir.path / "Images1s");
+        EXPECT_TRUE(portee.TryEnter("../SAUVE"));
+        EXPECT_EQ(std::filesystem::current_path(), dir.path / "Sauve");
+        portee.ReturnTo(dir.path.string());
+        throw EFOpenError("échec");
+    } catch (const EFOpenError&) {
+    }
+    EXPECT_EQ(std::filesystem::current_path(), dir.path);
+}
+
 TEST(FileDialogs, ConfirmedDialogLeavesCurrentFolderAtTheChosenFile) {
     TTestServices services;
     DossierTemporaire dir;

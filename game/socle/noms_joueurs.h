@@ -2,5 +2,10 @@
 // at most 19 bytes. Set by the new-game dialog and the name panel (game/joueurs.h).
 #pragma once
 
+class TForm1;
+
 extern char nom_joueur_blancs[20];
 extern char nom_joueur_noirs[20];
+
+// White's name and Black's change places, in force and on the name labels.
+void echanger_noms(TForm1* form);

@@ -1,0 +1,45 @@
+// The game in progress: its kind and result, the match's ratings, the settings in force, the
+// learning session and what the analysis leaves for the lesson, the piece counts of the long-game
+// rule.
+#pragma once
+#include <cstdint>
+
+#include "engine/partie.h"
+
+// Kind of game. A match is rated once: from MODE_MATCH_TERMINE on, a later end of the same game
+// changes nothing.
+constexpr uint8_t MODE_ENTRAINEMENT = 0;
+constexpr uint8_t MODE_MATCH = 1;
+constexpr uint8_t MODE_MATCH_TERMINE = 5;
+// 0 training game, 1 rated match in progress, 5 match finished and rated.
+extern uint8_t mode_partie;
+
+// Result state; EN_COURS until a game ends (set by the start-up and new games).
+constexpr int32_t GAIN_NOIRS = 0, NULLE = 1, GAIN_BLANCS = 2, EN_COURS = 3;
+extern int32_t etat_partie;
+
+// The match's ratings and the players' lines in joueurs.dat / points.dat (ListBox14), set by the
+// match set-up; the game end reads them and changes none. A line below 0 is not written.
+extern int32_t points_blancs;
+extern int32_t points_noirs;
+extern int32_t rang_blancs;
+extern int32_t rang_noirs;
+
+// The chosen item of the level group: 0..8 the levels, 11..17 the time controls, 18 "Autre".
+extern uint8_t niveau;
+// Minutes of the chosen control, as game files store them (read from Nbminutes when saving).
+extern int32_t nb_minutes;
+
+// 1 while a learning session runs: the computer plays itself game after game.
+extern uint8_t session_apprentissage;
+// Least time control of an analysis inside a learning session.
+constexpr int32_t CADENCE_APPRENTISSAGE = 500;
+// score_racine of each analysed position, by half-move; the lesson reads it.
+extern int16_t scores_analyse[NB_INSTANTANES];
+
+// Pieces on the board at each computer move, by half-move. Only the long-game rule reads it, 60
+// half-moves back: the table is used as a ring, so games longer than the record keep the rule.
+extern int32_t nb_pieces_demi_coup[NB_INSTANTANES];
+int32_t& pieces_au_demi_coup(int32_t n);
+// A new or loaded game starts with no count, so the rule never compares with another game.
+void oublier_pieces_demi_coup();

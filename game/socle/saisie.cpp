@@ -1,0 +1,7 @@
+#include "game/socle/saisie.h"
+
+TSaisieCoup saisie_coup;
+int16_t piece_choisie = 0;
+TDernierCoup dernier_coup;
+uint16_t nb_coups_legaux = 0;
+uint8_t coup_en_affichage = 0;

@@ -1,0 +1,59 @@
+#include "game/socle/tour.h"
+
+#include "engine/damier.h"
+#include "engine/partie.h"
+#include "forms/unit1.h"
+#include "game/socle/noms_joueurs.h"
+#include "game/socle/partie_en_cours.h"
+
+uint8_t tour_ordinateur = 0;
+uint8_t demarrer_ordinateur = 0;
+uint8_t fin_programme = 0;
+uint8_t prise_multiple = 0;
+int16_t coup_choisi = 0;
+uint8_t mode_installation = 0;
+int16_t piece_palette = 0;
+uint8_t contre_ordinateur = 1;
+uint8_t couleur_ordinateur = 1;
+
+namespace {
+
+bool en_recherche = false;
+
+} // namespace
+
+bool ordinateur_au_trait(TForm1* f) {
+    if (f->Ordinateurcontreordinateur1->Checked) return true;
+    if (f->Humaincontrehumain1->Checked || !contre_ordinateur) return false;
+    return trait == (couleur_ordinateur == 1 ? NOIRS : BLANCS);
+}
+
+bool ordinateur_doit_jouer(TForm1* f) {
+    return !mode_installation && etat_partie == EN_COURS && ordinateur_au_trait(f);
+}
+
+bool ordinateur_prend_le_trait(TForm1* f) {
+    return demi_coup >= nb_demi_coups && ordinateur_doit_jouer(f);
+}
+
+bool ordinateur_en_recherche() {
+    return en_recherche;
+}
+
+TRechercheOrdinateur::TRechercheOrdinateur() {
+    en_recherche = true;
+}
+
+TRechercheOrdinateur::~TRechercheOrdinateur() {
+    en_recherche = false;
+}
+
+bool noms_suivent_ordinateur(TForm1* f) {
+    return !f->Ordinateurcontreordinateur1->Checked && !f->Humaincontrehumain1->Checked;
+}
+
+void prendre_couleur_ordinateur(TForm1* f, uint8_t couleur) {
+    couleur = couleur ? 1 : 0;
+    if (couleur != couleur_ordinateur && noms_suivent_ordinateur(f)) echanger_noms(f);
+    couleur_ordinateur = couleur;
+}
