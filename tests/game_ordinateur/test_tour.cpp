@@ -85,6 +85,14 @@ protected:
         dossier_programme.clear();
         Cadre::TearDown();
     }
+    // A table's cases each start from a fresh window, as the first one does.
+    void cas_suivant() {
+        if (cas_commences++ > 0) {
+            TearDown();
+            SetUp();
+        }
+    }
+    int cas_commences = 0;
     // The set-up's menu command ("Installer une position") with the 2D board of that program folder.
     static void installer(const DossierProgramme& programme) {
         dossier_programme = programme.chemin();
@@ -195,15 +203,10 @@ TEST_F(Tour, NavigationDuringTheSearchLeavesTheComputerItsColourAndItsTurn) {
          3, ATTEND},
         {"go to the start", [] { Form1->SpeedButton4->Click(); }, 0, UTILISATEUR},
     };
-    bool premier = true;
     for (const Cas& c : cas)
         for (int k : {0, 1, 3}) {
             const std::string quoi = std::string(c.quoi) + " at search dispatch " + std::to_string(k);
-            if (!premier) {
-                TearDown();
-                SetUp();
-            }
-            premier = false;
+            cas_suivant();
             partie(4);
             jouer_humain();
             ASSERT_EQ(demi_coup, 5);
@@ -459,14 +462,9 @@ TEST_F(Tour, AfterTheSetUpEachMoveStandsInItsColoursColumn) {
     };
     const DossierTemporaire dossier("dalvor_tour");
     const std::string fichier = dossier / "partie.dam";
-    bool premier = true;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        if (!premier) {
-            TearDown();
-            SetUp();
-        }
-        premier = false;
+        cas_suivant();
         partie(c.demi_coup);
         // The set-up command, the board already the 2D one.
         Form1->Onglet->ActivePage = Form1->Probleme0;
@@ -647,14 +645,9 @@ TEST_F(Tour, NoClockRunsWhileTheComputerWaits) {
              ASSERT_EQ(demi_coup, 0);
          }},
     };
-    bool premier = true;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        if (!premier) {
-            TearDown();
-            SetUp();
-        }
-        premier = false;
+        cas_suivant();
         c.vers_l_attente();
         ASSERT_TRUE(ordinateur_au_trait(Form1));
         ASSERT_LT(demi_coup, nb_demi_coups);
@@ -725,14 +718,9 @@ TEST_F(Tour, TheCountersFollowTheBoardOnShow) {
              EXPECT_EQ(etape, 3);
          }},
     };
-    bool premier = true;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        if (!premier) {
-            TearDown();
-            SetUp();
-        }
-        premier = false;
+        cas_suivant();
         c.commandes();
         EXPECT_TRUE(compteurs_justes());
         courir(2);
@@ -779,14 +767,9 @@ TEST_F(Tour, CommandsDuringTheThinkingLeaveTheEnginesBoardToTheSearch) {
         {"swap sides", [] { Form1->Inverserlesjoueurs1->Click(); }, true},
         {"go to the start", [] { Form1->SpeedButton4->Click(); }, true},
     };
-    bool premier = true;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        if (!premier) {
-            TearDown();
-            SetUp();
-        }
-        premier = false;
+        cas_suivant();
         utiliser_bibliotheque = 0;
         profondeur_limite = 8;
         partie(2);
