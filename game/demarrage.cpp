@@ -220,8 +220,7 @@ void TForm1::BitBtn6Click(TObject*) {
 void TForm1::quitter(TObject*) {
     arret_recherche = 1;
     nb_minutes = StrToIntDef(Nbminutes->Text.Trim(), 0);
-    const int code = langue_cochee();
-    if (code >= 0) langue = static_cast<uint8_t>(code);
+    langue = langue_en_vigueur();
     ecrire_partie("last72.dam");
     terminer_programme();
     Form2->Liste_Ouvertures->Items->Clear();

@@ -213,8 +213,7 @@ bool lire_partie(const char* chemin) {
 }
 
 void garder_langue_derniere_partie() {
-    const int code = langue_cochee();
-    const uint8_t voulue = code >= 0 ? static_cast<uint8_t>(code) : langue;
+    const uint8_t voulue = langue_en_vigueur();
     const std::string chemin = ResolveFileName("last72.dam");
     auto image = std::make_unique<TFichierPartie>();
     if (!charger_fichier_partie(chemin.c_str(), *image)) return;
@@ -233,8 +232,7 @@ void TForm1::save(TObject*) {
             // The file is the record: the engine's board, which a search may be playing on, is
             // not touched.
             nb_minutes = nombre_en_tete(Nbminutes->Text.c_str());
-            const int code = langue_cochee();
-            if (code >= 0) langue = static_cast<uint8_t>(code);
+            langue = langue_en_vigueur();
             ecrire_partie(SaveDialog1->FileName.c_str());
         }
         SaveDialog1->InitialDir = dossier.ReturnDir();

@@ -28,6 +28,11 @@ int langue_cochee() {
     return -1;
 }
 
+uint8_t langue_en_vigueur() {
+    const int code = langue_cochee();
+    return code >= 0 ? static_cast<uint8_t>(code) : langue;
+}
+
 int derniere_langue_cochee() {
     int choisie = LANGUE_FRANCAIS;
     if (!Form1) return choisie;

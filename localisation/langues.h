@@ -22,6 +22,9 @@ extern uint8_t langue;
 // The code of the language item that bears the check mark, -1 when none does (or there is no
 // window). Texts chosen at run time follow this, never `langue`.
 int langue_cochee();
+// The language a game file written now takes: the checked item's, or `langue` while none is
+// checked.
+uint8_t langue_en_vigueur();
 // The six language items of Form1, indexed by language code.
 TMenuItem* article_langue(int code);
 // The code of the last checked language item, French when none is: a caption chosen so always
