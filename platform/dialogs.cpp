@@ -155,11 +155,12 @@ void TPrinter::BeginDoc() {
     page_ = 1;
 }
 
-void TPrinter::EndPainter() {
-    if (!painter_) return;
+bool TPrinter::EndPainter() {
+    if (!painter_) return true;
     canvas_->DetachPainter();
-    painter_->end();
+    const bool ok = painter_->end();
     painter_.reset();
+    return ok;
 }
 
 bool TPrinter::FinishFile(bool keep) {
@@ -175,10 +176,7 @@ bool TPrinter::FinishFile(bool keep) {
 
 bool TPrinter::EndDoc() {
     if (!painter_) return true;
-    canvas_->DetachPainter();
-    bool ok = painter_->end();
-    painter_.reset();
-    ok = ok && printer_->printerState() != QPrinter::Error;
+    const bool ok = EndPainter() && printer_->printerState() != QPrinter::Error;
     return FinishFile(ok);
 }
 

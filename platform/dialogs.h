@@ -77,7 +77,8 @@ public:
     QPrinter* QtPrinter() const { return printer_.get(); }
 
 private:
-    void EndPainter();
+    // Ends the painting; false when the painter could not finish the document.
+    bool EndPainter();
     // Gives the printer its file's own name back; with `keep`, the temporary replaces the file.
     bool FinishFile(bool keep);
     std::unique_ptr<QPrinter> printer_;
