@@ -33,6 +33,28 @@ constexpr size_t CLICS_SUIVANTS_MAX = 16;
 TClic clics_suivants[CLICS_SUIVANTS_MAX];
 size_t nb_clics_suivants = 0;
 
+// The user's moves completed so far, and their number at the last plain board press.
+uint32_t coups_termines = 0;
+uint32_t coups_au_dernier_clic = 0;
+
+// The second press of a double click is meant for the move its first press was for: once that
+// move is completed (or the computer has the turn) it would act on the next position, picking up
+// the piece just moved or stopping the computer's answer. The set-up places a piece per press.
+bool pression_retenue(TShiftState shift) {
+    if (!shift.Contains(ssDouble)) {
+        coups_au_dernier_clic = coups_termines;
+        return true;
+    }
+    if (mode_installation) return true;
+    return !tour_ordinateur && coups_au_dernier_clic == coups_termines;
+}
+
+// The clicks still queued when a move is completed were made for it.
+void abandonner_clics_en_attente() {
+    clic_en_attente = 0;
+    nb_clics_suivants = 0;
+}
+
 } // namespace
 
 void mettre_clic_en_attente(int32_t x, int32_t y) {
@@ -99,7 +121,8 @@ TCelluleClic cellule_clic(int32_t x, int32_t y) {
     return c;
 }
 
-void TForm1::clic(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TForm1::clic(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
+    if (!pression_retenue(Shift)) return;
     if (tour_ordinateur && mode_partie != 0) return;
     Learn->Visible = false;
     if (tour_ordinateur && !Arretrflexionparclicsouris1->Checked) return;
@@ -111,7 +134,8 @@ void TForm1::clic(TObject*, TMouseButton, TShiftState, int X, int Y) {
     }
 }
 
-void TForm1::DamierImage1Click(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TForm1::DamierImage1Click(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
+    if (!pression_retenue(Shift)) return;
     if (tour_ordinateur && (mode_partie != 0 || !Arretrflexionparclicsouris1->Checked)) return;
     arret_recherche = 1;
     const int h = position_3d_touchee(coord_cases_3d, X, Y);
@@ -162,6 +186,8 @@ void placer_piece(TForm1* form, uint8_t s) {
 
 // Applies the finished move to the record and hands the turn over.
 void terminer_coup(TForm1* form, uint8_t s) {
+    ++coups_termines;
+    abandonner_clics_en_attente();
     effacer_marques();
     piece_choisie = 0;
     saisie_coup.nb_etapes = 0;

@@ -1,6 +1,7 @@
 // The 3D board's press: the position hit, the click queued for the move input, the refusals.
 #include <QTest>
 #include <QWidget>
+#include <string>
 
 #include "engine/recherche.h"
 #include "game/boucle_jeu.h"
@@ -102,21 +103,36 @@ TEST_F(Clic3D, UnePressionHorsDesCasesLaisseLeClicEnAttente) {
 
 TEST_F(Clic3D, RefusPendantQueLOrdinateurReflechit) {
     const struct {
-        uint8_t tour, mode;
-        bool arret_par_clic, accepte;
+        uint8_t tour, mode, installation;
+        bool arret_par_clic, double_clic, accepte;
     } cas[] = {
-        {1, 1, true, false}, {1, 5, true, false}, {1, 0, false, false},
-        {1, 0, true, true},  {0, 1, false, true}, {0, 5, false, true},
+        {1, 1, 0, true, false, false},
+        {1, 5, 0, true, false, false},
+        {1, 0, 0, false, false, false},
+        {1, 0, 0, true, false, true},
+        {0, 1, 0, false, false, true},
+        {0, 5, 0, false, false, true},
+        // The second press of a double click, after its first: kept on the user's turn, dropped on
+        // the computer's, save in the set-up, where each press places a piece.
+        {0, 0, 0, false, true, true},
+        {0, 5, 0, false, true, true},
+        {1, 0, 0, true, true, false},
+        {1, 0, 1, true, true, true},
     };
     for (const auto& c : cas) {
         tour_ordinateur = c.tour;
         mode_partie = c.mode;
+        mode_installation = c.installation;
         Form1->Arretrflexionparclicsouris1->Checked = c.arret_par_clic;
+        const int X = coord_cases_3d.x[30] + 30, Y = coord_cases_3d.y[30] + 20;
+        if (c.double_clic) Form1->DamierImage1Click(Form1->Image5, mbLeft, TShiftState() << ssLeft, X, Y);
         clic_en_attente = 0;
         clic_x = clic_y = -1;
         arret_recherche = 0;
-        presser(coord_cases_3d.x[30] + 30, coord_cases_3d.y[30] + 20);
-        const std::string quoi = "tour " + std::to_string(c.tour) + " mode " + std::to_string(c.mode);
+        const TShiftState shift = c.double_clic ? TShiftState() << ssLeft << ssDouble : TShiftState();
+        Form1->DamierImage1Click(Form1->Image5, mbLeft, shift, X, Y);
+        const std::string quoi = "tour " + std::to_string(c.tour) + " mode " + std::to_string(c.mode) +
+                                 (c.installation ? " set-up" : "") + (c.double_clic ? " double" : "");
         EXPECT_EQ(clic_en_attente, c.accepte ? 1 : 0) << quoi;
         EXPECT_EQ(arret_recherche, c.accepte ? 1 : 0) << quoi;
         if (c.accepte) {
@@ -125,6 +141,7 @@ TEST_F(Clic3D, RefusPendantQueLOrdinateurReflechit) {
             EXPECT_EQ(clic_x, -1) << quoi;
         }
     }
+    mode_installation = 0;
 }
 
 TEST_F(Clic3D, UnClicDroitSurLImageCompteCommeUnGauche) {

@@ -83,21 +83,38 @@ TEST(EspaceClic, CellulesEtCases) {
 
 TEST(EspaceClic, LaPressionDeLaFenetreEstMiseEnAttente) {
     const struct {
-        uint8_t ordinateur, partie;
-        bool arret_par_clic, en_attente;
+        uint8_t ordinateur, partie, installation;
+        bool arret_par_clic, double_clic, en_attente;
     } cas[] = {
-        {0, 0, false, true}, {0, 1, false, true}, {1, 0, false, false},
-        {1, 0, true, true},  {1, 1, true, false}, {1, 5, true, false},
+        {0, 0, 0, false, false, true},
+        {0, 1, 0, false, false, true},
+        {1, 0, 0, false, false, false},
+        {1, 0, 0, true, false, true},
+        {1, 1, 0, true, false, false},
+        {1, 5, 0, true, false, false},
+        // The second press of a double click, after its first: kept on the user's turn, dropped on
+        // the computer's, save in the set-up, where each press places a piece.
+        {0, 0, 0, false, true, true},
+        {0, 1, 0, false, true, true},
+        {1, 0, 0, true, true, false},
+        {1, 0, 1, true, true, true},
     };
     for (const auto& c : cas) {
+        const std::string quoi = "tour " + std::to_string(c.ordinateur) + " mode " +
+                                 std::to_string(c.partie) + (c.installation ? " set-up" : "") +
+                                 (c.double_clic ? " double" : "");
         tour_ordinateur = c.ordinateur;
         mode_partie = c.partie;
+        mode_installation = c.installation;
+        Form1->Onglet->ActivePage = Form1->Probleme0;
         Form1->Arretrflexionparclicsouris1->Checked = c.arret_par_clic;
+        if (c.double_clic) Form1->clic(Form1, mbLeft, TShiftState() << ssLeft, 130, 75);
         clic_en_attente = 0;
         arret_recherche = 0;
-        Form1->clic(Form1, mbLeft, TShiftState(), 130, 75);
-        EXPECT_EQ(clic_en_attente, c.en_attente ? 1 : 0);
-        EXPECT_EQ(arret_recherche, c.en_attente ? 1 : 0);
+        const TShiftState shift = c.double_clic ? TShiftState() << ssLeft << ssDouble : TShiftState();
+        Form1->clic(Form1, mbLeft, shift, 130, 75);
+        EXPECT_EQ(clic_en_attente, c.en_attente ? 1 : 0) << quoi;
+        EXPECT_EQ(arret_recherche, c.en_attente ? 1 : 0) << quoi;
         if (c.en_attente) {
             EXPECT_EQ(clic_x, 370);
             EXPECT_EQ(clic_y, 75);

@@ -204,6 +204,67 @@ TEST_F(Boucle, TwoClicksArrivingTogetherMakeTheMove) {
     }
 }
 
+// A double click whose first press finishes the user's move: its second press, whenever it comes,
+// neither stops the computer's answer nor picks up the man just moved (whose one move would be
+// played on the pick).
+TEST_F(Boucle, TheSecondPressOfADoubleClickThatFinishedTheMoveIsDropped) {
+    enum Quand { AVEC_LA_PREMIERE, PENDANT_LA_RECHERCHE, APRES_LA_REPONSE };
+    for (const Quand quand : {AVEC_LA_PREMIERE, PENDANT_LA_RECHERCHE, APRES_LA_REPONSE}) {
+        SCOPED_TRACE(quand == AVEC_LA_PREMIERE       ? "queued behind the first press"
+                     : quand == PENDANT_LA_RECHERCHE ? "during the search"
+                                                     : "after the answer");
+        Form1->Rflexionsurtempsadverse1->Checked = false;
+        Form1->Arretrflexionparclicsouris1->Checked = true;
+        profondeur_limite = 4;
+        // White, the user, to move; Black has two men, so that its answer is searched.
+        poser({{1, 10, PION_BLANC}, {11, 10, PION_BLANC}, {5, 0, PION_NOIR}, {9, 0, PION_NOIR}}, BLANCS);
+        etat_partie = EN_COURS;
+        tour_ordinateur = 0;
+        auto presser = [](int u, int v, TShiftState shift) {
+            Form1->clic(Form1, mbLeft, shift, 500 - (41 * u + 20), 41 * v + 20);
+        };
+        const TShiftState double_clic = TShiftState() << ssLeft << ssDouble;
+        bool envoye = false, seconde = false;
+        int recherche_apres = 0; // the dispatches of the answer's search after the second press
+        courir(14, [&](long) {
+            const bool recherche = Form1->Cursor.get() == crHourGlass;
+            if (seconde && recherche && demi_coup == 1) ++recherche_apres;
+            if (!envoye) {
+                envoye = true;
+                presser(1, 10, TShiftState() << ssLeft);
+                // The man goes to the edge, from where its only move is (1, 8).
+                presser(0, 9, TShiftState() << ssLeft);
+                if (quand == AVEC_LA_PREMIERE) {
+                    presser(0, 9, double_clic);
+                    seconde = true;
+                }
+                return;
+            }
+            if (seconde || demi_coup == 0) return;
+            const bool maintenant = quand == PENDANT_LA_RECHERCHE
+                                        ? recherche && demi_coup == 1
+                                        : demi_coup == 2 && !tour_ordinateur && !coup_en_affichage;
+            if (!maintenant) return;
+            presser(0, 9, double_clic);
+            seconde = true;
+            if (quand == PENDANT_LA_RECHERCHE) {
+                EXPECT_EQ(arret_recherche, 0) << "the press stopped the computer's search";
+            }
+        });
+        ASSERT_TRUE(seconde);
+        EXPECT_EQ(historique[1].depart, sq(1, 10));
+        EXPECT_EQ(historique[1].arrivee, sq(0, 9));
+        EXPECT_EQ(nb_demi_coups, 2);
+        EXPECT_EQ(trait, BLANCS);
+        EXPECT_EQ(damier_affiche[sq(0, 9)], PION_BLANC);
+        EXPECT_EQ(piece_choisie, 0);
+        EXPECT_EQ(clic_en_attente, 0);
+        if (quand == PENDANT_LA_RECHERCHE) {
+            EXPECT_GT(recherche_apres, 0) << "the search ended at the press";
+        }
+    }
+}
+
 // The real wait, outside test mode: while the user thinks a pass runs only when an event comes
 // (a loop polling every 10 ms would make some sixty in this time), and what passes do still
 // follows each event: the captions after a command; the computer's answer and the search on the
