@@ -49,6 +49,16 @@ bool pression_retenue(TShiftState shift) {
     return !tour_ordinateur && coups_au_dernier_clic == coups_termines;
 }
 
+// The press on either board: refused on the computer's turn in a rated game, or when a click may
+// not stop its search. Any press a rated game lets through takes the "Apprendre ?" panel away: it
+// would stand over the move the user goes on to play.
+bool pression_acceptee(TForm1* f, TShiftState shift) {
+    if (!pression_retenue(shift)) return false;
+    if (tour_ordinateur && mode_partie != 0) return false;
+    f->Learn->Visible = false;
+    return !tour_ordinateur || f->Arretrflexionparclicsouris1->Checked;
+}
+
 // The clicks still queued when a move is completed were made for it.
 void abandonner_clics_en_attente() {
     clic_en_attente = 0;
@@ -122,10 +132,7 @@ TCelluleClic cellule_clic(int32_t x, int32_t y) {
 }
 
 void TForm1::clic(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
-    if (!pression_retenue(Shift)) return;
-    if (tour_ordinateur && mode_partie != 0) return;
-    Learn->Visible = false;
-    if (tour_ordinateur && !Arretrflexionparclicsouris1->Checked) return;
+    if (!pression_acceptee(this, Shift)) return;
     mettre_clic_en_attente(500 - X, Y);
     arret_recherche = 1;
     if (Onglet->ActivePage != Probleme0 && mode_installation) {
@@ -135,8 +142,7 @@ void TForm1::clic(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
 }
 
 void TForm1::DamierImage1Click(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
-    if (!pression_retenue(Shift)) return;
-    if (tour_ordinateur && (mode_partie != 0 || !Arretrflexionparclicsouris1->Checked)) return;
+    if (!pression_acceptee(this, Shift)) return;
     arret_recherche = 1;
     const int h = position_3d_touchee(coord_cases_3d, X, Y);
     // A press between the boxes names no square: nothing is queued for the move input.

@@ -101,23 +101,25 @@ TEST_F(Clic3D, UnePressionHorsDesCasesLaisseLeClicEnAttente) {
     EXPECT_EQ(clic_y, y);
 }
 
+// A press refused while the computer thinks; the "Apprendre ?" panel goes as on the 2D board, on
+// every press a rated game lets through, refused or not.
 TEST_F(Clic3D, RefusPendantQueLOrdinateurReflechit) {
     const struct {
         uint8_t tour, mode, installation;
-        bool arret_par_clic, double_clic, accepte;
+        bool arret_par_clic, double_clic, accepte, apprendre_cache;
     } cas[] = {
-        {1, 1, 0, true, false, false},
-        {1, 5, 0, true, false, false},
-        {1, 0, 0, false, false, false},
-        {1, 0, 0, true, false, true},
-        {0, 1, 0, false, false, true},
-        {0, 5, 0, false, false, true},
+        {1, 1, 0, true, false, false, false},
+        {1, 5, 0, true, false, false, false},
+        {1, 0, 0, false, false, false, true},
+        {1, 0, 0, true, false, true, true},
+        {0, 1, 0, false, false, true, true},
+        {0, 5, 0, false, false, true, true},
         // The second press of a double click, after its first: kept on the user's turn, dropped on
         // the computer's, save in the set-up, where each press places a piece.
-        {0, 0, 0, false, true, true},
-        {0, 5, 0, false, true, true},
-        {1, 0, 0, true, true, false},
-        {1, 0, 1, true, true, true},
+        {0, 0, 0, false, true, true, true},
+        {0, 5, 0, false, true, true, true},
+        {1, 0, 0, true, true, false, false},
+        {1, 0, 1, true, true, true, true},
     };
     for (const auto& c : cas) {
         tour_ordinateur = c.tour;
@@ -129,12 +131,14 @@ TEST_F(Clic3D, RefusPendantQueLOrdinateurReflechit) {
         clic_en_attente = 0;
         clic_x = clic_y = -1;
         arret_recherche = 0;
+        Form1->Learn->Visible = true;
         const TShiftState shift = c.double_clic ? TShiftState() << ssLeft << ssDouble : TShiftState();
         Form1->DamierImage1Click(Form1->Image5, mbLeft, shift, X, Y);
         const std::string quoi = "tour " + std::to_string(c.tour) + " mode " + std::to_string(c.mode) +
                                  (c.installation ? " set-up" : "") + (c.double_clic ? " double" : "");
         EXPECT_EQ(clic_en_attente, c.accepte ? 1 : 0) << quoi;
         EXPECT_EQ(arret_recherche, c.accepte ? 1 : 0) << quoi;
+        EXPECT_EQ(bool(Form1->Learn->Visible), !c.apprendre_cache) << quoi;
         if (c.accepte) {
             EXPECT_EQ(case_decodee(clic_x, clic_y), 30) << quoi;
         } else {
@@ -142,6 +146,7 @@ TEST_F(Clic3D, RefusPendantQueLOrdinateurReflechit) {
         }
     }
     mode_installation = 0;
+    Form1->Learn->Visible = false;
 }
 
 TEST_F(Clic3D, UnClicDroitSurLImageCompteCommeUnGauche) {

@@ -84,20 +84,20 @@ TEST(EspaceClic, CellulesEtCases) {
 TEST(EspaceClic, LaPressionDeLaFenetreEstMiseEnAttente) {
     const struct {
         uint8_t ordinateur, partie, installation;
-        bool arret_par_clic, double_clic, en_attente;
+        bool arret_par_clic, double_clic, en_attente, apprendre_cache;
     } cas[] = {
-        {0, 0, 0, false, false, true},
-        {0, 1, 0, false, false, true},
-        {1, 0, 0, false, false, false},
-        {1, 0, 0, true, false, true},
-        {1, 1, 0, true, false, false},
-        {1, 5, 0, true, false, false},
+        {0, 0, 0, false, false, true, true},
+        {0, 1, 0, false, false, true, true},
+        {1, 0, 0, false, false, false, true},
+        {1, 0, 0, true, false, true, true},
+        {1, 1, 0, true, false, false, false},
+        {1, 5, 0, true, false, false, false},
         // The second press of a double click, after its first: kept on the user's turn, dropped on
         // the computer's, save in the set-up, where each press places a piece.
-        {0, 0, 0, false, true, true},
-        {0, 1, 0, false, true, true},
-        {1, 0, 0, true, true, false},
-        {1, 0, 1, true, true, true},
+        {0, 0, 0, false, true, true, true},
+        {0, 1, 0, false, true, true, true},
+        {1, 0, 0, true, true, false, false},
+        {1, 0, 1, true, true, true, true},
     };
     for (const auto& c : cas) {
         const std::string quoi = "tour " + std::to_string(c.ordinateur) + " mode " +
@@ -111,15 +111,18 @@ TEST(EspaceClic, LaPressionDeLaFenetreEstMiseEnAttente) {
         if (c.double_clic) Form1->clic(Form1, mbLeft, TShiftState() << ssLeft, 130, 75);
         clic_en_attente = 0;
         arret_recherche = 0;
+        Form1->Learn->Visible = true;
         const TShiftState shift = c.double_clic ? TShiftState() << ssLeft << ssDouble : TShiftState();
         Form1->clic(Form1, mbLeft, shift, 130, 75);
         EXPECT_EQ(clic_en_attente, c.en_attente ? 1 : 0) << quoi;
         EXPECT_EQ(arret_recherche, c.en_attente ? 1 : 0) << quoi;
+        EXPECT_EQ(bool(Form1->Learn->Visible), !c.apprendre_cache) << quoi;
         if (c.en_attente) {
             EXPECT_EQ(clic_x, 370);
             EXPECT_EQ(clic_y, 75);
         }
     }
+    Form1->Learn->Visible = false;
     tour_ordinateur = 0;
     mode_partie = 0;
     clic_en_attente = 0;
