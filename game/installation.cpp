@@ -192,6 +192,7 @@ void TForm1::Ordinateur(TObject*) {
     clore_tour_sans_coup(this);
     contre_ordinateur = 1 - contre_ordinateur;
     Humaincontrehumain1->Checked = !Humaincontrehumain1->Checked;
+    ramener_nom_ordinateur(this);
 }
 
 void TForm1::Couleur_joue(TObject*) {

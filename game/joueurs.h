@@ -14,7 +14,6 @@ constexpr int LONGUEUR_NOM_MAX = 19;
 constexpr int32_t POINTS_ORDINATEUR = 2050;
 // The rating of a human who plays under no name of the table.
 constexpr int32_t POINTS_INCONNU = 1500;
-inline const char* const NOM_ORDINATEUR = "Dalvor";
 inline const char* const NOM_INCONNU = "Inconnu";
 inline const char* const FICHIER_JOUEURS = "joueurs.dat";
 inline const char* const FICHIER_CLASSEMENTS = "points.dat";

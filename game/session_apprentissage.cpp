@@ -13,6 +13,7 @@
 #include "game/historique.h"
 #include "game/socle/dossiers.h"
 #include "game/socle/partie_en_cours.h"
+#include "game/socle/tour.h"
 #include "platform/vcl.h"
 
 namespace {
@@ -75,6 +76,7 @@ void TForm1::Lancerunesession1Click(TObject*) {
 void TForm1::Arrterlasession1Click(TObject*) {
     session_apprentissage = 0;
     Ordinateurcontreordinateur1->Checked = false;
+    ramener_nom_ordinateur(this);
     Arrterlasession1->Enabled = false;
     Lancerunesession1->Enabled = true;
 }

@@ -4,6 +4,9 @@
 
 class TForm1;
 
+// The computer's name: line 0 of the players' table, and the name over its side of the board.
+inline const char* const NOM_ORDINATEUR = "Dalvor";
+
 extern char nom_joueur_blancs[20];
 extern char nom_joueur_noirs[20];
 

@@ -1,5 +1,7 @@
 #include "game/socle/tour.h"
 
+#include <cstring>
+
 #include "engine/damier.h"
 #include "engine/partie.h"
 #include "forms/unit1.h"
@@ -56,4 +58,17 @@ void prendre_couleur_ordinateur(TForm1* f, uint8_t couleur) {
     couleur = couleur ? 1 : 0;
     if (couleur != couleur_ordinateur && noms_suivent_ordinateur(f)) echanger_noms(f);
     couleur_ordinateur = couleur;
+}
+
+void ramener_nom_ordinateur(TForm1* f) {
+    if (!noms_suivent_ordinateur(f)) return;
+    const bool blancs = std::strcmp(nom_joueur_blancs, NOM_ORDINATEUR) == 0;
+    const bool noirs = std::strcmp(nom_joueur_noirs, NOM_ORDINATEUR) == 0;
+    if (blancs == noirs || noirs == (couleur_ordinateur == 1)) return;
+    echanger_noms(f);
+    // A game saved now, or the navigation back here, brings the names back as they stand.
+    if (demi_coup < 0 || demi_coup >= NB_INSTANTANES) return;
+    TInstantane& r = historique[demi_coup];
+    std::memcpy(r.nom_joueur_blancs, nom_joueur_blancs, sizeof r.nom_joueur_blancs);
+    std::memcpy(r.nom_joueur_noirs, nom_joueur_noirs, sizeof r.nom_joueur_noirs);
 }

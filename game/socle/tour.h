@@ -56,3 +56,8 @@ bool noms_suivent_ordinateur(TForm1* form);
 // The computer plays colour `couleur` (1 Black, 0 White). Against a human the two names change
 // sides with it, so that each name stays over the clock of the side it plays.
 void prendre_couleur_ordinateur(TForm1* form, uint8_t couleur);
+// Called where the computer playing itself or two humans playing ends: the colour the computer
+// played meanwhile, or the set-up gave it, may stand under the other name. When the names follow
+// the computer again and its name stands on the other side only, the two names change sides, in
+// force and in the record on the board; names that are neither or both the computer's stay.
+void ramener_nom_ordinateur(TForm1* form);

@@ -75,8 +75,9 @@ protected:
         etat_partie = EN_COURS;
         profondeur_limite = 4;
         // The menus as the start-up shows them.
-        for (TMenuItem* m : {Form1->Fichier1, Form1->Edition1, Form1->Affichage1, Form1->Joueurs1,
-                             Form1->Niveau1, Form1->Ouvertures1, Form1->Analyse2, Form1->Options1})
+        for (TMenuItem* m :
+             {Form1->Fichier1, Form1->Edition1, Form1->Affichage1, Form1->Joueurs1, Form1->Niveau1,
+              Form1->Ouvertures1, Form1->Analyse2, Form1->Apprentissage1, Form1->Options1})
             m->Visible = true;
         vu_blanc = vu_noir = 0;
     }
@@ -791,4 +792,125 @@ TEST_F(Tour, CommandsDuringTheThinkingLeaveTheEnginesBoardToTheSearch) {
             EXPECT_EQ(std::filesystem::file_size(fichier), 65285u);
         }
     }
+}
+
+namespace {
+
+// The names of the game: in force and on the four labels, as the name panel sets them.
+void nommer_partie(const char* blancs, const char* noirs) {
+    Form1->Edit2->Text = blancs;
+    Form1->Edit3->Text = noirs;
+    Form1->OKjoueurClick(Form1);
+}
+
+// The names of record k, "White/Black".
+std::string noms_record(int32_t k) {
+    return std::string(historique[k].nom_joueur_blancs) + "/" + historique[k].nom_joueur_noirs;
+}
+
+// The names of the game, "White/Black": in force, on the labels and in the record on the board.
+void verifier_noms(const std::string& attendu) {
+    EXPECT_EQ(std::string(nom_joueur_blancs) + "/" + nom_joueur_noirs, attendu) << "in force";
+    EXPECT_EQ(Form1->Nom_blanc->Caption.get().str() + "/" + Form1->Nom_noir->Caption.get().str(), attendu)
+        << "labels";
+    const size_t barre = attendu.find('/');
+    EXPECT_EQ(Form1->B3D->Caption.get().str() + Form1->N3D->Caption.get().str(),
+              attendu.substr(0, barre) + " : " + attendu.substr(barre + 1) + " : ")
+        << "3D labels";
+    EXPECT_EQ(noms_record(demi_coup), attendu) << "record " << demi_coup;
+}
+
+} // namespace
+
+// The computer playing itself takes each side it moves for, and the set-up's colour switch gives
+// it another colour between two humans, the names staying where they are. Once that ends, the
+// computer's name goes over the side it plays and the game goes on with the names there; names
+// that are not the computer's, or both its own, stay.
+TEST_F(Tour, TheNamesFollowTheComputerAgainWhenItsItemIsSwitchedOff) {
+    struct Cas {
+        const char* quoi;
+        const char *blancs, *noirs;
+        int coups;    // the computer's moves against itself, else
+        int couleurs; // presses of the set-up's colour switch between two humans
+        uint8_t couleur_ordinateur;
+        const char* noms; // White's and Black's once the mode has ended
+    };
+    const Cas cas[] = {
+        {"itself, one move", "Inconnu", "Dalvor", 1, 0, 0, "Dalvor/Inconnu"},
+        {"itself, two moves", "Inconnu", "Dalvor", 2, 0, 1, "Inconnu/Dalvor"},
+        {"itself, three moves", "Inconnu", "Dalvor", 3, 0, 0, "Dalvor/Inconnu"},
+        {"two humans, one press", "Inconnu", "Dalvor", 0, 1, 0, "Dalvor/Inconnu"},
+        {"two humans, two presses", "Inconnu", "Dalvor", 0, 2, 1, "Inconnu/Dalvor"},
+        {"itself, one move, no name of the computer's", "Anne", "Bert", 1, 0, 0, "Anne/Bert"},
+        {"itself, one move, both names the computer's", "Dalvor", "Dalvor", 1, 0, 0, "Dalvor/Dalvor"},
+        {"two humans, one press, no name of the computer's", "Anne", "Bert", 0, 1, 0, "Anne/Bert"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        cas_suivant();
+        nommer_partie(c.blancs, c.noirs);
+        if (c.coups) {
+            Form1->Ordinateurcontreordinateur1->Click();
+            ASSERT_TRUE(Form1->Ordinateurcontreordinateur1->Checked);
+            for (int garde = 0; demi_coup < c.coups && garde < 10; ++garde) courir(2);
+            ASSERT_EQ(demi_coup, c.coups);
+            Form1->Ordinateurcontreordinateur1->Click();
+            ASSERT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
+        } else {
+            Form1->Humaincontrehumain1->Click();
+            ASSERT_TRUE(Form1->Humaincontrehumain1->Checked);
+            Form1->Onglet->ActivePage = Form1->Probleme0;
+            Form1->Entrerpositionclick(Form1);
+            for (int i = 0; i < c.couleurs; ++i) Form1->Change_couleur(Form1);
+            Form1->Entrerpositionclick(Form1);
+            ASSERT_EQ(mode_installation, 0);
+            Form1->Humaincontrehumain1->Click();
+            ASSERT_FALSE(Form1->Humaincontrehumain1->Checked);
+        }
+        ASSERT_EQ(couleur_ordinateur, c.couleur_ordinateur);
+        verifier_noms(c.noms);
+
+        // The user's move and the computer's answer keep them, in their records too.
+        const int32_t n = demi_coup;
+        for (int garde = 0; demi_coup < n + 2 && garde < 10; ++garde) {
+            if (ordinateur_au_trait(Form1))
+                courir(2);
+            else
+                jouer_humain();
+        }
+        ASSERT_EQ(demi_coup, n + 2);
+        EXPECT_EQ(couleur_ordinateur, c.couleur_ordinateur);
+        verifier_noms(c.noms);
+        for (int32_t k = n; k < demi_coup; ++k) EXPECT_EQ(noms_record(k), c.noms) << "record " << k;
+        if (HasFailure()) break;
+    }
+}
+
+// The end of a game the computer played against itself, and the end of a learning session, leave
+// the computer the colour it played last: its name goes over that side.
+TEST_F(Tour, TheNamesFollowTheComputerAgainAtTheEndOfItsGameAndOfASession) {
+    // White takes Black's last man: the computer, playing both sides, wins with White.
+    cas_suivant();
+    poser({{5, 6, PION_BLANC}, {6, 5, PION_NOIR}}, BLANCS);
+    Form1->Ordinateurcontreordinateur1->Click();
+    for (int garde = 0; etat_partie == EN_COURS && garde < 10; ++garde) courir(2);
+    ASSERT_EQ(etat_partie, GAIN_BLANCS);
+    EXPECT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
+    EXPECT_EQ(couleur_ordinateur, 0);
+    verifier_noms("Dalvor/Inconnu");
+
+    // The session stopped after the computer's first move, White's; then the user plays Black.
+    cas_suivant();
+    Form1->Lancerunesession1->Click();
+    ASSERT_TRUE(Form1->Ordinateurcontreordinateur1->Checked);
+    for (int garde = 0; demi_coup < 1 && garde < 10; ++garde) courir(2);
+    ASSERT_EQ(demi_coup, 1);
+    Form1->Arrterlasession1->Click();
+    ASSERT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
+    EXPECT_EQ(couleur_ordinateur, 0);
+    verifier_noms("Dalvor/Inconnu");
+    jouer_humain();
+    courir(2);
+    ASSERT_EQ(demi_coup, 3);
+    verifier_noms("Dalvor/Inconnu");
 }
