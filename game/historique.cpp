@@ -138,19 +138,25 @@ std::string demi_coup_liste(uint8_t depart, uint8_t arrivee, bool prise) {
     return texte_demi_coup(depart, arrivee, prise, " ... ");
 }
 
-void stocker_instantane() {
+void stocker_position() {
     if (demi_coup < 0 || demi_coup > DERNIER_INSTANTANE) return;
     TInstantane& r = historique[demi_coup];
     std::memcpy(r.cases + 1, damier.cases + 1, NB_CASES);
-    r.depart = dernier_coup.depart;
-    r.arrivee = dernier_coup.arrivee;
-    r.nb_prises = nb_prises_max;
     r.temps_blancs = horloge_blancs.total;
     r.temps_noirs = horloge_noirs.total;
     r.couleur_ordinateur = couleur_ordinateur;
-    reinterpret_cast<uint8_t*>(&r)[OCTET_SANS_COUP] = 0;
     copier_nom(r.nom_joueur_noirs, nom_joueur_noirs);
     copier_nom(r.nom_joueur_blancs, nom_joueur_blancs);
+}
+
+void stocker_instantane() {
+    if (demi_coup < 0 || demi_coup > DERNIER_INSTANTANE) return;
+    stocker_position();
+    TInstantane& r = historique[demi_coup];
+    r.depart = dernier_coup.depart;
+    r.arrivee = dernier_coup.arrivee;
+    r.nb_prises = nb_prises_max;
+    reinterpret_cast<uint8_t*>(&r)[OCTET_SANS_COUP] = 0;
 }
 
 void restaurer_instantane() {

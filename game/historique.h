@@ -15,7 +15,10 @@ class TForm1;
 
 constexpr int32_t DERNIER_INSTANTANE = NB_INSTANTANES - 1;
 
-// historique[demi_coup] := the position, last move, clocks, names and computer colour.
+// historique[demi_coup] := the position, clocks, names and computer colour; the half-move's move
+// stays as recorded: a change of the position on the board (the set-up) is no move.
+void stocker_position();
+// The same and the half-move's move: dernier_coup, a capture when nb_prises_max is not zero.
 void stocker_instantane();
 // The position, clocks and names := historique[demi_coup]; the caller sets demi_coup first.
 // The computer keeps the colour it plays: going through the game, or analysing it, never hands

@@ -180,7 +180,8 @@ void placer_piece(TForm1* form, uint8_t s) {
     damier[s] = static_cast<uint8_t>(piece_palette);
     damier_affiche = damier;
     mode_partie = 0;
-    stocker_instantane();
+    // The half-move keeps its move: the one entered last and the captures now due are another's.
+    stocker_position();
     compter_pions(form);
     recompter_pieces();
     char texte[40];

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "display/affichage.h"
 #include "engine/damier.h"
@@ -12,6 +13,7 @@
 #include "forms/unit1.h"
 #include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
+#include "game/historique.h"
 #include "game/installation.h"
 #include "game/saisie_coup.h"
 #include "localisation/langues.h"
@@ -206,6 +208,50 @@ TEST_F(Installation, LeavingTheSetUpGivesTheMoveToTheSideChosen) {
     EXPECT_EQ(trait, NOIRS);
     cliquer_case(27);
     EXPECT_EQ(piece_choisie, PION_NOIR);
+}
+
+// A piece placed during a game is stored with the half-move on the board, whose move stays its
+// own: neither the move entered last nor the captures now due may rewrite it.
+TEST_F(Installation, APlacedPieceKeepsTheMoveOfItsHalfMove) {
+    Form1->Humaincontrehumain1->Click();
+    ASSERT_TRUE(Form1->Humaincontrehumain1->Checked);
+    auto jouer = [](int depart, int arrivee) {
+        cliquer_case(depart);
+        cliquer_case(arrivee);
+    };
+    // A white man put back where it stands: the game goes on from the same position.
+    auto poser = [] {
+        Form1->Installeruneposition1->Click();
+        ASSERT_EQ(mode_installation, 1);
+        Form1->SpeedButton10->DoClick();
+        cliquer_case(70);
+        Form1->Installeruneposition1->Click();
+        ASSERT_EQ(mode_installation, 0);
+    };
+    auto liste = [] {
+        ecrire_liste_coups(Form1, nb_demi_coups);
+        std::vector<std::string> lignes;
+        for (int i = 0; i < Form1->ListBox1->Items->Count; ++i)
+            lignes.push_back(Form1->ListBox1->Items->Get(i).str());
+        return lignes;
+    };
+    jouer(43, 37);
+    jouer(25, 32);
+    // White's simple move leaves Black a capture due.
+    jouer(45, 39);
+    ASSERT_EQ(demi_coup, 3);
+    poser();
+    EXPECT_EQ(liste(), (std::vector<std::string>{" 1.48-42 30-35", " 2.46-40 "}));
+    // Black's capture leaves White none.
+    jouer(32, 43);
+    ASSERT_EQ(demi_coup, 4);
+    poser();
+    EXPECT_EQ(liste(), (std::vector<std::string>{" 1.48-42 30-35", " 2.46-40 35x48"}));
+    // Taken back, half-move 3 holds its own move, not the one entered last.
+    Form1->reprise(Form1);
+    ASSERT_EQ(demi_coup, 3);
+    poser();
+    EXPECT_EQ(liste(), (std::vector<std::string>{" 1.48-42 30-35", " 2.46-40 35x48"}));
 }
 
 } // namespace
