@@ -53,15 +53,10 @@ void copier_nom(char* vers, const char* depuis) {
 
 enum class TCible { Reprise, Avancer, Debut, Fin };
 
+// Through the running clock's writer: a restored clock looks as it does while it runs.
 void ecrire_horloges(TForm1* f) {
-    f->secnoir->Caption = IntToStr(horloge_noirs.secondes);
-    f->minnoir->Caption = IntToStr(horloge_noirs.minutes);
-    f->secblanc->Caption = IntToStr(horloge_blancs.secondes);
-    f->minblanc->Caption = IntToStr(horloge_blancs.minutes);
-    f->secnoir3d->Caption = IntToStr(horloge_noirs.secondes);
-    f->minnoir3d->Caption = IntToStr(horloge_noirs.minutes);
-    f->secblanc3d->Caption = IntToStr(horloge_blancs.secondes);
-    f->minblanc3d->Caption = IntToStr(horloge_blancs.minutes);
+    montrer_horloge(f, NOIRS, horloge_noirs.total);
+    montrer_horloge(f, BLANCS, horloge_blancs.total);
 }
 
 void montrer_position(TForm1* f) {

@@ -17,7 +17,8 @@ void aligner_temps_en_cours();
 // The labels' texts of a value of v seconds: minutes without leading zero, seconds on two digits.
 std::string texte_minutes(int32_t v);
 std::string texte_secondes(int32_t v);
-// Sets the side's minutes and seconds from v and shows them on its 2D and 3D labels.
+// Sets the side's minutes and seconds from v and shows them on its 2D and 3D labels. Every value
+// a clock shows goes through it, save the zeroing's plain zeros.
 void montrer_horloge(TForm1* form, int camp, int32_t v);
 
 // The 3D view's name panels at the ends of their sides' 3D clocks: Black's name at the top when

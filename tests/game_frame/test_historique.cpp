@@ -1,4 +1,8 @@
 // The move list's lines and the navigation through the record.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/damier.h"
 #include "engine/partie.h"
 #include "game/historique.h"
@@ -73,6 +77,48 @@ TEST_F(Record, DoubleClickReachesLinesBeyond128KeepingTheSide) {
     Form1->revenir_n(Form1);
     EXPECT_EQ(demi_coup, 401);
     EXPECT_EQ(horloge_blancs.total, 4010);
+}
+
+// Every way through the record shows the clocks of the half-move reached as the running clock
+// shows them, seconds on two digits, on the 2D and the 3D labels alike.
+TEST_F(Record, NavigationShowsTheClocksAsTheyRun) {
+    jouer_record(4);
+    const int32_t blancs[] = {0, 65, 65, 130, 130}, noirs[] = {0, 0, 9, 9, 61};
+    for (int k = 0; k <= 4; ++k) {
+        historique[k].temps_blancs = blancs[k];
+        historique[k].temps_noirs = noirs[k];
+    }
+    auto horloges = [] {
+        auto texte = [](TLabel* min, TLabel* sec) {
+            return min->Caption.get().str() + ":" + sec->Caption.get().str();
+        };
+        return std::vector<std::string>{
+            texte(Form1->minblanc, Form1->secblanc), texte(Form1->minnoir, Form1->secnoir),
+            texte(Form1->minblanc3d, Form1->secblanc3d), texte(Form1->minnoir3d, Form1->secnoir3d)};
+    };
+    const struct {
+        const char* geste;
+        std::function<void()> aller;
+        int32_t demi_coup;
+        const char *blanc, *noir;
+    } cas[] = {
+        {"take-back", [] { Form1->reprise(Form1); }, 3, "2:10", "0:09"},
+        {"start", [] { Form1->revenir_debut(Form1); }, 0, "0:00", "0:00"},
+        {"forward", [] { Form1->avancer(Form1); }, 1, "1:05", "0:00"},
+        {"end", [] { Form1->Aller_fin(Form1); }, 4, "2:10", "1:01"},
+        {"double click",
+         [] {
+             Form1->ListBox1->ItemIndex = 1;
+             Form1->revenir_n(Form1);
+         },
+         2, "1:05", "0:09"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.geste);
+        c.aller();
+        ASSERT_EQ(demi_coup, c.demi_coup);
+        EXPECT_EQ(horloges(), (std::vector<std::string>{c.blanc, c.noir, c.blanc, c.noir}));
+    }
 }
 
 } // namespace
