@@ -58,6 +58,20 @@ bool ouvrir_tables_et_images(TForm1* f) {
     return true;
 }
 
+// The time the start-up's boxes stand open is nobody's: the tick that shows the running clock
+// stops while one lives, rather than count that time on screen, and then runs as it did.
+class TTicArrete {
+public:
+    explicit TTicArrete(TTimer* timer) : timer_(timer), marche_(timer->Enabled) { timer_->Enabled = false; }
+    ~TTicArrete() { timer_->Enabled = marche_; }
+    TTicArrete(const TTicArrete&) = delete;
+    TTicArrete& operator=(const TTicArrete&) = delete;
+
+private:
+    TTimer* timer_;
+    bool marche_;
+};
+
 // The 3D styles whose background is missing cannot be chosen.
 void sonder_styles(TForm1* f) {
     for (int n = 3; n <= 8; ++n)
@@ -68,6 +82,9 @@ void sonder_styles(TForm1* f) {
 // pictures are missing; the others load picture set 1 first.
 void demarrer(TForm1* f, TMenuItem* article, void (TForm1::*style)(TObject*), bool reprendre) {
     {
+        // Declared first, it outlives every start-up box: those shown at once (a missing key
+        // file) and those kept below, which a start-up cut short shows as the scope ends.
+        const TTicArrete tic(f->Timer1);
         // A file the start-up cannot read is reported over the window it leaves, the board drawn
         // and the clocks set, not over a window half built.
         TErreursRetenues erreurs;

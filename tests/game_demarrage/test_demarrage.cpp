@@ -12,6 +12,7 @@
 #include "display/affichage.h"
 #include "display/dossier_programme.h"
 #include "engine/hachage.h"
+#include "engine/host.h"
 #include "engine/partie.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
@@ -31,6 +32,36 @@ namespace {
 
 bool meme_position(const TDamier& a, const TDamier& b) {
     return std::memcmp(a.cases + 1, b.cases + 1, NB_CASES) == 0;
+}
+
+std::vector<std::string> etiquettes_horloges() {
+    std::vector<std::string> t;
+    for (TLabel* l : {Form1->minblanc3d, Form1->secblanc3d, Form1->minnoir3d, Form1->secnoir3d,
+                      Form1->minblanc, Form1->secblanc, Form1->minnoir, Form1->secnoir})
+        t.push_back(l->Caption.get().str());
+    return t;
+}
+
+// The time a box stands open: the clock the engine reads, once the box is up.
+int32_t heure_sous_boite = 0;
+int32_t lire_heure_sous_boite() {
+    return heure_sous_boite;
+}
+
+// Every box stands open for 15 s, the window's tick running under it as it would; the clock
+// labels are kept as the box comes up and after the tick.
+void faire_durer_les_boites(std::vector<std::string>& avant_boite, std::vector<std::string>& sous_boite) {
+    Services().MessageBox = [boite = Services().MessageBox, &avant_boite,
+                             &sous_boite](const AnsiString& texte, const AnsiString& titre, int drapeaux) {
+        avant_boite = etiquettes_horloges();
+        heure_sous_boite = lire_heure() + 15;
+        THoteMoteur h = hote_moteur;
+        h.lire_heure = lire_heure_sous_boite;
+        installer_hote(h);
+        if (Form1->Timer1->Enabled) Form1->Timer1->DoTimer();
+        sous_boite = etiquettes_horloges();
+        return boite(texte, titre, drapeaux);
+    };
 }
 
 TDamier position_initiale() {
@@ -241,6 +272,8 @@ TEST_F(Depart, AnOpeningLibraryThatCannotBeReadIsReportedOnceAndTheGameStarts) {
     const int lignes_noires = static_cast<int>(
         std::count(std::istreambuf_iterator<char>(noires), std::istreambuf_iterator<char>(), '\n'));
     ASSERT_GT(lignes_noires, 0);
+    std::vector<std::string> avant_boite, sous_boite;
+    faire_durer_les_boites(avant_boite, sous_boite);
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         std::filesystem::remove_all(blancs);
@@ -255,6 +288,7 @@ TEST_F(Depart, AnOpeningLibraryThatCannotBeReadIsReportedOnceAndTheGameStarts) {
         const std::string attendu = std::string("Impossible d'ouvrir ce fichier : Ouvert_b.ouv") +
                                     (c.raison ? std::string("\n") + c.raison : std::string());
         EXPECT_EQ(services.boxes[0].text, attendu);
+        EXPECT_EQ(sous_boite, avant_boite) << "the clock shown ran on under the box";
         EXPECT_FALSE(Form1->Intro);
         EXPECT_TRUE(Form1->Fichier1->Visible);
         EXPECT_EQ(Form2->Liste_Ouvertures->Items->Count, 0);
@@ -341,23 +375,13 @@ TEST_F(Depart, ClosingDuringAMatchKeepsTheProgramRunning) {
 
 } // namespace
 
-namespace {
-
-std::vector<std::string> etiquettes_horloges() {
-    std::vector<std::string> t;
-    for (TLabel* l : {Form1->minblanc3d, Form1->secblanc3d, Form1->minnoir3d, Form1->secnoir3d,
-                      Form1->minblanc, Form1->secblanc, Form1->minnoir, Form1->secnoir})
-        t.push_back(l->Caption.get().str());
-    return t;
-}
-
-} // namespace
-
 // No clock ticks on the intro screen, and the start-up shows both at zero before it reads a file:
 // a start-up stopped by a missing file shows no other value.
 TEST_F(Depart, TheClocksShowNothingButTheirOwnValueAroundTheStartUp) {
     partie_sauvee(LANGUE_FRANCAIS);
     std::filesystem::remove(dossier.fichier("hashkey73.dat"));
+    std::vector<std::string> avant_boite, sous_boite;
+    faire_durer_les_boites(avant_boite, sous_boite);
     ouvrir();
     Form1->Timer1->DoTimer();
     EXPECT_EQ(etiquettes_horloges(), std::vector<std::string>(8, "0"));
@@ -367,6 +391,8 @@ TEST_F(Depart, TheClocksShowNothingButTheirOwnValueAroundTheStartUp) {
     LoopDriver.SetTestMode(3);
     LoopDriver.Run();
     EXPECT_EQ(LoopDriver.RecordedExit(), 1);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(sous_boite, avant_boite) << "the clock shown ran on under the box";
     EXPECT_EQ(etiquettes_horloges(), std::vector<std::string>(8, "0"));
     services.boxes.clear();
 }
