@@ -25,7 +25,6 @@
 #include "platform/vcl.h"
 #include "localisation/langues.h"
 
-int32_t dernier_demi_coup_analyse = 0;
 int32_t demi_coup_analyse_haut = 0;
 uint8_t trait_sauve = BLANCS;
 uint8_t coche_reflexion_sauvee = 0;
@@ -261,8 +260,6 @@ void analyser_partie(TForm1* f) {
     analyse_partie = 1;
     const int32_t debut = demi_coup;
     int32_t i = demi_coup;
-    // The report's lines reach the half-move asked for, also when the run starts one before it.
-    dernier_demi_coup_analyse = demi_coup_demande;
     ajouter_entete_analyse();
     demi_coup_analyse = demi_coup;
 
@@ -416,8 +413,7 @@ void ajouter_ligne_analyse(int32_t a, int32_t d) {
 }
 
 int32_t nb_lignes_rapport() {
-    int32_t n = dernier_demi_coup_analyse - demi_coup;
-    if (n > nb_lignes_analyse) n = nb_lignes_analyse;
+    int32_t n = nb_lignes_analyse;
     const int32_t total = Form4->ListBox1->Items->Count - premiere_ligne_rapport();
     if (n > total) n = total;
     return n > 0 ? n : 0;

@@ -20,9 +20,7 @@ class TForm1;
 constexpr int32_t SEUIL_ETOILE = 100;
 constexpr int32_t PLAFOND_ETOILE = 60000;
 
-// The half-move the analysis was asked at, kept for the save and the print (the run starts one
-// before it after a game won by taking every piece); the position of the report's top line.
-extern int32_t dernier_demi_coup_analyse;
+// The position of the report's top line.
 extern int32_t demi_coup_analyse_haut;
 // trait and the pondering check mark as they stood when the analysis was asked for.
 extern uint8_t trait_sauve;
@@ -67,8 +65,8 @@ void ajouter_entete_analyse();
 // One long and one short line for the position demi_coup: a as above, d the search's result.
 void ajouter_ligne_analyse(int32_t a, int32_t d);
 
-// Move lines of the report that the save and the print write: dernier_demi_coup_analyse -
-// demi_coup, never more than the lines the analysis wrote.
+// Move lines of the report that the save and the print write: every one the window shows,
+// whatever half-move is on the board.
 int32_t nb_lignes_rapport();
 // The report's first n lines (below the progress line of a run under way), each ended by CR LF,
 // in the files' code page.

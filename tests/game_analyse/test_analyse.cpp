@@ -173,12 +173,12 @@ TEST_F(Analyse, AWholeGameFromItsEnd) {
     EXPECT_FALSE(Form1->Dbuteruneanalyse1->Enabled);
     EXPECT_FALSE(Form1->Rflexionsurtempsadverse1->Checked);
 
-    // The save writes the move lines only; after going forward again it writes nothing.
+    // The save writes the move lines only, also after going forward again.
     std::string attendu;
     for (int k = 0; k < n; ++k) attendu += Utf8ToCp1252(rapport[k]) + "\r\n";
     EXPECT_EQ(sauver(), attendu);
     Form1->Allerlafin1->Click();
-    EXPECT_EQ(sauver(), "");
+    EXPECT_EQ(sauver(), attendu);
 
     Form1->Terminerlanalyse1->Click();
     EXPECT_TRUE(Form1->Dbuteruneanalyse1->Enabled);
@@ -189,6 +189,44 @@ TEST_F(Analyse, AWholeGameFromItsEnd) {
     // The user plays on from the end, against the computer.
     EXPECT_EQ(trait, BLANCS);
     EXPECT_EQ(couleur_ordinateur, 1);
+}
+
+// Analysed from the middle of a game, the report also holds the move played from the position
+// asked for: the save and the print hold every line the window shows, wherever the board stands.
+TEST_F(Analyse, FromTheMiddleOfAGameTheSaveAndThePrintHoldEveryLineShown) {
+    jouer(10);
+    for (int k = 0; k < 4; ++k) Form1->Reprendrecoups1->Click();
+    ASSERT_EQ(demi_coup, 6);
+    analyser();
+    const std::vector<std::string> rapport = lignes(Form4->ListBox1->Items);
+    ASSERT_EQ(rapport.size(), 9u);
+    const std::vector<std::string> montrees(rapport.begin(), rapport.begin() + 7);
+    EXPECT_EQ(joue(montrees[6]).substr(0, 5), carre(historique[7].depart, historique[7].arrivee));
+    std::string attendu;
+    for (const std::string& l : montrees) attendu += Utf8ToCp1252(l) + "\r\n";
+    const bool pdftotext = std::system("pdftotext -v >/dev/null 2>&1") == 0;
+    services.print_file = dossier + "/rapport.pdf";
+    // At the start where the analysis left the board, back at the position asked for, at the end.
+    for (const int n : {0, 6, 10}) {
+        SCOPED_TRACE(n);
+        while (demi_coup < n) Form1->Avancercoups1->Click();
+        ASSERT_EQ(demi_coup, n);
+        EXPECT_EQ(sauver(), attendu);
+        if (!pdftotext) continue;
+        Form4->BitBtn3->Click();
+        const std::string texte = dossier + "/rapport.txt";
+        ASSERT_EQ(std::system(("pdftotext " + services.print_file + " " + texte).c_str()), 0);
+        // The printed move lines, spaces as pdftotext reads them.
+        const auto tassee = [](const std::string& l) {
+            return std::regex_replace(std::regex_replace(l, std::regex(" +"), " "), std::regex("^ | $"), "");
+        };
+        std::vector<std::string> imprimees, voulues;
+        std::istringstream in(lire(texte));
+        for (std::string l; std::getline(in, l);)
+            if (l.find("joué") != std::string::npos) imprimees.push_back(tassee(l));
+        for (const std::string& l : montrees) voulues.push_back(tassee(l));
+        EXPECT_EQ(imprimees, voulues);
+    }
 }
 
 // While a position is searched, the window's top line names the move its line will report and
@@ -469,8 +507,6 @@ TEST_F(Analyse, AtTheStartNothingHappens) {
 TEST_F(Analyse, AReportThatCannotBeWrittenIsReportedAndTheOldFileKept) {
     Form4->ListBox1->Items->Add("a");
     nb_lignes_analyse = 1;
-    dernier_demi_coup_analyse = 1;
-    demi_coup = 0;
     const std::string f = dossier + "/rapport.txt";
     { std::ofstream(f) << "ancien"; }
     chmod(dossier.c_str(), 0500);
@@ -501,8 +537,7 @@ TEST_F(Analyse, APrintThatCannotBeWrittenIsReportedAndTheOldFileKept) {
     jouer_record(40);
     for (int i = 0; i < 40; ++i)
         Form4->ListBox1->Items->Add(AnsiString::Format("%2d Blanc: joué : 48-42", i));
-    nb_lignes_analyse = dernier_demi_coup_analyse = 40;
-    demi_coup = 0;
+    nb_lignes_analyse = 40;
     const std::string pdf = dossier + "/rapport.pdf";
     services.print_file = pdf;
     for (TBitBtn* b : {Form4->BitBtn3, static_cast<TBitBtn*>(nullptr)}) {
@@ -545,8 +580,6 @@ TEST_F(Analyse, PrintedReport) {
     const int n = 500;
     for (int i = 0; i < n; ++i) Form4->ListBox1->Items->Add(AnsiString::Format("L%03d Blanc", i));
     nb_lignes_analyse = n;
-    dernier_demi_coup_analyse = n;
-    demi_coup = 0;
     services.print_file = dossier + "/rapport.pdf";
     Form4->BitBtn3->Click();
     const std::string boites = dossier + "/boites.html";
