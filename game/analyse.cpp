@@ -220,6 +220,7 @@ void analyser_partie(TForm1* f) {
         restaurer_instantane();
         recompter_pieces();
     }
+    garder_partie_analysee();
     Form4->Show();
     arret_recherche = 1;
     trait_sauve = trait;
@@ -438,6 +439,13 @@ void TForm1::Analyser(TObject*) {
 }
 
 void TForm1::fin_analyse(TObject*) {
+    // The report was left open over another game: its sides, its lesson and the session's next
+    // game are none of that game's business.
+    if (partie_analysee_remplacee()) {
+        quitter_analyse(this);
+        Form4->Hide();
+        return;
+    }
     quitter_analyse(this);
     arret_recherche = 1;
     if (analyse_en_cours)
@@ -461,6 +469,8 @@ void TForm1::Button4Click(TObject*) {
 }
 
 void TForm1::ListBox4Click(TObject*) {
+    // The lines lead to positions of the analysed game only.
+    if (partie_analysee_remplacee()) return;
     fin_analyse(this);
     // Going elsewhere in the middle of a pass gives the pass up.
     if (analyse_en_cours) recherche_annulee = 1;

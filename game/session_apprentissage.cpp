@@ -83,6 +83,8 @@ void TForm1::Arrterlasession1Click(TObject*) {
 
 void TForm1::Apprendreposition1Click(TObject*) {
     Learn->Visible = false;
+    // The lesson's score is the analysed game's: over another game there is none to take.
+    if (partie_analysee_remplacee()) return;
     // The lesson takes the engine's board and keys: a search under way (the computer thinking on
     // the user's time) stops for good first.
     arret_recherche = 1;

@@ -1,6 +1,6 @@
 // The game in progress: its kind and result, the match's ratings, the settings in force, the
-// learning session and what the analysis leaves for the lesson, the piece counts of the long-game
-// rule.
+// learning session and what the analysis leaves for the lesson and its report, the piece counts of
+// the long-game rule.
 #pragma once
 #include <cstdint>
 
@@ -36,6 +36,14 @@ extern uint8_t session_apprentissage;
 constexpr int32_t CADENCE_APPRENTISSAGE = 500;
 // score_racine of each analysed position, by half-move; the lesson reads it.
 extern int16_t scores_analyse[NB_INSTANTANES];
+// The game the latest analysis walked: its record's count and each half-move's position and move,
+// kept when the analysis runs. A report left open is only the record's while it holds that game:
+// going back and forth keeps it, a new game, an opened file or a move played puts another one
+// there, also one of as many half-moves.
+void garder_partie_analysee();
+bool partie_analysee_remplacee();
+// No game analysed, as at start: nothing is taken for another game.
+void oublier_partie_analysee();
 
 // Pieces on the board at each computer move, by half-move. Only the long-game rule reads it, 60
 // half-moves back: the table is used as a ring, so games longer than the record keep the rule.

@@ -196,6 +196,104 @@ TEST_F(Lecons, ApprendreAfterAnAnalysis) {
     EXPECT_FALSE(Form1->Learn->Visible);
 }
 
+// A finished report left open while the record comes to hold another game of as many half-moves:
+// "Fin analyse" only gives the menus back, a line leads nowhere, a standing "Apprendre ?" only
+// closes, and the save still writes the whole report. Each other game ends with a lesson to offer.
+TEST_F(Lecons, AReportLeftOpenOverAnotherGame) {
+    const int n = 22;
+    jouer(n);
+    const std::string partie = dossier + "/autre.dam";
+    ASSERT_TRUE(ecrire_partie(partie.c_str()));
+    struct Changement {
+        const char* nom;
+        std::function<void()> faire;
+    };
+    const Changement changements[] = {
+        {"new game",
+         [] {
+             Form1->Nouveau2->Click();
+             Form1->Pradovel_noir->Checked = true;
+             Form1->BitBtn15->Click();
+             jouer(n);
+         }},
+        {"opened file",
+         [&] {
+             services.file_answers.push_back(partie);
+             Form1->Ouvrir1->Click();
+         }},
+        {"a move played",
+         [] {
+             Form1->Allerlafin1->Click();
+             Form1->Reprendrecoups1->Click();
+             jouer(1);
+         }},
+    };
+    enum Usage { FIN_ANALYSE, LIGNE, APPRENDRE };
+    const char* const usages[] = {"Fin analyse", "a line", "Apprendre ?"};
+    const std::string lecon = dossier + "/Parametres/lecon.dal";
+    for (const Changement& c : changements) {
+        for (const Usage u : {FIN_ANALYSE, LIGNE, APPRENDRE}) {
+            SCOPED_TRACE(std::string(c.nom) + ", then " + usages[u]);
+            // The analysed game: moves recorded on the start position, which no real game repeats.
+            Form1->remplir(Form1);
+            jouer_record(n);
+            analyser();
+            // The loop's passes are spent: the moves below are played as it would play them.
+            LoopDriver.Reset();
+            ASSERT_EQ(nb_lignes_analyse, n);
+            std::string rapport;
+            for (int k = 0; k < n; ++k)
+                rapport += Utf8ToCp1252(Form4->ListBox1->Items->Strings[k].str()) + "\r\n";
+            const TInstantane analysee = historique[n];
+            // "Apprendre ?" stands after "Fin analyse" on the analysed game; the report stays.
+            if (u == APPRENDRE) {
+                Form4->BitBtn4->Click();
+                ASSERT_TRUE(Form1->Learn->Visible);
+            }
+            c.faire();
+            ASSERT_EQ(nb_demi_coups, n);
+            ASSERT_NE(std::memcmp(analysee.cases + 1, historique[n].cases + 1, NB_CASES + 3), 0);
+            ASSERT_TRUE(lecon_offerte());
+            const int32_t demi = demi_coup;
+            const uint8_t camp = trait, ordinateur = couleur_ordinateur;
+            const TDamier plateau = damier_affiche;
+            switch (u) {
+            case FIN_ANALYSE:
+                Form4->BitBtn4->Click();
+                EXPECT_FALSE(Form4->Visible);
+                EXPECT_TRUE(Form1->Dbuteruneanalyse1->Enabled);
+                EXPECT_FALSE(Form1->Terminerlanalyse1->Enabled);
+                EXPECT_FALSE(Form1->Learn->Visible);
+                EXPECT_EQ(trait, camp);
+                EXPECT_EQ(couleur_ordinateur, ordinateur);
+                break;
+            case LIGNE:
+                Form1->ListBox6->ItemIndex = 3;
+                Form1->ListBox6->OnClick(Form1->ListBox6);
+                EXPECT_EQ(demi_coup, demi);
+                EXPECT_EQ(trait, camp);
+                EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, plateau.cases + 1, NB_CASES), 0);
+                break;
+            case APPRENDRE:
+                garder_table();
+                services.file_answers.push_back(lecon);
+                Form1->Learn_yes->Click();
+                EXPECT_FALSE(Form1->Learn->Visible);
+                EXPECT_FALSE(fs::exists(lecon));
+                EXPECT_TRUE(table_inchangee());
+                EXPECT_EQ(demi_coup, demi);
+                services.file_answers.clear();
+                break;
+            }
+            EXPECT_EQ(sauver(), rapport);
+            // The window put away for the next case.
+            Form4->BitBtn4->Click();
+            Form1->Learn->Visible = false;
+            fs::remove(lecon);
+        }
+    }
+}
+
 // The lesson goes into the chosen file itself: a new one gets the usual permissions, a replaced
 // one keeps its own, and a read-only one is kept with the box, the table as it was.
 TEST_F(Lecons, ALessonFileKeepsItsModeAndAReadOnlyOneIsKept) {

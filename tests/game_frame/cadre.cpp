@@ -11,6 +11,7 @@
 #include "game/historique.h"
 #include "game/installation.h"
 #include "game/saisie_coup.h"
+#include "game/socle/partie_en_cours.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +24,7 @@ void Cadre::SetUp() {
     Form1->Franais1->Checked = true;
     mode_installation = 0;
     analyse_partie = 0;
+    oublier_partie_analysee();
     demarrer_ordinateur = 0;
     fin_programme = 0;
     contre_ordinateur = 1;
