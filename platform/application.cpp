@@ -2,19 +2,23 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSoundEffect>
 #include <QStringDecoder>
 #include <QTextBrowser>
@@ -25,6 +29,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include <sys/stat.h>
 
 #include "platform/form.h"
 #include "platform/dialogs.h"
@@ -215,6 +221,7 @@ const char* const g_french_texts[ltLibraryTextCount] = {
     "Dossier introuvable : %1",
     "Impossible de créer le fichier \"%1\"",
     "Impossible d'écrire le fichier \"%1\"",
+    "\"%1\" n'est pas un fichier ordinaire",
     "Image invalide : \"%1\"",
     "Indice de liste hors limites (%1)",
     "'%1' n'est pas un nombre entier valide",
@@ -459,8 +466,35 @@ bool real_file_dialog(TOpenDialog& d) {
     return true;
 }
 
+// Qt's print dialog tries its output file when Print is pressed by opening it to append, and on
+// a FIFO that open waits for a reader for good. The Print button is ours: a name that stands and
+// is neither a regular file nor a folder (which Qt reports itself) gets a box over the dialog,
+// which stays open; any other goes on to Qt's own check.
+void refuse_special_output(QPrintDialog& dlg) {
+    auto* name = dlg.findChild<QLineEdit*>("filename");
+    auto* buttons = dlg.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    QPushButton* print = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+    if (!name || !print) return;
+    QObject::disconnect(print, &QAbstractButton::clicked, buttons, nullptr);
+    QObject::connect(print, &QAbstractButton::clicked, &dlg, [&dlg, name, buttons, print] {
+        // Qt tries the name only while printing to a file, and as typed.
+        struct stat st {};
+        if (name->isEnabled() && !name->text().isEmpty() &&
+            ::stat(QFile::encodeName(name->text()).constData(), &st) == 0 && !S_ISREG(st.st_mode) &&
+            !S_ISDIR(st.st_mode)) {
+            if (Application)
+                Application->MessageBox(LibraryText(ltNoRegularFile, FromQString(name->text())),
+                                        FromQString(dlg.windowTitle()), MB_OK | MB_ICONERROR);
+            return;
+        }
+        emit buttons->clicked(print);
+        emit buttons->accepted();
+    });
+}
+
 bool real_print_dialog(TPrintDialog&) {
     QPrintDialog dlg(Printer()->QtPrinter(), dialog_owner());
+    refuse_special_output(dlg);
     if (dlg.exec() != QDialog::Accepted) return false;
     Printer()->OutputFileName = FromQString(Printer()->QtPrinter()->outputFileName());
     return true;

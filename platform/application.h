@@ -91,6 +91,7 @@ enum TLibraryText {
     ltFolderMissing,    // %1: the folder
     ltCannotCreateFile, // %1: the file
     ltCannotWriteFile,  // %1: the file
+    ltNoRegularFile,    // the print dialog's output file; %1: the file
     ltInvalidPicture,   // %1: the file
     ltListIndex,        // %1: the index
     ltNotAnInteger,     // %1: the text

@@ -1,13 +1,21 @@
 // Dialog windows: the client size a layout asks for, Enter and Esc on the Default and Cancel
-// buttons, Qt's own texts in the interface language.
+// buttons, the print dialog's output file, Qt's own texts in the interface language.
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
 
+#include <unistd.h>
+
 #include "fixture.h"
+#include "tests/commun/fifo_gardee.h"
 
 namespace {
 // A dialog as the layouts build one: bounds, then the client size, an edit, three buttons.
@@ -184,6 +192,77 @@ TEST(DialogWindows, BoxesAndWindowsOpenAboveAWindowThatStaysOnTop) {
     delete autre;
     delete dessus;
     delete principale;
+}
+
+// Qt's print dialog opens its output file to try it when Print is pressed, and that open would
+// wait for a reader of a FIFO for good: a name that stands and is neither a regular file nor a
+// folder is refused over the dialog, which stays open. Any other name goes on to Qt's own check.
+TEST(DialogWindows, PrintDialogRefusesAnOutputFileThatIsNoRegularFile) {
+    TTestServices services;
+    DossierTemporaire dossier;
+    // As the reader, the guard lets a dialog that opens the FIFO go on, and tells it did.
+    FifoGardee fifo(dossier / "fifo.pdf", FifoGardee::Joue::Lecteur);
+    ::symlink((dossier / "fifo.pdf").c_str(), (dossier / "lien.pdf").c_str());
+    const AnsiString sortie_avant = Printer()->OutputFileName;
+    const QString fichier_qt_avant = Printer()->QtPrinter()->outputFileName();
+    const QPrinter::OutputFormat format_avant = Printer()->QtPrinter()->outputFormat();
+    struct Cas {
+        const char* nom;
+        std::string fichier;
+        bool refuse;   // our box, the dialog stays open
+        int boites_qt; // Qt's own boxes (a folder, an existing file to overwrite)
+        bool confirme; // the dialog closes with Print
+    };
+    const Cas cas[] = {
+        {"a FIFO", dossier / "fifo.pdf", true, 0, false},
+        {"a link to a FIFO", dossier / "lien.pdf", true, 0, false},
+        {"a device", "/dev/null", true, 0, false},
+        {"a folder", dossier.path.string(), false, 1, false},
+        {"a new file", dossier / "nouveau.pdf", false, 0, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        services.boxes.clear();
+        std::vector<std::string> boites_qt;
+        // Qt's boxes open inside the click: answered from their own loop, with their Esc button.
+        QTimer fermer_boites;
+        QObject::connect(&fermer_boites, &QTimer::timeout, [&] {
+            if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boites_qt.push_back(b->text().toStdString());
+                b->close();
+            }
+        });
+        fermer_boites.start(20);
+        bool vu = false, reste_ouvert = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            vu = true;
+            auto* imprimantes = d->findChild<QComboBox*>("printers");
+            imprimantes->setCurrentIndex(imprimantes->count() - 1); // "Print to File (PDF)"
+            d->findChild<QLineEdit*>("filename")->setText(QString::fromStdString(c.fichier));
+            auto* boutons = d->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+            QTest::mouseClick(boutons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            reste_ouvert = d->isVisible();
+            if (reste_ouvert) d->reject();
+        });
+        TPrintDialog dialogue(nullptr);
+        const bool confirme = RealServices().PrintDialog(dialogue);
+        fermer_boites.stop();
+        ASSERT_TRUE(vu);
+        EXPECT_EQ(confirme, c.confirme);
+        EXPECT_EQ(reste_ouvert, !c.confirme);
+        EXPECT_EQ(boites_qt.size(), size_t(c.boites_qt));
+        EXPECT_EQ(services.boxes.size(), c.refuse ? 1u : 0u);
+        if (c.refuse && !services.boxes.empty()) {
+            EXPECT_EQ(services.boxes[0].text, LibraryText(ltNoRegularFile, AnsiString(c.fichier)).str());
+            EXPECT_EQ(services.boxes[0].flags, MB_OK | MB_ICONERROR);
+        }
+    }
+    EXPECT_FALSE(fifo.ouverte()) << "the dialog opened the FIFO";
+    Printer()->OutputFileName = sortie_avant;
+    Printer()->QtPrinter()->setOutputFileName(fichier_qt_avant);
+    Printer()->QtPrinter()->setOutputFormat(format_avant);
 }
 
 TEST(QtLanguage, QtsOwnDialogsSpeakTheInterfaceLanguage) {
