@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,18 +64,32 @@ TLecture lire_fichier_entier(const char* chemin, size_t limite, std::string& oct
     return TLecture::Lue;
 }
 
-bool remplacer_fichier(const char* nom, const void* octets, size_t taille) {
-    // A symbolic link stays a link: the file it names is the one replaced, beside itself. A link
-    // to nothing is replaced like a missing file.
-    std::string cible = nom;
+namespace {
+
+// A file of the save written beside its target, waiting to take its place.
+struct TTemporaire {
+    std::string cible, nom;
+};
+
+// Where a save to `nom` goes: a symbolic link stays a link, and the file it names is the one
+// replaced, beside itself. A link to nothing is replaced like a missing file.
+std::string cible_de(const char* nom) {
     struct stat lien {};
     if (::lstat(nom, &lien) == 0 && S_ISLNK(lien.st_mode)) {
         if (char* vrai = ::realpath(nom, nullptr)) {
-            cible = vrai;
+            std::string cible = vrai;
             std::free(vrai);
+            return cible;
         }
     }
-    const char* chemin = cible.c_str();
+    return nom;
+}
+
+// Writes the bytes to a new file beside the target, with the mode the target would have.
+// False, and nothing left behind, when any step fails.
+bool ecrire_temporaire(const TFichierEcrit& f, TTemporaire& t) {
+    t.cible = cible_de(f.chemin);
+    const char* chemin = t.cible.c_str();
     // The rename would replace a read-only file without a question, and root passes access():
     // the file's own write bits decide, as they would for a write in place.
     struct stat existant {};
@@ -83,8 +98,8 @@ bool remplacer_fichier(const char* nom, const void* octets, size_t taille) {
         (!S_ISREG(existant.st_mode) || (existant.st_mode & 0222) == 0 || ::access(chemin, W_OK) != 0))
         return false;
 
-    std::string temporaire = std::string(chemin) + ".XXXXXX";
-    const int fd = ::mkstemp(temporaire.data());
+    t.nom = t.cible + ".XXXXXX";
+    const int fd = ::mkstemp(t.nom.data());
     if (fd < 0) return false;
     // mkstemp creates the file for its owner only: a replaced file keeps its mode, a new one gets
     // the usual permissions.
@@ -101,14 +116,42 @@ bool remplacer_fichier(const char* nom, const void* octets, size_t taille) {
     std::FILE* fichier = ::fdopen(fd, "wb");
     if (!fichier) {
         ::close(fd);
-        ::unlink(temporaire.c_str());
+        ::unlink(t.nom.c_str());
         return false;
     }
-    bool ok = std::fwrite(octets, 1, taille, fichier) == taille;
+    bool ok = std::fwrite(f.octets, 1, f.taille, fichier) == f.taille;
     ok = std::fflush(fichier) == 0 && ok;
     ok = ::fsync(::fileno(fichier)) == 0 && ok;
     ok = std::fclose(fichier) == 0 && ok;
-    ok = ok && std::rename(temporaire.c_str(), chemin) == 0;
-    if (!ok) ::unlink(temporaire.c_str());
+    if (!ok) ::unlink(t.nom.c_str());
     return ok;
+}
+
+} // namespace
+
+bool remplacer_fichiers(std::span<const TFichierEcrit> fichiers) {
+    std::vector<TTemporaire> prets;
+    prets.reserve(fichiers.size());
+    for (const TFichierEcrit& f : fichiers) {
+        TTemporaire t;
+        if (!ecrire_temporaire(f, t)) {
+            for (const TTemporaire& p : prets) ::unlink(p.nom.c_str());
+            return false;
+        }
+        prets.push_back(std::move(t));
+    }
+    // Every file is whole on the disk and every target passed the checks: only the renames are
+    // left, each within the folder its temporary was just made in.
+    bool ok = true;
+    for (const TTemporaire& t : prets) {
+        if (ok && std::rename(t.nom.c_str(), t.cible.c_str()) == 0) continue;
+        ok = false;
+        ::unlink(t.nom.c_str());
+    }
+    return ok;
+}
+
+bool remplacer_fichier(const char* chemin, const void* octets, size_t taille) {
+    const TFichierEcrit f{chemin, octets, taille};
+    return remplacer_fichiers({&f, 1});
 }

@@ -1,11 +1,13 @@
 // Files read and written safely. Every reader of the program opens its file through here, so
 // that a FIFO, a device or a folder in a file's place is refused at once instead of holding the
 // window for good, and every whole-file reader states the most it takes. Every writer of a file
-// that may stand already replaces it whole or not at all, so that a full disk, a crash or a
-// refused write never leaves a broken file in its place.
+// that may stand already replaces it whole or not at all, and a save of several files replaces
+// them all or none, so that a full disk, a crash or a refused write never leaves a broken file,
+// or a set of files of which some are new and some old, in their place.
 #pragma once
 #include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 
 // Why a file was not read.
@@ -23,9 +25,20 @@ std::FILE* ouvrir_en_lecture(const char* chemin, TLecture* etat = nullptr);
 // The whole of a regular file of at most `limite` bytes into octets (emptied on any failure).
 TLecture lire_fichier_entier(const char* chemin, size_t limite, std::string& octets);
 
-// Writes the bytes beside chemin under a temporary name and puts them in chemin's place only once
-// all of them are written, synced and closed. A file that stands read-only is kept, whoever runs
-// the program; a replaced file keeps its permissions and a new one gets the usual ones (0666
-// under the umask); a symbolic link stays, and the file it names is replaced. False, and chemin
-// untouched, when any step fails.
+// One file of a save: where it goes and its whole new content.
+struct TFichierEcrit {
+    const char* chemin;
+    const void* octets;
+    size_t taille;
+};
+
+// Writes every file of one save beside its target under a temporary name, and puts them all in
+// their places only once every one is written, synced and closed: a save that fails anywhere
+// (a full disk, a file that stands read-only) leaves every target as it was and no temporary
+// behind. A file that stands read-only is kept, whoever runs the program; a replaced file keeps
+// its permissions and a new one gets the usual ones (0666 under the umask); a symbolic link
+// stays, and the file it names is replaced. A target named twice takes the later content.
+bool remplacer_fichiers(std::span<const TFichierEcrit> fichiers);
+
+// The same for a save of one file.
 bool remplacer_fichier(const char* chemin, const void* octets, size_t taille);

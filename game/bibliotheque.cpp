@@ -3,8 +3,12 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "engine/damier.h"
+#include "engine/fichier_sur.h"
 #include "engine/partie.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
@@ -131,10 +135,24 @@ bool lire_lignes(const AnsiString& nom, TStrings& lignes) {
     return false;
 }
 
-// Writes the lines beside the file and puts them in its place only once complete.
-bool ecrire_lignes(const AnsiString& nom, const TStrings& lignes) {
-    const std::string octets = Utf8ToCp1252(lignes.GetText().str());
-    if (remplacer_fichier(ResolveFileName(nom).c_str(), octets.data(), octets.size())) return true;
+// One library file of a save and the lines it takes.
+struct TLignesEcrites {
+    AnsiString nom;
+    const TStrings* lignes;
+};
+
+// The files of one save, each written beside its place; they take their places only once all
+// are complete, so a save that fails leaves every file as it was. On failure the error box.
+bool ecrire_lignes(std::initializer_list<TLignesEcrites> fichiers) {
+    std::vector<std::string> chemins, octets;
+    for (const TLignesEcrites& f : fichiers) {
+        chemins.push_back(ResolveFileName(f.nom));
+        octets.push_back(Utf8ToCp1252(f.lignes->GetText().str()));
+    }
+    std::vector<TFichierEcrit> ecrits;
+    for (size_t i = 0; i < chemins.size(); ++i)
+        ecrits.push_back({chemins[i].c_str(), octets[i].data(), octets[i].size()});
+    if (remplacer_fichiers(ecrits)) return true;
     afficher_erreur(IMPOSSIBLE_OUVRIR);
     return false;
 }
@@ -170,18 +188,18 @@ template <class F> void ouvrir_fiche(TForm1* f, F* fiche, const TCouleurFiche& c
 }
 
 // The set under the chosen name: the handle, this dialog's list, the library in use, and the
-// other colour's library copied from its file. Stops at the first step that fails; the lists in
-// memory are not touched.
+// other colour's library copied from its file. The other library is read first, and the four
+// files are written whole or not at all; the lists in memory are not touched.
 template <class F>
 void enregistrer_ensemble(F* fiche, const TCouleurFiche& c, const AnsiString& cur, std::string nom) {
     if (nom.size() < 4 || nom.compare(nom.size() - 4, 4, ".ovv") != 0) nom += ".ovv";
-    const TStrings& lignes = *fiche->Liste_Ouvertures->Items;
-    if (!ecrire_lignes(nom, *Form1->ListBox6->Items)) return;
-    if (!ecrire_lignes(nom_bibliotheque_ensemble(nom, c.suffixe), lignes)) return;
-    if (!ecrire_lignes(cur + "/" + c.fichier, lignes)) return;
+    const TStrings* lignes = fiche->Liste_Ouvertures->Items;
     TStringList autre;
     if (!lire_lignes(cur + "/" + c.fichier_autre, autre)) return;
-    ecrire_lignes(nom_bibliotheque_ensemble(nom, c.suffixe_autre), autre);
+    ecrire_lignes({{nom, Form1->ListBox6->Items},
+                   {nom_bibliotheque_ensemble(nom, c.suffixe), lignes},
+                   {cur + "/" + c.fichier, lignes},
+                   {nom_bibliotheque_ensemble(nom, c.suffixe_autre), &autre}});
 }
 
 template <class F> void enregistrer_fiche(F* fiche, const TCouleurFiche& c) {
@@ -314,12 +332,13 @@ void TForm1::Changerbibliothqueouvertures1Click(TObject*) {
     if (OpenDialog1->Execute()) {
         const std::string nom = AnsiString(OpenDialog1->FileName).str();
         TStringList blancs, noirs;
-        // Both read before anything changes, both written before the lists in use take them.
+        // Both read before anything changes, both written whole or neither, before the lists in
+        // use take them.
         if (lire_lignes(nom_bibliotheque_ensemble(nom, "_b.ouv"), blancs) &&
             lire_lignes(nom_bibliotheque_ensemble(nom, "_n.ouv"), noirs)) {
             SetCurrentDir(programme);
-            if (ecrire_lignes(programme + "/Ouvert_b.ouv", blancs) &&
-                ecrire_lignes(programme + "/Ouvert_n.ouv", noirs)) {
+            if (ecrire_lignes(
+                    {{programme + "/Ouvert_b.ouv", &blancs}, {programme + "/Ouvert_n.ouv", &noirs}})) {
                 Form2->Liste_Ouvertures->Items->Assign(blancs);
                 Form3->Liste_Ouvertures->Items->Assign(noirs);
             }

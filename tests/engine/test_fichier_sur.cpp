@@ -1,9 +1,11 @@
-// What the readers take: regular files only, never waiting on a FIFO, and no more than their bound.
+// What the readers take: regular files only, never waiting on a FIFO, and no more than their
+// bound; what the writers leave: every file of a save whole, or none of them changed.
 #include "engine/apprentissage.h"
 #include "engine/fichier_sur.h"
 #include "engine/finales.h"
 #include "engine/hachage.h"
 #include "engine/host.h"
+#include "tests/commun/disque_plein.h"
 #include "tests/commun/dossier_temporaire.h"
 #include "tests/commun/fifo_gardee.h"
 
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,17 @@ protected:
     }
     void TearDown() override { installer_hote(hote_sans_fenetre()); }
     std::string chemin(const char* nom) const { return (dossier / nom).string(); }
+    std::string contenu(const char* nom) const {
+        std::string lu;
+        lire_fichier_entier(chemin(nom).c_str(), 1 << 20, lu);
+        return lu;
+    }
+    // The names in the folder, to see that no temporary stays.
+    std::set<std::string> noms(const fs::path& ou) const {
+        std::set<std::string> n;
+        for (const auto& e : fs::directory_iterator(ou)) n.insert(e.path().filename().string());
+        return n;
+    }
 
     DossierTemporaire temporaire{"dalvor_fichier_sur"};
     fs::path dossier = temporaire.path;
@@ -88,6 +102,69 @@ TEST_F(FichierSur, AReplacedFileKeepsTheLinkThatNamesIt) {
     EXPECT_EQ(lire_fichier_entier(chemin("ailleurs/partie.dam").c_str(), 100, lu), TLecture::Lue);
     EXPECT_EQ(lu, "nouvelle");
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier / "ailleurs"), fs::directory_iterator()), 1);
+}
+
+// The files of one save take their places together: contents, modes and links as one file's
+// replacement leaves them, and no temporary beside any.
+TEST_F(FichierSur, ASetOfFilesIsReplacedWhole) {
+    fs::create_directories(dossier / "ailleurs");
+    std::ofstream(dossier / "ailleurs" / "partie_n.ouv", std::ios::binary) << "ancienne";
+    fs::create_symlink(dossier / "ailleurs" / "partie_n.ouv", dossier / "partie_n.ouv");
+    std::ofstream(dossier / "partie_b.ouv", std::ios::binary) << "ancienne";
+    fs::permissions(dossier / "partie_b.ouv", fs::perms(0640));
+    const auto avant = noms(dossier);
+    const std::string b = chemin("partie_b.ouv"), n = chemin("partie_n.ouv"), poignee = chemin("partie.ovv");
+    const TFichierEcrit fichiers[] = {
+        {b.c_str(), "blancs", 6}, {n.c_str(), "noirs", 5}, {poignee.c_str(), "", 0}};
+    ASSERT_TRUE(remplacer_fichiers(fichiers));
+    EXPECT_EQ(contenu("partie_b.ouv"), "blancs");
+    EXPECT_EQ(contenu("ailleurs/partie_n.ouv"), "noirs");
+    EXPECT_TRUE(fs::exists(dossier / "partie.ovv"));
+    EXPECT_EQ(fs::status(dossier / "partie_b.ouv").permissions(), fs::perms(0640));
+    EXPECT_TRUE(fs::is_symlink(dossier / "partie_n.ouv"));
+    auto apres = avant;
+    apres.insert("partie.ovv");
+    EXPECT_EQ(noms(dossier), apres);
+    EXPECT_EQ(noms(dossier / "ailleurs"), std::set<std::string>{"partie_n.ouv"});
+}
+
+// A save that cannot be written whole, whichever of its files fails, changes none of them: the
+// files written before the failure never take their places, and no temporary stays.
+TEST_F(FichierSur, ASetThatCannotBeWrittenWholeChangesNoFile) {
+    const std::string grand(10000, 'x');
+    const struct {
+        const char* nom;
+        bool disque_plein;
+        const char* dernier; // the last file of the save, the one that fails
+    } cas[] = {
+        {"a full disk", true, "partie_n.ouv"},
+        {"a read-only file", false, "lecture_seule.ouv"},
+        {"a folder in the place", false, "dossier"},
+    };
+    std::ofstream(dossier / "lecture_seule.ouv", std::ios::binary) << "ancienne";
+    fs::permissions(dossier / "lecture_seule.ouv", fs::perms(0444));
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::ofstream(dossier / "partie_b.ouv", std::ios::binary) << "ancienne";
+        std::ofstream(dossier / "partie_n.ouv", std::ios::binary) << "ancienne";
+        const auto avant = noms(dossier);
+        const std::string b = chemin("partie_b.ouv"), poignee = chemin("partie.ovv"),
+                          dernier = chemin(c.dernier);
+        const TFichierEcrit fichiers[] = {{poignee.c_str(), "poignee", 7},
+                                          {b.c_str(), "blancs", 6},
+                                          {dernier.c_str(), grand.data(), grand.size()}};
+        bool ecrit;
+        {
+            std::unique_ptr<DisquePlein> plein;
+            if (c.disque_plein) plein = std::make_unique<DisquePlein>();
+            ecrit = remplacer_fichiers(fichiers);
+        }
+        EXPECT_FALSE(ecrit);
+        EXPECT_EQ(contenu("partie_b.ouv"), "ancienne");
+        EXPECT_EQ(contenu("partie_n.ouv"), "ancienne");
+        EXPECT_EQ(contenu("lecture_seule.ouv"), "ancienne");
+        EXPECT_EQ(noms(dossier), avant) << "no handle and no temporary";
+    }
 }
 
 // Each reader of the engine, given a FIFO, a link to /dev/zero or a folder in its file's place,

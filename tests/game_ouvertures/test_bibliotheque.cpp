@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "display/dossier_programme.h"
 #include "game/fin_partie.h"
 #include "game/fichiers_refuses.h"
+#include "tests/commun/disque_plein.h"
 #include "tests/commun/fifo_gardee.h"
 #include "tests/game_frame/cadre.h"
 
@@ -77,6 +79,13 @@ std::vector<std::string> lignes_de(TListBox* liste) {
 std::string lire(const std::string& chemin) {
     std::ifstream in(chemin, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The names in a folder, to see that no file and no temporary was left there.
+std::set<std::string> noms(const std::string& dossier) {
+    std::set<std::string> n;
+    for (const auto& e : fs::directory_iterator(dossier)) n.insert(e.path().filename().string());
+    return n;
 }
 
 std::string repete(const std::string& s, int n) {
@@ -422,6 +431,95 @@ TEST_F(Fiches, FailedWritesAndReadsLeaveTheLibraryInUse) {
     EXPECT_EQ(lignes_de(Form3->Liste_Ouvertures), noirs_en_memoire);
     EXPECT_EQ(lire(dossier.fichier("Ouvert_b.ouv")), blancs);
     EXPECT_EQ(lire(dossier.fichier("Ouvert_n.ouv")), noirs);
+}
+
+// The two libraries in use are replaced together: a set that cannot be written whole, with a
+// full disk or with the black library read-only, leaves both files and both lists as they were,
+// and no temporary beside them.
+TEST_F(Fiches, ChangingTheLibraryReplacesBothOrNeither) {
+    const std::string blancs = lire(dossier.fichier("Ouvert_b.ouv"));
+    const std::string noirs = lire(dossier.fichier("Ouvert_n.ouv"));
+    const auto en_memoire_b = lignes_de(Form2->Liste_Ouvertures);
+    const auto en_memoire_n = lignes_de(Form3->Liste_Ouvertures);
+    // White's part fits on the full disk, Black's does not.
+    std::ofstream(dossier.fichier("Parametres/e.ovv"), std::ios::binary) << "";
+    std::ofstream(dossier.fichier("Parametres/e_b.ouv"), std::ios::binary) << "43-38 \r\n";
+    std::ofstream(dossier.fichier("Parametres/e_n.ouv"), std::ios::binary) << repete("43-38 28-33 \r\n", 400);
+    const auto avant = noms(dossier.chemin());
+    for (const bool disque_plein : {true, false}) {
+        SCOPED_TRACE(disque_plein ? "a full disk" : "the black library read-only");
+        services.boxes.clear();
+        services.file_answers.push_back(std::string("e.ovv"));
+        if (!disque_plein) fs::permissions(dossier.fichier("Ouvert_n.ouv"), fs::perms(0444));
+        {
+            std::unique_ptr<DisquePlein> plein;
+            if (disque_plein) plein = std::make_unique<DisquePlein>();
+            Form1->Changerbibliothqueouvertures1->Click();
+        }
+        fs::permissions(dossier.fichier("Ouvert_n.ouv"), fs::perms(0644));
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+        EXPECT_EQ(lire(dossier.fichier("Ouvert_b.ouv")), blancs);
+        EXPECT_EQ(lire(dossier.fichier("Ouvert_n.ouv")), noirs);
+        EXPECT_EQ(lignes_de(Form2->Liste_Ouvertures), en_memoire_b);
+        EXPECT_EQ(lignes_de(Form3->Liste_Ouvertures), en_memoire_n);
+        EXPECT_EQ(noms(dossier.chemin()), avant);
+        EXPECT_EQ(courant(), dossier.chemin());
+    }
+    services.boxes.clear();
+}
+
+// A set is saved whole or not at all: when the other colour's library cannot be read, when the
+// disk is full, or when one of the set's files stands read-only, neither the handle nor any part
+// nor the library in use is written, and no temporary stays.
+TEST_F(Fiches, SavingASetWritesEveryFileOrNone) {
+    const std::string parametres = dossier.fichier("Parametres");
+    const std::string blancs = lire(dossier.fichier("Ouvert_b.ouv"));
+    const std::string noirs = lire(dossier.fichier("Ouvert_n.ouv"));
+    Form1->ListBox6->Items->Clear();
+    Form1->ListBox6->Items->Add("rapport");
+    const struct {
+        const char* nom;
+        std::string ouvert_b; // White's library in use, copied last into the set
+        bool disque_plein;
+        bool partie_b_lecture_seule;
+    } cas[] = {
+        {"White's library unreadable", "", false, false},
+        {"a full disk", repete("43-38 28-33 \r\n", 400), true, false},
+        {"the set's white part read-only", blancs, false, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.ouvert_b.empty())
+            fs::remove(dossier.fichier("Ouvert_b.ouv"));
+        else
+            std::ofstream(dossier.fichier("Ouvert_b.ouv"), std::ios::binary) << c.ouvert_b;
+        if (c.partie_b_lecture_seule) {
+            std::ofstream(parametres + "/essai_b.ouv", std::ios::binary) << "";
+            fs::permissions(parametres + "/essai_b.ouv", fs::perms(0444));
+        }
+        const auto avant = noms(parametres);
+        const auto avant_programme = noms(dossier.chemin());
+        Form1->Ouverturespourlesnoirs1->Click();
+        Form3->Nouvelle_Ouverture->Text = "44-39 ";
+        Form3->Valide_Ouverture->Click();
+        services.boxes.clear();
+        services.file_answers.push_back(std::string("essai"));
+        {
+            std::unique_ptr<DisquePlein> plein;
+            if (c.disque_plein) plein = std::make_unique<DisquePlein>();
+            Form3->BitBtn1->Click();
+        }
+        EXPECT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(noms(parametres), avant) << "no handle, no part, no temporary";
+        EXPECT_EQ(noms(dossier.chemin()), avant_programme);
+        EXPECT_EQ(lire(dossier.fichier("Ouvert_n.ouv")), noirs) << "the library in use stays";
+        EXPECT_EQ(courant(), dossier.chemin());
+        // Each case from the same files, also where an unmended save wrote some.
+        for (const char* f : {"essai.ovv", "essai_b.ouv", "essai_n.ouv"}) fs::remove(parametres + "/" + f);
+        std::ofstream(dossier.fichier("Ouvert_n.ouv"), std::ios::binary) << noirs;
+    }
+    services.boxes.clear();
 }
 
 // A set's library that cannot be taken is told, and nothing changes: neither the lists in use nor
