@@ -316,6 +316,28 @@ QString text_of(const std::string& bytes) {
     return text;
 }
 
+// A word-wrapping view lays a line out whole: one of a megabyte held the window for half a
+// minute. Longer lines reach it in pieces, cut between characters (never inside a pair of
+// surrogates); the file is left as it is.
+QString in_pieces(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / kTextViewerLineMax);
+    int run = 0; // characters of the piece under way
+    for (const QChar c : text) {
+        if (c == '\n') {
+            run = 0;
+        } else if (!c.isLowSurrogate()) {
+            if (run == kTextViewerLineMax) {
+                out += '\n';
+                run = 0;
+            }
+            ++run;
+        }
+        out += c;
+    }
+    return out;
+}
+
 // A window that only shows a text: Esc closes it, as it closes a dialog.
 class TextViewer : public QPlainTextEdit {
 protected:
@@ -343,7 +365,7 @@ void real_text_viewer(const AnsiString& file) {
     viewer->setWindowTitle(Application ? ToQString(Application->Title) + " - " + name : name);
     std::string bytes;
     if (ReadRegularFile(AnsiString(path), kTextViewerMaxBytes, bytes)) {
-        viewer->setPlainText(text_of(bytes));
+        viewer->setPlainText(in_pieces(text_of(bytes)));
     } else if (!FileExists(AnsiString(path))) {
         viewer->setPlainText(ToQString(LibraryText(ltFileMissing, AnsiString(path))));
     } else {

@@ -127,6 +127,8 @@ void PlaySoundFileAndWait(const AnsiString& wavFile);
 // kTextViewerMaxBytes shows a line that says it cannot be read.
 void OpenTextViewer(const AnsiString& file);
 constexpr size_t kTextViewerMaxBytes = 1u << 20;
+// Longer lines show in pieces of this many characters.
+constexpr int kTextViewerLineMax = 4000;
 // The help page of a help file name: same folder and name, extension ".html".
 AnsiString HelpPageFor(const AnsiString& helpFile);
 

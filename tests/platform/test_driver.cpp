@@ -206,6 +206,14 @@ TEST(Services, TextViewerShowsTheFileReadOnlyInAWindowOfItsOwn) {
     FifoGardee fifo(dir / "fifo.damt");
     std::ofstream(dir / "long.damt");
     std::filesystem::resize_file(dir / "long.damt", kTextViewerMaxBytes + 1);
+    // Lines beyond the limit reach the view in pieces, cut between characters: a cut at "é"
+    // takes it whole, one at a character outside the 16-bit range keeps its pair of halves.
+    const std::string pleine(kTextViewerLineMax, 'a'), presque(kTextViewerLineMax - 1, 'a');
+    std::string chiffres;
+    for (int i = 0; i < 2 * kTextViewerLineMax + 100; ++i) chiffres += char('0' + i % 10);
+    std::ofstream(dir / "pleine.damt", std::ios::binary) << pleine << "\nfin";
+    std::ofstream(dir / "coupee.damt", std::ios::binary) << chiffres << "\nfin\n";
+    std::ofstream(dir / "accents.damt", std::ios::binary) << presque << "é" << presque << "😀z\n";
     auto viewer = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t;
@@ -214,12 +222,17 @@ TEST(Services, TextViewerShowsTheFileReadOnlyInAWindowOfItsOwn) {
     struct Cas {
         std::string fichier, texte;
     };
-    for (const Cas& c : {Cas{dir / "pb01.damt", "Problème 1\nLes blancs jouent et gagnent.\n"},
-                         Cas{dir / "utf8.txt", "Problème 2\n"},
-                         Cas{dir / "absent.damt", "Fichier introuvable : " + dir / "absent.damt"},
-                         Cas{dir / "zero.damt", "Fichier illisible : " + dir / "zero.damt"},
-                         Cas{dir / "fifo.damt", "Fichier illisible : " + dir / "fifo.damt"},
-                         Cas{dir / "long.damt", "Fichier illisible : " + dir / "long.damt"}}) {
+    for (const Cas& c :
+         {Cas{dir / "pb01.damt", "Problème 1\nLes blancs jouent et gagnent.\n"},
+          Cas{dir / "utf8.txt", "Problème 2\n"}, Cas{dir / "pleine.damt", pleine + "\nfin"},
+          Cas{dir / "coupee.damt", chiffres.substr(0, kTextViewerLineMax) + "\n" +
+                                       chiffres.substr(kTextViewerLineMax, kTextViewerLineMax) + "\n" +
+                                       chiffres.substr(2 * kTextViewerLineMax) + "\nfin\n"},
+          Cas{dir / "accents.damt", presque + "é\n" + presque + "😀\nz\n"},
+          Cas{dir / "absent.damt", "Fichier introuvable : " + dir / "absent.damt"},
+          Cas{dir / "zero.damt", "Fichier illisible : " + dir / "zero.damt"},
+          Cas{dir / "fifo.damt", "Fichier illisible : " + dir / "fifo.damt"},
+          Cas{dir / "long.damt", "Fichier illisible : " + dir / "long.damt"}}) {
         SCOPED_TRACE(c.fichier);
         RealServices().OpenTextViewer(AnsiString(c.fichier));
         ASSERT_TRUE(viewer());
