@@ -156,11 +156,60 @@ void TBitmap::StretchDrawOn(QPainter& p, const TRect& r) const {
         p.drawImage(target, *image_);
 }
 
+namespace {
+uint32_t le16(const std::string& b, size_t at) {
+    return uint8_t(b[at]) | uint32_t(uint8_t(b[at + 1])) << 8;
+}
+uint32_t le32(const std::string& b, size_t at) {
+    return le16(b, at) | le16(b, at + 2) << 16;
+}
+
+// Whether a BMP holds its headers, its colour masks and palette, and the pixel array they
+// declare: Qt's reader makes a picture of one cut short, black or random past the cut.
+bool bmp_whole(const std::string& b) {
+    constexpr uint64_t kFileHeader = 14, kCore = 12, kInfo = 40;
+    constexpr uint32_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
+    if (b.size() < kFileHeader + 4) return false;
+    const uint32_t header = le32(b, kFileHeader);
+    uint64_t need = kFileHeader + std::max<uint64_t>(header, kCore);
+    if (b.size() < need) return false;
+    int64_t width, height;
+    uint32_t bits, compression = kRgb, image_size = 0, colours = 0;
+    if (header < kInfo) { // the OS/2 layout: 16-bit sizes
+        width = int16_t(le16(b, 18));
+        height = int16_t(le16(b, 20));
+        bits = le16(b, 24);
+    } else {
+        width = int32_t(le32(b, 18));
+        height = int32_t(le32(b, 22));
+        bits = le16(b, 28);
+        compression = le32(b, 30);
+        image_size = le32(b, 34);
+        colours = le32(b, 46);
+    }
+    if (bits > 32) return false; // deeper than any BMP
+    // The 40-byte header is followed by the colour masks; the later ones hold them.
+    if (header == kInfo && compression == kBitFields) need += 12;
+    if (header == kInfo && compression == kAlphaBitFields) need += 16;
+    if (bits <= 8) need += uint64_t(colours ? colours : 1u << bits) * (header == kCore ? 3 : 4);
+    // The pixels start at the offset given, unless it points back into the headers.
+    need = std::max<uint64_t>(need, le32(b, 10));
+    if (b.size() < need) return false;
+    const uint64_t left = b.size() - need;
+    if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields)
+        return image_size <= left;
+    const uint64_t row = (uint64_t(std::max<int64_t>(width, 0)) * bits + 31) / 32 * 4;
+    return row == 0 || uint64_t(std::abs(height)) <= left / row;
+}
+} // namespace
+
 void TBitmap::LoadFromFile(const AnsiString& name) {
     // Read through the layer's reader: a FIFO or a device in a picture's place is never waited on.
     std::string bytes;
     if (!ReadRegularFile(name, kPictureFileMaxBytes, bytes))
         throw EFOpenError(LibraryText(ltCannotOpenFile, name));
+    if (bytes.compare(0, 2, "BM") == 0 && !bmp_whole(bytes))
+        throw EInvalidGraphic(LibraryText(ltInvalidPicture, name));
     QByteArray data = QByteArray::fromStdString(bytes);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

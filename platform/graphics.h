@@ -132,7 +132,8 @@ public:
 
     // Reads any picture kind Qt reads (BMP above all); throws EFOpenError when the file is
     // missing, is no regular file or is longer than kPictureFileMaxBytes, and EInvalidGraphic when
-    // it is no picture. On failure the bitmap is unchanged.
+    // it is no picture or a BMP shorter than its headers declare. On failure the bitmap is
+    // unchanged.
     void LoadFromFile(const AnsiString& name);
     // Writes the kind given ("BMP", "PNG", "JPG"), else the one named by the extension (BMP when
     // none or unknown), whole or not at all; throws EFCreateError.

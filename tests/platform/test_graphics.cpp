@@ -189,6 +189,62 @@ TEST(Picture, SavesAndLoadsByExtensionAndReportsBadFiles) {
     EXPECT_TRUE(r.Bitmap->Empty) << "a failed load changes nothing";
 }
 
+// Qt's reader makes a picture of a BMP cut short, black or random past the cut: every cut, in the
+// headers, the palette or the pixels, is refused; the whole file loads.
+TEST(Picture, ABmpShorterThanItsHeadersDeclareIsRefused) {
+    // 3 x 2 pixels of 8 bits with a palette of four colours, rows of 4 bytes bottom up; the same
+    // pixels run-length encoded in 8 bytes.
+    auto bmp = [](uint32_t compression, const std::string& pixels) {
+        std::string b;
+        auto le = [&b](uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) b += char(v >> (8 * i));
+        };
+        b += "BM";
+        le(70 + pixels.size(), 4), le(0, 4), le(70, 4);
+        le(40, 4), le(3, 4), le(2, 4), le(1, 2), le(8, 2), le(compression, 4), le(pixels.size(), 4);
+        le(2835, 4), le(2835, 4), le(4, 4), le(0, 4);
+        for (uint32_t rgb : {0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFFFFFFu}) le(rgb, 4); // B, G, R, 0
+        return b + pixels;
+    };
+    const std::string plain = bmp(0, std::string("\0\1\2\0\3\3\0\0", 8));
+    const std::string rle = bmp(1, std::string("\3\1\0\0\3\2\0\1", 8));
+    ASSERT_EQ(plain.size(), 78u);
+    struct Cas {
+        const char* what;
+        const std::string& bmp;
+        size_t size;
+        std::vector<TColor> top, bottom; // empty: refused
+    };
+    const Cas cases[] = {
+        {"whole", plain, 78, {clWhite, clWhite, clRed}, {clRed, clLime, clBlue}},
+        {"in the file header", plain, 10, {}, {}},
+        {"in the info header", plain, 40, {}, {}},
+        {"in the palette", plain, 60, {}, {}},
+        {"in the pixels", plain, 72, {}, {}},
+        {"one byte short", plain, 77, {}, {}},
+        {"run-length, whole", rle, 78, {clBlue, clBlue, clBlue}, {clLime, clLime, clLime}},
+        {"run-length, one byte short", rle, 77, {}, {}},
+    };
+    DossierTemporaire dir;
+    for (const Cas& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = dir / "coupee.bmp";
+        std::ofstream(name, std::ios::binary) << c.bmp.substr(0, c.size);
+        TPicture p;
+        if (c.top.empty()) {
+            EXPECT_THROW(p.LoadFromFile(AnsiString(name)), EInvalidGraphic);
+            continue;
+        }
+        ASSERT_NO_THROW(p.LoadFromFile(AnsiString(name)));
+        ASSERT_EQ(p.Width, 3);
+        ASSERT_EQ(p.Height, 2);
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(pixel(p.Bitmap->Image(), x, 0), c.top[x]) << x;
+            EXPECT_EQ(pixel(p.Bitmap->Image(), x, 1), c.bottom[x]) << x;
+        }
+    }
+}
+
 // A disk that fills during the write (a file size limit here, which holds for root too) keeps the
 // old picture and says so.
 TEST(Picture, FailedSaveKeepsTheOldPicture) {

@@ -2,10 +2,12 @@
 // let the 3D board be assembled square by square in any order.
 
 #include "display/coordonnees_3d.h"
+#include "platform/graphics.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -50,6 +52,21 @@ TEST(Images, FixedSizePicturesExistUnderTheirExactNames) {
         const QImage image = charger(t.nom);
         EXPECT_EQ(image.size(), QSize(t.largeur, t.hauteur)) << t.nom;
     }
+}
+
+// The program reads its pictures through the class library, which refuses a BMP shorter than its
+// headers declare: every one the build writes holds all that they declare.
+TEST(Images, EveryPictureLoadsThroughTheClassLibrary) {
+    int lues = 0;
+    QDirIterator it(DOSSIER.path(), {"*.bmp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const std::string nom = it.next().toStdString();
+        TBitmap image;
+        EXPECT_NO_THROW(image.LoadFromFile(AnsiString(nom))) << nom;
+        EXPECT_FALSE(image.Empty) << nom;
+        ++lues;
+    }
+    EXPECT_GT(lues, 0);
 }
 
 TEST(Images, IntroPreviewsKeepTheirTransparentColourToTheCorner) {
