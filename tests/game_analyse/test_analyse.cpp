@@ -588,8 +588,8 @@ TEST_F(Analyse, PrintedReport) {
 
     struct Page {
         double hauteur;
-        std::vector<double> bas, haut;
-        std::vector<int> numeros;
+        std::vector<double> bas = {}, haut = {};
+        std::vector<int> numeros = {};
         bool noms = false;
         double haut_noms = 0;
     };

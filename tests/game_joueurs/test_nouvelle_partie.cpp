@@ -130,8 +130,9 @@ TEST_F(Table, UnMatchChoisitLaLigneDuJoueurEtSesPoints) {
         const char* nom;
         bool ramener;
         bool commence;
-        int32_t rang_b, rang_n, points_b, points_n;
-        uint8_t mode;
+        // Unused where the match does not start.
+        int32_t rang_b = 0, rang_n = 0, points_b = 0, points_n = 0;
+        uint8_t mode = 0;
     } cas[] = {
         {"first match, no line chosen", true, 0, 0, -1, "Mister X", false, false},
         {"first match, the computer's line", true, 0, 0, 0, "Mister X", false, false},
@@ -360,6 +361,8 @@ TEST(LignesDePoints, UnNombreDeQuatreChiffres) {
     for (const auto& c : cas) {
         int32_t p = -1;
         EXPECT_EQ(lire_points(c.ligne, p), c.lisible) << c.ligne;
-        if (c.lisible) EXPECT_EQ(p, c.points) << c.ligne;
+        if (c.lisible) {
+            EXPECT_EQ(p, c.points) << c.ligne;
+        }
     }
 }

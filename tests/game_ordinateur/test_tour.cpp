@@ -520,7 +520,7 @@ namespace {
         noirs += damier_affiche[c] == PION_NOIR || damier_affiche[c] == DAME_NOIRE;
     }
     auto texte = [](int n) {
-        char t[8];
+        char t[16];
         std::snprintf(t, sizeof t, " %2d", n);
         return std::string(t);
     };

@@ -67,7 +67,9 @@ TEST(DialogWindows, ClientSizeSetBeforeTheWindowIsShownIsTheSizeShown) {
         EXPECT_EQ(d.f->ClientWidth, 791);
         EXPECT_EQ(d.f->ClientHeight, 540);
         EXPECT_EQ(d.f->Width, 791) << "the window manager adds the frame";
-        if (!avec_menu) EXPECT_EQ(d.f->Height, 540);
+        if (!avec_menu) {
+            EXPECT_EQ(d.f->Height, 540);
+        }
         montrer(d.f);
         EXPECT_EQ(d.f->ClientWidth, 791);
         EXPECT_EQ(d.f->ClientHeight, 540);

@@ -82,6 +82,8 @@ TEST_F(Repaint, SettingWhatAControlShowsAgainRepaintsNothing) {
         c.poser(true);
         settle();
         EXPECT_EQ(compte.paints, apres_changement) << "the same value again repaints nothing";
-        if (c.controle == edit) EXPECT_EQ(changes, changes_avant + 1) << "and fires no OnChange";
+        if (c.controle == edit) {
+            EXPECT_EQ(changes, changes_avant + 1) << "and fires no OnChange";
+        }
     }
 }
