@@ -338,17 +338,19 @@ QString in_pieces(const QString& text) {
     return out;
 }
 
-// A window that only shows a text: Esc closes it, as it closes a dialog.
-class TextViewer : public QPlainTextEdit {
+// A window that only shows a text or a page: Esc closes it, as it closes a dialog.
+template <class Viewer> class ClosedByEscape : public Viewer {
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            close();
+            this->close();
             return;
         }
-        QPlainTextEdit::keyPressEvent(e);
+        Viewer::keyPressEvent(e);
     }
 };
+using TextViewer = ClosedByEscape<QPlainTextEdit>;
+using HelpViewer = ClosedByEscape<QTextBrowser>;
 
 // Text files show in a read-only window of the program's own, like the help pages: no other
 // program (and no shell) is started, so it works on every desktop.
@@ -395,7 +397,7 @@ void real_help(const AnsiString& page) {
         return;
     }
     if (!viewer) {
-        viewer = new QTextBrowser();
+        viewer = new HelpViewer();
         viewer->setOpenExternalLinks(false);
         viewer->setOpenLinks(true);
         viewer->resize(760, 560);

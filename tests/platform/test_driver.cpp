@@ -193,6 +193,12 @@ TEST(Services, HelpOpensThePageOfTheHelpFileAndReportsAMissingOne) {
     EXPECT_TRUE(viewer()->isVisible());
     RealServices().ShowHelp("");
     EXPECT_FALSE(viewer()->isVisible());
+    // Esc closes it, as it closes the text viewer; Shift+Esc is no Esc.
+    RealServices().ShowHelp(AnsiString(dir / "dalvor.HTML"));
+    QTest::keyClick(viewer(), Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(viewer()->isVisible());
+    QTest::keyClick(viewer(), Qt::Key_Escape);
+    EXPECT_FALSE(viewer()->isVisible());
     RealServices().PlaySound("absent.wav"); // silent, without a device or a file
     Application->HelpFile = "";
 }
@@ -242,7 +248,9 @@ TEST(Services, TextViewerShowsTheFileReadOnlyInAWindowOfItsOwn) {
         EXPECT_TRUE(viewer()->windowTitle().endsWith(
             QString::fromStdString(std::filesystem::path(c.fichier).filename())));
     }
-    // Esc closes it, as it closes a dialog.
+    // Esc closes it, as it closes a dialog; Shift+Esc is no Esc.
+    QTest::keyClick(viewer(), Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(viewer()->isVisible());
     QTest::keyClick(viewer(), Qt::Key_Escape);
     EXPECT_FALSE(viewer()->isVisible());
     EXPECT_FALSE(fifo.ouverte());
