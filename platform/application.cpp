@@ -214,6 +214,7 @@ const char* const g_french_texts[ltLibraryTextCount] = {
     "Erreur inattendue",
     "Aide",
     "Page d'aide introuvable : %1",
+    "Page d'aide illisible : %1",
     "Fichier introuvable : %1",
     "Fichier illisible : %1",
     "Impossible d'ouvrir le fichier \"%1\"",
@@ -230,7 +231,10 @@ const char* const g_french_texts[ltLibraryTextCount] = {
 const char* g_library_texts[ltLibraryTextCount];
 QPlainTextEdit* g_text_viewer = nullptr;
 QTextBrowser* g_help_viewer = nullptr;
-QString g_help_missing; // the page the help viewer reports missing, empty while it shows one
+// The page the help viewer reports missing or unreadable (the text it shows for it), empty while
+// it shows one.
+QString g_help_failed;
+TLibraryText g_help_failure = ltHelpPageMissing;
 void title_help_viewer();
 } // namespace
 
@@ -260,17 +264,18 @@ unsigned real_tick() {
 }
 
 // A file Qt reads whole in place (a sound, a help page): a regular one, so that nothing waits on a
-// FIFO, and of a size far beyond the program's own.
-bool readable_in_place(const std::string& path) {
-    constexpr qint64 kMaxBytes = 64 << 20;
-    return IsRegularFile(AnsiString(path)) && QFileInfo(QString::fromStdString(path)).size() <= kMaxBytes;
+// FIFO, of at most maxBytes.
+bool readable_in_place(const std::string& path, qint64 maxBytes) {
+    return IsRegularFile(AnsiString(path)) && QFileInfo(QString::fromStdString(path)).size() <= maxBytes;
 }
 
 // The sound file's address, or an empty one when there is no device or no file: silence, as asked.
 QUrl sound_url(const AnsiString& file) {
     if (QMediaDevices::audioOutputs().isEmpty()) return {};
     std::string path = ResolveFileName(file);
-    if (!readable_in_place(path)) return {};
+    // Far beyond the program's own sounds.
+    constexpr qint64 kSoundMaxBytes = 64 << 20;
+    if (!readable_in_place(path, kSoundMaxBytes)) return {};
     return QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
 }
 
@@ -378,16 +383,17 @@ void real_text_viewer(const AnsiString& file) {
     viewer->activateWindow();
 }
 
-// The help viewer's title and, for a page that is missing, its notice, in the texts in force.
+// The help viewer's title and, for a page that is missing or unreadable, its notice, in the texts
+// in force.
 void title_help_viewer() {
     QTextBrowser* viewer = g_help_viewer;
     const QString help = ToQString(LibraryText(ltHelp));
     viewer->setWindowTitle(Application ? ToQString(Application->Title) + " - " + help : help);
-    if (!g_help_missing.isEmpty())
+    if (!g_help_failed.isEmpty())
         viewer->setHtml(
             QString("<h2>%1</h2><p>%2</p>")
                 .arg(help.toHtmlEscaped(),
-                     ToQString(LibraryText(ltHelpPageMissing, FromQString(g_help_missing))).toHtmlEscaped()));
+                     ToQString(LibraryText(g_help_failure, FromQString(g_help_failed))).toHtmlEscaped()));
 }
 
 void real_help(const AnsiString& page) {
@@ -403,12 +409,13 @@ void real_help(const AnsiString& page) {
         viewer->resize(760, 560);
     }
     QString path = QString::fromStdString(ResolveFileName(page));
-    if (readable_in_place(path.toStdString())) {
-        g_help_missing.clear();
+    if (readable_in_place(path.toStdString(), kHelpPageMaxBytes)) {
+        g_help_failed.clear();
         viewer->setSearchPaths({QFileInfo(path).absolutePath()});
         viewer->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     } else {
-        g_help_missing = path;
+        g_help_failed = path;
+        g_help_failure = QFileInfo::exists(path) ? ltHelpPageUnreadable : ltHelpPageMissing;
     }
     title_help_viewer();
     viewer->show();

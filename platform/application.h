@@ -82,20 +82,21 @@ AnsiString QtLanguage();
 // interface gives those of its language. "%1" in a text stands for the name or value it reports.
 enum TLibraryText {
     ltUnexpectedError,
-    ltHelp,             // the help viewer's title after the application's, and its heading
-    ltHelpPageMissing,  // %1: the page
-    ltFileMissing,      // the text viewer; %1: the file
-    ltFileUnreadable,   // the text viewer: no regular file, or too long; %1: the file
-    ltCannotOpenFile,   // %1: the file
-    ltCannotOpenFolder, // %1: the folder
-    ltFolderMissing,    // %1: the folder
-    ltCannotCreateFile, // %1: the file
-    ltCannotWriteFile,  // %1: the file
-    ltNoRegularFile,    // the print dialog's output file; %1: the file
-    ltInvalidPicture,   // %1: the file
-    ltListIndex,        // %1: the index
-    ltNotAnInteger,     // %1: the text
-    ltNotANumber,       // %1: the text
+    ltHelp,               // the help viewer's title after the application's, and its heading
+    ltHelpPageMissing,    // %1: the page
+    ltHelpPageUnreadable, // no regular file, or too long; %1: the page
+    ltFileMissing,        // the text viewer; %1: the file
+    ltFileUnreadable,     // the text viewer: no regular file, or too long; %1: the file
+    ltCannotOpenFile,     // %1: the file
+    ltCannotOpenFolder,   // %1: the folder
+    ltFolderMissing,      // %1: the folder
+    ltCannotCreateFile,   // %1: the file
+    ltCannotWriteFile,    // %1: the file
+    ltNoRegularFile,      // the print dialog's output file; %1: the file
+    ltInvalidPicture,     // %1: the file
+    ltListIndex,          // %1: the index
+    ltNotAnInteger,       // %1: the text
+    ltNotANumber,         // %1: the text
     ltLibraryTextCount
 };
 AnsiString LibraryText(TLibraryText text, const AnsiString& arg = AnsiString());
@@ -129,6 +130,9 @@ void OpenTextViewer(const AnsiString& file);
 constexpr size_t kTextViewerMaxBytes = 1u << 20;
 // Longer lines show in pieces of this many characters.
 constexpr int kTextViewerLineMax = 4000;
+// The longest help page the viewer reads (the browser lays a page out whole, however long); a
+// longer one, or one that is no regular file, shows a line that says it cannot be read.
+constexpr size_t kHelpPageMaxBytes = 128u << 10;
 // The help page of a help file name: same folder and name, extension ".html".
 AnsiString HelpPageFor(const AnsiString& helpFile);
 

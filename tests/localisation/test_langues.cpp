@@ -286,32 +286,35 @@ QTextBrowser* visionneuse_aide() {
 TEST_F(Langues, AddedTextsFollowTheLanguage) {
     struct Cas {
         TMenuItem* TForm1::*article;
-        const char *blancs, *noirs, *minutes, *annuler, *dame_noire, *aide, *page_absente, *decales;
+        const char *blancs, *noirs, *minutes, *annuler, *dame_noire, *aide, *page_absente, *page_illisible,
+            *decales;
     };
     const Cas cas[] = {
         {&TForm1::Franais1, "Blancs :", "Noirs :", "minutes", "Annuler", "Dame noire", "Aide",
-         "Page d'aide introuvable : ",
+         "Page d'aide introuvable : ", "Page d'aide illisible : ",
          "Les fichiers \"joueurs.dat\" (2 lignes) et \"points.dat\" (1 lignes) ne vont plus ensemble"},
         {&TForm1::English1, "White:", "Black:", "minutes", "Cancel", "Black king", "Help",
-         "Help page not found: ",
+         "Help page not found: ", "Unreadable help page: ",
          "The files \"joueurs.dat\" (2 lines) and \"points.dat\" (1 lines) no longer go together"},
         {&TForm1::Nederlands1, "Wit:", "Zwart:", "minuten", "Annuleren", "Zwarte dam", "Help",
-         "Helppagina niet gevonden: ",
+         "Helppagina niet gevonden: ", "Onleesbare helppagina: ",
          "De bestanden \"joueurs.dat\" (2 regels) en \"points.dat\" (1 regels) passen niet meer bij elkaar"},
         {&TForm1::Portugues1, "Brancas:", "Pretas:", "minutos", "Cancelar", "Dama preta", "Ajuda",
-         "Página de ajuda não encontrada: ",
+         "Página de ajuda não encontrada: ", "Página de ajuda ilegível: ",
          "Os arquivos \"joueurs.dat\" (2 linhas) e \"points.dat\" (1 linhas) não correspondem mais"},
         {&TForm1::Espanol1, "Blancas:", "Negras:", "minutos", "Cancelar", "Dama negra", "Ayuda",
-         "Página de ayuda no encontrada: ",
+         "Página de ayuda no encontrada: ", "Página de ayuda ilegible: ",
          "Los archivos \"joueurs.dat\" (2 líneas) y \"points.dat\" (1 líneas) ya no se corresponden"},
         {&TForm1::Italiano1, "Bianco:", "Nero:", "minuti", "Annulla", "Dama nera", "Aiuto",
-         "Pagina della guida non trovata: ",
+         "Pagina della guida non trovata: ", "Pagina della guida illeggibile: ",
          "I file \"joueurs.dat\" (2 righe) e \"points.dat\" (1 righe) non corrispondono più"},
     };
     Application->Title = "Dalvor3D Analyse";
     std::ofstream(fs::path(dossier_) / "joueurs.dat", std::ios::binary) << "Dalvor\r\nAlice\r\n";
     std::ofstream(fs::path(dossier_) / "points.dat", std::ios::binary) << "2050\r\n";
-    const std::string absente = dossier_ + "/absente.html";
+    const std::string absente = dossier_ + "/absente.html", illisible = dossier_ + "/illisible.html";
+    std::ofstream(illisible) << "<html>";
+    fs::resize_file(illisible, kHelpPageMaxBytes + 1);
     RealServices().ShowHelp(AnsiString(absente));
     QTextBrowser* aide = visionneuse_aide();
     ASSERT_TRUE(aide);
@@ -328,6 +331,10 @@ TEST_F(Langues, AddedTextsFollowTheLanguage) {
             EXPECT_EQ(aide->windowTitle().toStdString(), std::string("Dalvor3D Analyse - ") + c.aide);
             EXPECT_EQ(aide->toPlainText().toStdString(),
                       std::string(c.aide) + "\n" + c.page_absente + absente);
+            RealServices().ShowHelp(AnsiString(illisible));
+            EXPECT_EQ(aide->toPlainText().toStdString(),
+                      std::string(c.aide) + "\n" + c.page_illisible + illisible);
+            RealServices().ShowHelp(AnsiString(absente)); // the next language retitles its notice
             services_.boxes.clear();
             TStringList noms, points;
             EXPECT_FALSE(lire_table_joueurs(noms, points));

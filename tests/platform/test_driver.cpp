@@ -177,16 +177,26 @@ TEST(Services, HelpOpensThePageOfTheHelpFileAndReportsAMissingOne) {
     RealServices().ShowHelp(AnsiString(dir / "dalvor.HTML"));
     ASSERT_TRUE(viewer());
     EXPECT_TRUE(viewer()->toPlainText().contains("Sommaire"));
-    RealServices().ShowHelp(AnsiString(dir / "Vovadaz_nl.html"));
-    EXPECT_TRUE(viewer()->toPlainText().contains("introuvable"));
     {
-        // The browser would wait on a FIFO for good, and read a page of any length whole.
+        // The browser would wait on a FIFO for good, and lays out a page of any length whole: a
+        // page there that it cannot read is told from a missing one.
         FifoGardee fifo(dir / "Vovadaz_e.html");
-        std::ofstream(dir / "Vovadaz_p.html") << "<html>";
-        std::filesystem::resize_file(dir / "Vovadaz_p.html", (64 << 20) + 1);
-        for (const char* page : {"Vovadaz_e.html", "Vovadaz_p.html"}) {
-            RealServices().ShowHelp(AnsiString(dir / page));
-            EXPECT_TRUE(viewer()->toPlainText().contains("introuvable")) << page;
+        const std::string debut = "<html><body><h1>Borne</h1>";
+        std::ofstream(dir / "Dalvor_e.html") << debut << std::string(kHelpPageMaxBytes - debut.size(), ' ');
+        std::ofstream(dir / "Dalvor_p.html")
+            << debut << std::string(kHelpPageMaxBytes + 1 - debut.size(), ' ');
+        struct Cas {
+            const char* page;
+            std::string texte;
+        };
+        for (const Cas& c :
+             {Cas{"Vovadaz_nl.html", "Aide\nPage d'aide introuvable : " + dir / "Vovadaz_nl.html"},
+              Cas{"Vovadaz_e.html", "Aide\nPage d'aide illisible : " + dir / "Vovadaz_e.html"},
+              Cas{"Dalvor_e.html", "Borne"},
+              Cas{"Dalvor_p.html", "Aide\nPage d'aide illisible : " + dir / "Dalvor_p.html"}}) {
+            SCOPED_TRACE(c.page);
+            RealServices().ShowHelp(AnsiString(dir / c.page));
+            EXPECT_EQ(viewer()->toPlainText().trimmed().toStdString(), c.texte);
         }
         EXPECT_FALSE(fifo.ouverte());
     }
