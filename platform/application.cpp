@@ -227,6 +227,7 @@ const char* const g_french_texts[ltLibraryTextCount] = {
     "Indice de liste hors limites (%1)",
     "'%1' n'est pas un nombre entier valide",
     "'%1' n'est pas un nombre valide",
+    "Impossible d'imprimer",
 };
 const char* g_library_texts[ltLibraryTextCount];
 QPlainTextEdit* g_text_viewer = nullptr;

@@ -97,6 +97,7 @@ enum TLibraryText {
     ltListIndex,          // %1: the index
     ltNotAnInteger,       // %1: the text
     ltNotANumber,         // %1: the text
+    ltCannotPrint,        // the printer or its PDF file cannot take the document
     ltLibraryTextCount
 };
 AnsiString LibraryText(TLibraryText text, const AnsiString& arg = AnsiString());

@@ -136,7 +136,7 @@ void TPrinter::BeginDoc() {
         if (!create_temporary(file_, temporary_)) {
             file_.clear();
             temporary_.clear();
-            throw EPrinter("Impossible d'imprimer");
+            throw EPrinter(LibraryText(ltCannotPrint));
         }
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(QString::fromStdString(temporary_));
@@ -147,7 +147,7 @@ void TPrinter::BeginDoc() {
     auto p = std::make_unique<QPainter>();
     if (!p->begin(printer_.get())) {
         FinishFile(false);
-        throw EPrinter("Impossible d'imprimer");
+        throw EPrinter(LibraryText(ltCannotPrint));
     }
     painter_ = std::move(p);
     canvas_->AttachPainter(painter_.get());

@@ -280,40 +280,49 @@ QTextBrowser* visionneuse_aide() {
     return nullptr;
 }
 
-// The texts the window adds to its designed ones, the class library's own and a message built at
-// run time, each in the language chosen, switched with it; the help viewer already open takes its
-// new title.
+// The texts the window adds to its designed ones, the class library's own (the help notices, a
+// print that cannot be done) and a message built at run time, each in the language chosen,
+// switched with it; the help viewer already open takes its new title.
 TEST_F(Langues, AddedTextsFollowTheLanguage) {
     struct Cas {
         TMenuItem* TForm1::*article;
         const char *blancs, *noirs, *minutes, *annuler, *dame_noire, *aide, *page_absente, *page_illisible,
-            *decales;
+            *decales, *impression;
     };
     const Cas cas[] = {
         {&TForm1::Franais1, "Blancs :", "Noirs :", "minutes", "Annuler", "Dame noire", "Aide",
          "Page d'aide introuvable : ", "Page d'aide illisible : ",
-         "Les fichiers \"joueurs.dat\" (2 lignes) et \"points.dat\" (1 lignes) ne vont plus ensemble"},
+         "Les fichiers \"joueurs.dat\" (2 lignes) et \"points.dat\" (1 lignes) ne vont plus ensemble",
+         "Impossible d'imprimer"},
         {&TForm1::English1, "White:", "Black:", "minutes", "Cancel", "Black king", "Help",
          "Help page not found: ", "Unreadable help page: ",
-         "The files \"joueurs.dat\" (2 lines) and \"points.dat\" (1 lines) no longer go together"},
+         "The files \"joueurs.dat\" (2 lines) and \"points.dat\" (1 lines) no longer go together",
+         "Cannot print"},
         {&TForm1::Nederlands1, "Wit:", "Zwart:", "minuten", "Annuleren", "Zwarte dam", "Help",
          "Helppagina niet gevonden: ", "Onleesbare helppagina: ",
-         "De bestanden \"joueurs.dat\" (2 regels) en \"points.dat\" (1 regels) passen niet meer bij elkaar"},
+         "De bestanden \"joueurs.dat\" (2 regels) en \"points.dat\" (1 regels) passen niet meer bij elkaar",
+         "Kan niet afdrukken"},
         {&TForm1::Portugues1, "Brancas:", "Pretas:", "minutos", "Cancelar", "Dama preta", "Ajuda",
          "Página de ajuda não encontrada: ", "Página de ajuda ilegível: ",
-         "Os arquivos \"joueurs.dat\" (2 linhas) e \"points.dat\" (1 linhas) não correspondem mais"},
+         "Os arquivos \"joueurs.dat\" (2 linhas) e \"points.dat\" (1 linhas) não correspondem mais",
+         "Não foi possível imprimir"},
         {&TForm1::Espanol1, "Blancas:", "Negras:", "minutos", "Cancelar", "Dama negra", "Ayuda",
          "Página de ayuda no encontrada: ", "Página de ayuda ilegible: ",
-         "Los archivos \"joueurs.dat\" (2 líneas) y \"points.dat\" (1 líneas) ya no se corresponden"},
+         "Los archivos \"joueurs.dat\" (2 líneas) y \"points.dat\" (1 líneas) ya no se corresponden",
+         "No se puede imprimir"},
         {&TForm1::Italiano1, "Bianco:", "Nero:", "minuti", "Annulla", "Dama nera", "Aiuto",
          "Pagina della guida non trovata: ", "Pagina della guida illeggibile: ",
-         "I file \"joueurs.dat\" (2 righe) e \"points.dat\" (1 righe) non corrispondono più"},
+         "I file \"joueurs.dat\" (2 righe) e \"points.dat\" (1 righe) non corrispondono più",
+         "Impossibile stampare"},
     };
     Application->Title = "Dalvor3D Analyse";
     std::ofstream(fs::path(dossier_) / "joueurs.dat", std::ios::binary) << "Dalvor\r\nAlice\r\n";
     std::ofstream(fs::path(dossier_) / "points.dat", std::ios::binary) << "2050\r\n";
     const std::string absente = dossier_ + "/absente.html", illisible = dossier_ + "/illisible.html";
     std::ofstream(illisible) << "<html>";
+    const std::string lecture_seule = dossier_ + "/analyse.pdf"; // a print to it cannot be done
+    std::ofstream(lecture_seule) << "%PDF";
+    fs::permissions(lecture_seule, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::resize_file(illisible, kHelpPageMaxBytes + 1);
     RealServices().ShowHelp(AnsiString(absente));
     QTextBrowser* aide = visionneuse_aide();
@@ -340,8 +349,17 @@ TEST_F(Langues, AddedTextsFollowTheLanguage) {
             EXPECT_FALSE(lire_table_joueurs(noms, points));
             ASSERT_EQ(services_.boxes.size(), 1u);
             EXPECT_EQ(services_.boxes[0].text, c.decales);
+            Printer()->OutputFileName = AnsiString(lecture_seule);
+            try {
+                Printer()->BeginDoc();
+                Printer()->Abort();
+                ADD_FAILURE() << "printed to a read-only file";
+            } catch (const EPrinter& e) {
+                EXPECT_STREQ(e.what(), c.impression);
+            }
         }
     RealServices().ShowHelp("");
+    Printer()->OutputFileName = "";
 }
 
 // The analysis window's buttons hold their longest caption in every language.
