@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -228,6 +229,8 @@ const char* const g_french_texts[ltLibraryTextCount] = {
     "'%1' n'est pas un nombre entier valide",
     "'%1' n'est pas un nombre valide",
     "Impossible d'imprimer",
+    "Dossier",
+    "Fichier %1",
 };
 const char* g_library_texts[ltLibraryTextCount];
 QPlainTextEdit* g_text_viewer = nullptr;
@@ -472,8 +475,25 @@ int real_box(const AnsiString& text, const AnsiString& caption, int flags) {
     return (flags & 0x0F) == MB_OK ? IDOK : IDCANCEL;
 }
 
+// The Type column of Qt's file dialog: Qt's catalogues lack its folder ("Folder") and its file types
+// are the English comments of their MIME types, so the class library names both.
+class FileTypes : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isRoot()) return QFileIconProvider::type(info);
+        if (info.isDir()) return ToQString(LibraryText(ltFolderType));
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        // Without an extension the text is the bare word, in capitals where it began the text.
+        QString type = ToQString(LibraryText(ltFileType, FromQString(info.suffix().toUpper()))).simplified();
+        if (!type.isEmpty()) type[0] = type[0].toUpper();
+        return type;
+    }
+};
+
 bool real_file_dialog(TOpenDialog& d) {
+    FileTypes types; // outlives the dialog
     QFileDialog dlg(dialog_owner(), ToQString(d.Title));
+    dlg.setIconProvider(&types);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
     dlg.setAcceptMode(d.IsSave() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

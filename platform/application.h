@@ -98,6 +98,8 @@ enum TLibraryText {
     ltNotAnInteger,       // %1: the text
     ltNotANumber,         // %1: the text
     ltCannotPrint,        // the printer or its PDF file cannot take the document
+    ltFolderType,         // the file dialogs' Type column: a folder
+    ltFileType,           // the file dialogs' Type column: a file; %1: its extension in capitals
     ltLibraryTextCount
 };
 AnsiString LibraryText(TLibraryText text, const AnsiString& arg = AnsiString());

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QtCore/qtestsupport_core.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -281,45 +285,47 @@ QTextBrowser* visionneuse_aide() {
 }
 
 // The texts the window adds to its designed ones, the class library's own (the help notices, a
-// print that cannot be done) and a message built at run time, each in the language chosen,
-// switched with it; the help viewer already open takes its new title.
+// print that cannot be done, the file dialogs' types) and a message built at run time, each in the language
+// chosen, switched with it; the help viewer already open takes its new title.
 TEST_F(Langues, AddedTextsFollowTheLanguage) {
     struct Cas {
         TMenuItem* TForm1::*article;
         const char *blancs, *noirs, *minutes, *annuler, *dame_noire, *aide, *page_absente, *page_illisible,
-            *decales, *impression;
+            *decales, *impression, *type_dossier, *type_fichier;
     };
     const Cas cas[] = {
         {&TForm1::Franais1, "Blancs :", "Noirs :", "minutes", "Annuler", "Dame noire", "Aide",
          "Page d'aide introuvable : ", "Page d'aide illisible : ",
          "Les fichiers \"joueurs.dat\" (2 lignes) et \"points.dat\" (1 lignes) ne vont plus ensemble",
-         "Impossible d'imprimer"},
+         "Impossible d'imprimer", "Dossier", "Fichier DAM"},
         {&TForm1::English1, "White:", "Black:", "minutes", "Cancel", "Black king", "Help",
          "Help page not found: ", "Unreadable help page: ",
          "The files \"joueurs.dat\" (2 lines) and \"points.dat\" (1 lines) no longer go together",
-         "Cannot print"},
+         "Cannot print", "Folder", "DAM file"},
         {&TForm1::Nederlands1, "Wit:", "Zwart:", "minuten", "Annuleren", "Zwarte dam", "Help",
          "Helppagina niet gevonden: ", "Onleesbare helppagina: ",
          "De bestanden \"joueurs.dat\" (2 regels) en \"points.dat\" (1 regels) passen niet meer bij elkaar",
-         "Kan niet afdrukken"},
+         "Kan niet afdrukken", "Map", "Bestand DAM"},
         {&TForm1::Portugues1, "Brancas:", "Pretas:", "minutos", "Cancelar", "Dama preta", "Ajuda",
          "Página de ajuda não encontrada: ", "Página de ajuda ilegível: ",
          "Os arquivos \"joueurs.dat\" (2 linhas) e \"points.dat\" (1 linhas) não correspondem mais",
-         "Não foi possível imprimir"},
+         "Não foi possível imprimir", "Pasta", "Arquivo DAM"},
         {&TForm1::Espanol1, "Blancas:", "Negras:", "minutos", "Cancelar", "Dama negra", "Ayuda",
          "Página de ayuda no encontrada: ", "Página de ayuda ilegible: ",
          "Los archivos \"joueurs.dat\" (2 líneas) y \"points.dat\" (1 líneas) ya no se corresponden",
-         "No se puede imprimir"},
+         "No se puede imprimir", "Carpeta", "Archivo DAM"},
         {&TForm1::Italiano1, "Bianco:", "Nero:", "minuti", "Annulla", "Dama nera", "Aiuto",
          "Pagina della guida non trovata: ", "Pagina della guida illeggibile: ",
          "I file \"joueurs.dat\" (2 righe) e \"points.dat\" (1 righe) non corrispondono più",
-         "Impossibile stampare"},
+         "Impossibile stampare", "Cartella", "File DAM"},
     };
     Application->Title = "Dalvor3D Analyse";
     std::ofstream(fs::path(dossier_) / "joueurs.dat", std::ios::binary) << "Dalvor\r\nAlice\r\n";
     std::ofstream(fs::path(dossier_) / "points.dat", std::ios::binary) << "2050\r\n";
     const std::string absente = dossier_ + "/absente.html", illisible = dossier_ + "/illisible.html";
     std::ofstream(illisible) << "<html>";
+    fs::create_directory(fs::path(dossier_) / "Problemes");
+    std::ofstream(fs::path(dossier_) / "partie.dam") << "DAM";
     const std::string lecture_seule = dossier_ + "/analyse.pdf"; // a print to it cannot be done
     std::ofstream(lecture_seule) << "%PDF";
     fs::permissions(lecture_seule, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -357,6 +363,26 @@ TEST_F(Langues, AddedTextsFollowTheLanguage) {
             } catch (const EPrinter& e) {
                 EXPECT_STREQ(e.what(), c.impression);
             }
+            // The Type column of the open and save dialogs, as they show it.
+            std::string type_dossier, type_fichier;
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                auto* modele = d ? d->findChild<QFileSystemModel*>() : nullptr;
+                if (!modele) return;
+                auto type = [&](const char* nom) {
+                    const QModelIndex i = modele->index(QString::fromStdString(dossier_ + "/" + nom));
+                    return modele->data(i.siblingAtColumn(2)).toString().toStdString();
+                };
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return !type("Problemes").empty() && !type("partie.dam").empty(); }));
+                type_dossier = type("Problemes");
+                type_fichier = type("partie.dam");
+                d->reject();
+            });
+            TOpenDialog ouvrir(nullptr);
+            EXPECT_FALSE(RealServices().FileDialog(ouvrir));
+            EXPECT_EQ(type_dossier, c.type_dossier);
+            EXPECT_EQ(type_fichier, c.type_fichier);
         }
     RealServices().ShowHelp("");
     Printer()->OutputFileName = "";
