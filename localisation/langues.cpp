@@ -60,6 +60,23 @@ const TTraducteur traducteurs[NOMBRE_LANGUES] = {traduire_en_francais,    tradui
 // The locales of Qt's own texts: the Portuguese of the interface is Brazil's.
 const char* const locales_qt[NOMBRE_LANGUES] = {"fr", "en", "nl", "pt_BR", "es", "it"};
 
+// The help files by language code: Italian reads English, and so does Spanish for the rules.
+const char* const guides[NOMBRE_LANGUES] = {"Dalvor.hlp",   "Dalvor_e.hlp",  "Dalvor_nl.hlp",
+                                            "Dalvor_p.hlp", "Dalvor_es.hlp", "Dalvor_e.hlp"};
+const char* const regles[NOMBRE_LANGUES] = {"Vovadaz_f.hlp", "Vovadaz_e.hlp", "Vovadaz_nl.hlp",
+                                            "Vovadaz_p.hlp", "Vovadaz_e.hlp", "Vovadaz_e.hlp"};
+
+// An open help window turns to the page of the language of that code for the help it shows (the
+// guide or the rules).
+void suivre_aide(int code) {
+    for (const auto* fichiers : {&guides, &regles})
+        for (const char* fichier : *fichiers)
+            if (Application->HelpFile.get() == AnsiString(fichier)) {
+                Application->SwitchHelpFile((*fichiers)[code]);
+                return;
+            }
+}
+
 } // namespace
 
 void choisir_article_langue(int code) {
@@ -67,6 +84,7 @@ void choisir_article_langue(int code) {
     for (int c = 0; c < NOMBRE_LANGUES; ++c) article_langue(c)->Checked = c == code;
     traducteurs[code]();
     SetQtLanguage(locales_qt[code]);
+    suivre_aide(code);
     langue = static_cast<uint8_t>(code);
 }
 
@@ -271,8 +289,6 @@ void ouvrir_aide_langue(const char* const (&fichiers)[NOMBRE_LANGUES]) {
 } // namespace
 
 void ouvrir_aide() {
-    static const char* const guides[NOMBRE_LANGUES] = {"Dalvor.hlp",   "Dalvor_e.hlp",  "Dalvor_nl.hlp",
-                                                       "Dalvor_p.hlp", "Dalvor_es.hlp", "Dalvor_e.hlp"};
     ouvrir_aide_langue(guides);
 }
 
@@ -281,8 +297,5 @@ void TForm1::Guide1Click(TObject*) {
 }
 
 void TForm1::Rgles1Click(TObject*) {
-    // The rules have no Spanish page either.
-    static const char* const regles[NOMBRE_LANGUES] = {"Vovadaz_f.hlp", "Vovadaz_e.hlp", "Vovadaz_nl.hlp",
-                                                       "Vovadaz_p.hlp", "Vovadaz_e.hlp", "Vovadaz_e.hlp"};
     ouvrir_aide_langue(regles);
 }

@@ -174,6 +174,12 @@ bool TApplication::HelpCommand(int command, long) {
     return true;
 }
 
+void TApplication::SwitchHelpFile(const AnsiString& file) {
+    if (file == help_file_ || !Services().HelpShown || !Services().HelpShown()) return;
+    help_file_ = file;
+    HelpCommand(HELP_CONTENTS, 0);
+}
+
 void TApplication::SetProcessMessagesHook(std::function<void(long)> hook) {
     hook_ = std::move(hook);
     calls_ = 0;
@@ -560,6 +566,7 @@ TServices RealServices() {
     s.PlaySoundAndWait = real_sound_and_wait;
     s.OpenTextViewer = real_text_viewer;
     s.ShowHelp = real_help;
+    s.HelpShown = [] { return g_help_viewer && g_help_viewer->isVisible(); };
     s.MessageBox = real_box;
     s.FileDialog = real_file_dialog;
     s.PrintDialog = real_print_dialog;
@@ -594,7 +601,11 @@ TTestServices::TTestServices() : saved_(Services()) {
     s.PlaySound = [this](const AnsiString& f) { sounds.push_back(f.str()); };
     s.PlaySoundAndWait = [this](const AnsiString& f) { waited_sounds.push_back(f.str()); };
     s.OpenTextViewer = [this](const AnsiString& f) { viewed_files.push_back(f.str()); };
-    s.ShowHelp = [this](const AnsiString& p) { help_pages.push_back(p.str()); };
+    s.ShowHelp = [this](const AnsiString& p) {
+        help_pages.push_back(p.str());
+        help_shown = !p.IsEmpty();
+    };
+    s.HelpShown = [this] { return help_shown; };
     s.MessageBox = [this](const AnsiString& text, const AnsiString& caption, int flags) {
         boxes.push_back(Box{text.str(), caption.str(), flags});
         if (box_answers.empty()) return IDOK;

@@ -55,6 +55,9 @@ public:
     void ShowException(const std::exception& e);
     // Opens the help viewer on the page of HelpFile (HELP_CONTENTS) or closes it (HELP_QUIT).
     bool HelpCommand(int command, long data);
+    // Turns an open help viewer to the page of `file`, which becomes the help file; with the viewer
+    // closed, or that file in force already, nothing changes (its page is not read again).
+    void SwitchHelpFile(const AnsiString& file);
 
     // Called at the start of every ProcessMessages with its number (1, 2, ...) since the hook
     // was set: tests inject user actions here.
@@ -114,6 +117,7 @@ struct TServices {
     std::function<void(const AnsiString& wavFile)> PlaySoundAndWait; // returns once it has ended
     std::function<void(const AnsiString& file)> OpenTextViewer;      // our read-only window
     std::function<void(const AnsiString& page)> ShowHelp;            // our HTML page; empty closes
+    std::function<bool()> HelpShown;                                 // whether our help is open
     std::function<int(const AnsiString& text, const AnsiString& caption, int flags)> MessageBox;
     // File dialogs: return true when confirmed, with dialog.FileName set to the answer.
     std::function<bool(TOpenDialog& dialog)> FileDialog;
@@ -143,7 +147,7 @@ AnsiString HelpPageFor(const AnsiString& helpFile);
 // `box_answers` (IDOK when empty) and recorded, file dialogs answer from `file_answers`
 // (std::nullopt = cancel; empty queue = cancel), the tick count advances by `tick_step` at every
 // read, sounds, viewed files and help pages are recorded (sounds played to the end in
-// `waited_sounds`).
+// `waited_sounds`); the help counts as open from a page shown to the next close.
 class TTestServices {
 public:
     TTestServices();
@@ -163,6 +167,7 @@ public:
     std::string print_file; // PDF the print dialog points the printer at
     unsigned tick = 0, tick_step = 10;
     std::vector<std::string> sounds, waited_sounds, viewed_files, help_pages;
+    bool help_shown = false;
 
 private:
     TServices saved_;

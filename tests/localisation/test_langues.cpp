@@ -284,6 +284,51 @@ QTextBrowser* visionneuse_aide() {
     return nullptr;
 }
 
+// An open help window turns to the page of the language chosen, for the guide as for the rules;
+// the language in force applied again reads nothing again; a closed window stays closed.
+TEST_F(Langues, AnOpenHelpWindowTakesThePageOfTheLanguage) {
+    std::vector<std::string> montrees; // the pages the window was asked to show
+    Services().ShowHelp = [&](const AnsiString& p) {
+        montrees.push_back(p.str());
+        RealServices().ShowHelp(p);
+    };
+    Services().HelpShown = RealServices().HelpShown;
+    auto page = [&](const char* nom, const char* texte) {
+        std::ofstream(fs::path(dossier_) / nom) << "<html><body><p>" << texte << "</p></body></html>";
+    };
+    page("Dalvor.html", "Guide");
+    page("Dalvor_e.html", "Guide (English)");
+    page("Dalvor_nl.html", "Gids");
+    page("Vovadaz_f.html", "Regles");
+    page("Vovadaz_e.html", "Rules");
+    auto texte = [] { return visionneuse_aide()->toPlainText().toStdString(); };
+    Form1->Franais1->Click();
+    Form1->Rgles1->Click();
+    ASSERT_TRUE(visionneuse_aide());
+    EXPECT_EQ(texte(), "Regles");
+    Form1->English1->Click();
+    EXPECT_EQ(texte(), "Rules");
+    page("Vovadaz_e.html", "Rules, written again");
+    const size_t avant = montrees.size();
+    Form1->English1->Click();
+    EXPECT_EQ(texte(), "Rules") << "read again";
+    EXPECT_EQ(montrees.size(), avant) << "shown again";
+    Form1->Nederlands1->Click();
+    EXPECT_EQ(texte(), "Help\nHelppagina niet gevonden: " + dossier_ + "/Vovadaz_nl.html");
+    Form1->Franais1->Click();
+    EXPECT_EQ(texte(), "Regles") << "back from a missing page";
+    Form1->Guide1->Click();
+    Form1->English1->Click();
+    EXPECT_EQ(texte(), "Guide (English)");
+    visionneuse_aide()->close();
+    Form1->Nederlands1->Click();
+    EXPECT_FALSE(visionneuse_aide()->isVisible());
+    Form1->Guide1->Click();
+    EXPECT_TRUE(visionneuse_aide()->isVisible());
+    EXPECT_EQ(texte(), "Gids");
+    RealServices().ShowHelp("");
+}
+
 // The texts the window adds to its designed ones, the class library's own (the help notices, a
 // print that cannot be done, the file dialogs' types) and a message built at run time, each in the language
 // chosen, switched with it; the help viewer already open takes its new title.
