@@ -138,11 +138,23 @@ void ajouter_coups_simples(TEnsemble pions, TEnsemble dames, TEnsemble vides, in
 }
 
 // The side's men and kings, the opponent's pieces and the empty squares, with the opponent's codes
-// set for the capture searches. Four sets are read in one pass of vector compares, the opponent's
-// two codes together.
+// set for the capture searches.
 struct TCamp {
     TEnsemble pions, dames, adverses, vides;
 };
+// From the sets of damier as the caller keeps them.
+TCamp lire_camp(bool noirs, const TEnsemblesCodes& codes) {
+    viser_adversaire(noirs);
+#ifndef NDEBUG
+    const TEnsemblesCodes lus = relever_codes(damier);
+    assert(std::memcmp(&lus, &codes, sizeof lus) == 0);
+#endif
+    return {codes.code[pion_du_camp(noirs)] & PLATEAU, codes.code[dame_du_camp(noirs)] & PLATEAU,
+            codes.code[pion_adverse] | codes.code[dame_adverse], codes.code[VIDE] & PLATEAU};
+}
+
+// From the board itself: four sets in one pass of vector compares, the opponent's two codes
+// together.
 TCamp lire_camp(bool noirs) {
     viser_adversaire(noirs);
 #if defined(__SSE2__)
@@ -176,17 +188,6 @@ TCamp lire_camp(bool noirs) {
 #else
     return lire_camp(noirs, relever_codes(damier));
 #endif
-}
-
-// The same from the sets of damier as the caller keeps them.
-TCamp lire_camp(bool noirs, const TEnsemblesCodes& codes) {
-    viser_adversaire(noirs);
-#ifndef NDEBUG
-    const TEnsemblesCodes lus = relever_codes(damier);
-    assert(std::memcmp(&lus, &codes, sizeof lus) == 0);
-#endif
-    return {codes.code[pion_du_camp(noirs)] & PLATEAU, codes.code[dame_du_camp(noirs)] & PLATEAU,
-            codes.code[pion_adverse] | codes.code[dame_adverse], codes.code[VIDE] & PLATEAU};
 }
 
 bool prise_obligatoire_camp(const TCamp& c) {
