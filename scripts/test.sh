@@ -11,6 +11,9 @@ bash scripts/build.sh
 jobs=$(nproc)
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 
+# The engine's plain paths, built for aarch64 and checked under qemu-user against build/.
+bash scripts/moteur_simple.sh
+
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDALVOR_GUI=OFF -DDALVOR_BENCH=OFF \
       -DDALVOR_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
