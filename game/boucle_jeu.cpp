@@ -11,6 +11,7 @@
 #include "game/bibliotheque.h"
 #include "game/fin_partie.h"
 #include "game/horloges.h"
+#include "game/journal_saisie.h"
 #include "game/ordinateur.h"
 #include "game/saisie_coup.h"
 #include "game/socle/partie_en_cours.h"
@@ -86,9 +87,10 @@ bool passe(TForm1* f, bool& oisive) {
     // A pass after one that found nothing to do waits for an event: all that gives the loop work
     // comes as one (a command, a click, the clocks' tick), and the next pass refreshes the
     // captions after it.
-    if (oisive)
+    if (oisive) {
+        if (!tour_ordinateur) journal_attente(f);
         Application->WaitAndProcessMessages();
-    else
+    } else
         Application->ProcessMessages();
     if (LoopDriver.UnwindRequested()) return false;
 
@@ -114,6 +116,7 @@ bool passe(TForm1* f, bool& oisive) {
             if (f->Rflexionsurtempsadverse1->Checked && !mode_installation && !prise_multiple &&
                 !analyse_partie && !reflexion_faite && clic_en_attente != 1) {
                 oisive = false;
+                journal_attente(f);
                 reflexion_adverse = 1;
                 if (!humains) damier = damier_affiche;
                 coup_choisi = static_cast<int16_t>(chercher_coup(trait));
@@ -126,6 +129,7 @@ bool passe(TForm1* f, bool& oisive) {
     demarrer_ordinateur = 0;
     if (int32_t x, y; prendre_clic_en_attente(x, y)) {
         oisive = false;
+        journal_clic_pris(x, y);
         f->clic1(x, y);
         if (LoopDriver.UnwindRequested()) return false;
     }
@@ -183,6 +187,8 @@ void boite_erreur(const char* message) {
 
 void traiter_messages_fenetre() {
     Application->ProcessMessages();
+    // The thinking on the user's time is his turn too: what he opens meanwhile shows in the trace.
+    if (reflexion_adverse && !tour_ordinateur) journal_attente(fenetre_hote);
     if (LoopDriver.UnwindRequested()) {
         arret_recherche = 1;
         recherche_annulee = 1;

@@ -22,6 +22,7 @@
 #include "game/boucle_jeu.h"
 #include "game/fichiers_partie.h"
 #include "game/horloges.h"
+#include "game/journal_saisie.h"
 #include "game/reglages.h"
 #include "game/socle/erreurs.h"
 #include "game/socle/noms_joueurs.h"
@@ -134,6 +135,7 @@ void TForm1::FormActivate(TObject*) {
         Repaint();
         erreurs.montrer();
     }
+    if (Tag == 0) journal_intro(this);
 }
 
 void TForm1::Introduction(TObject*) {

@@ -10,6 +10,7 @@
 #include "game/fichier_partie.h"
 #include "game/fin_partie.h"
 #include "game/horloges.h"
+#include "game/journal_saisie.h"
 #include "game/socle/noms_joueurs.h"
 #include "game/socle/partie_en_cours.h"
 #include "game/socle/saisie.h"
@@ -199,6 +200,7 @@ void enregistrer_demi_coup(uint8_t depart, uint8_t arrivee, uint8_t nb_prises) {
     nb_prises_max = nb_prises;
     stocker_instantane();
     noter_coup(arrivee);
+    journal_demi_coup(demi_coup, depart, arrivee, nb_prises);
 }
 
 void accorder_trait(const TDamier& position) {

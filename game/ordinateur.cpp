@@ -13,6 +13,7 @@
 #include "game/coups_position.h"
 #include "game/fin_partie.h"
 #include "game/historique.h"
+#include "game/journal_saisie.h"
 #include "game/horloges.h"
 #include "game/installation.h"
 #include "game/saisie_coup.h"
@@ -148,6 +149,7 @@ bool partie_longue_nulle() {
 }
 
 void jouer_ordinateur(TForm1* f) {
+    journal_ordinateur();
     recherche_annulee = 0;
     // Asked to play after the end, the computer takes the game up again.
     etat_partie = EN_COURS;

@@ -14,6 +14,7 @@
 #include "forms/unit1.h"
 #include "game/fin_partie.h"
 #include "game/historique.h"
+#include "game/journal_saisie.h"
 #include "game/socle/partie_en_cours.h"
 #include "game/socle/saisie.h"
 #include "game/socle/temps.h"
@@ -49,10 +50,78 @@ bool pression_retenue(TShiftState shift) {
     return !tour_ordinateur && coups_au_dernier_clic == coups_termines;
 }
 
+// A piece with one move (or one capture path) plays it on its pick, while the user goes on to click
+// the squares of that move: those presses, whenever they come, were made for the move already
+// played. Acted on, they would stop the answer's search and, after it, pick up the man just moved
+// (playing its move when it has one). They stay owed until a press lands elsewhere.
+struct TCasesDues {
+    uint8_t cases[16];
+    uint8_t n = 0;
+    int32_t demi_coup = 0; // the half-move the move made
+    uint8_t piece = 0;     // what stands on its arrival square
+};
+TCasesDues cases_dues;
+// The landing squares of the capture under way that the user clicked himself.
+uint8_t etapes_cliquees = 0;
+
+// The squares of the move just completed that the user has not clicked yet.
+void noter_cases_dues(const uint8_t* etapes, int premiere, int n, uint8_t piece) {
+    cases_dues.n = 0;
+    for (int k = premiere; k <= n && cases_dues.n < sizeof cases_dues.cases; ++k)
+        cases_dues.cases[cases_dues.n++] = etapes[k];
+    cases_dues.demi_coup = demi_coup + 1;
+    cases_dues.piece = piece;
+    // The presses already queued behind the pick were made for this move: they are dropped with
+    // the queue, and owe nothing more.
+    if (clic_en_attente != 1) return;
+    for (size_t k = 0; k <= nb_clics_suivants && cases_dues.n > 0; ++k) {
+        const TCelluleClic c = k == 0 ? cellule_clic(clic_x, clic_y)
+                                      : cellule_clic(clics_suivants[k - 1].x, clics_suivants[k - 1].y);
+        for (uint8_t i = 0; c.jouable && i < cases_dues.n; ++i)
+            if (cases_dues.cases[i] == c.s) {
+                cases_dues.n = static_cast<uint8_t>(cases_dues.n - i - 1);
+                std::memmove(cases_dues.cases, cases_dues.cases + i + 1, cases_dues.n);
+                break;
+            }
+    }
+}
+
+// True when the press on square s is one owed to the move played on its pick. Owed presses hold
+// while that move is on the board: it, or the answer to it, is the half-move on show.
+bool pression_due(int s) {
+    if (cases_dues.n == 0) return false;
+    const uint8_t arrivee = cases_dues.cases[cases_dues.n - 1];
+    const bool en_place = (demi_coup == cases_dues.demi_coup || demi_coup == cases_dues.demi_coup + 1) &&
+                          damier_affiche[arrivee] == cases_dues.piece && !mode_installation;
+    for (uint8_t i = 0; en_place && s > 0 && i < cases_dues.n; ++i)
+        if (cases_dues.cases[i] == s) {
+            // The squares before it are passed; the presses that remain follow it.
+            cases_dues.n = static_cast<uint8_t>(cases_dues.n - i - 1);
+            std::memmove(cases_dues.cases, cases_dues.cases + i + 1, cases_dues.n);
+            return true;
+        }
+    cases_dues.n = 0;
+    return false;
+}
+
+// The square a press on the window or on the 3D board names (0 for none).
+int case_pressee_2d(int X, int Y) {
+    const TCelluleClic c = cellule_clic(500 - X, Y);
+    return c.jouable ? c.s : 0;
+}
+int case_pressee_3d(int h) {
+    return h == 0 ? 0 : damier_inverse ? 73 - h : h;
+}
+
 // The press on either board: refused on the computer's turn in a rated game, or when a click may
 // not stop its search. Any press a rated game lets through takes the "Apprendre ?" panel away: it
 // would stand over the move the user goes on to play.
-bool pression_acceptee(TForm1* f, TShiftState shift) {
+bool pression_acceptee(TForm1* f, TShiftState shift, int s) {
+    // A press the system pairs with an owed one into a double click is a press of its own.
+    static bool precedente_due = false;
+    if (precedente_due) shift >> ssDouble;
+    precedente_due = !shift.Contains(ssDouble) && pression_due(s);
+    if (precedente_due) return false;
     if (!pression_retenue(shift)) return false;
     if (tour_ordinateur && mode_partie != 0) return false;
     f->Learn->Visible = false;
@@ -132,7 +201,8 @@ TCelluleClic cellule_clic(int32_t x, int32_t y) {
 }
 
 void TForm1::clic(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
-    if (!pression_acceptee(this, Shift)) return;
+    journal_pression("2d", X, Y, Shift.Contains(ssDouble));
+    if (!pression_acceptee(this, Shift, case_pressee_2d(X, Y))) return;
     mettre_clic_en_attente(500 - X, Y);
     arret_recherche = 1;
     if (Onglet->ActivePage != Probleme0 && mode_installation) {
@@ -142,9 +212,10 @@ void TForm1::clic(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
 }
 
 void TForm1::DamierImage1Click(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
-    if (!pression_acceptee(this, Shift)) return;
-    arret_recherche = 1;
+    journal_pression("3d", X, Y, Shift.Contains(ssDouble));
     const int h = position_3d_touchee(coord_cases_3d, X, Y);
+    if (!pression_acceptee(this, Shift, case_pressee_3d(h))) return;
+    arret_recherche = 1;
     // A press between the boxes names no square: nothing is queued for the move input.
     if (h == 0) return;
     // A point inside the cell of place h in the 2D click space, which the move input decodes to h.
@@ -222,6 +293,8 @@ void terminer_coup(TForm1* form, uint8_t s) {
 void jouer_prise(TForm1* form, uint8_t s) {
     TSaisieCoup& e = saisie_coup;
     const int n = nb_prises_max;
+    // The landing squares after the last one clicked were filled in: the user clicks them still.
+    const int premiere_due = e.marques[s] == MARQUE_ARRIVEE ? n + 1 : etapes_cliquees + 1;
     if (e.marques[s] == MARQUE_ARRIVEE) {
         for (int i = 0; i < nb_coups_legaux; ++i)
             if (listes_coups[1][i].arrivee == s && etapes_egales(i, e.nb_etapes - 1)) {
@@ -250,6 +323,7 @@ void jouer_prise(TForm1* form, uint8_t s) {
     damier[s] = static_cast<uint8_t>(piece_choisie);
     dessiner_case(s, static_cast<uint8_t>(piece_choisie));
     effacer_cadres();
+    noter_cases_dues(e.etapes, premiere_due, n, damier[s]);
     terminer_coup(form, s);
 }
 
@@ -258,6 +332,7 @@ void saisir_prise(TForm1* form, uint8_t s) {
     const int n = nb_prises_max;
     if (e.marques[s] != 0) {
         ++e.nb_etapes;
+        etapes_cliquees = e.nb_etapes;
         if (e.nb_etapes < n) {
             if (e.marques[s] < MARQUE_ARRIVEE) effacer_marques();
             effacer_cadres();
@@ -311,7 +386,8 @@ void saisir_prise(TForm1* form, uint8_t s) {
 
 void saisir_deplacement(TForm1* form, uint8_t s) {
     TSaisieCoup& e = saisie_coup;
-    if (e.nb_etapes == 0) {
+    const bool sur_le_choix = e.nb_etapes == 0;
+    if (sur_le_choix) {
         e.nb_etapes = 1;
         for (int i = 0; i < nb_coups_legaux; ++i) e.marques[chemins_etapes[i][1]] = MARQUE_ETAPE;
         if (nb_coups_legaux > 1) {
@@ -330,6 +406,8 @@ void saisir_deplacement(TForm1* form, uint8_t s) {
     damier[e.depart] = VIDE;
     dessiner_case(s, static_cast<uint8_t>(piece_choisie));
     effacer_cadres();
+    const uint8_t arrivee[2] = {0, s};
+    noter_cases_dues(arrivee, sur_le_choix ? 1 : 2, 1, damier[s]);
     terminer_coup(form, s);
 }
 
@@ -380,6 +458,7 @@ void TForm1::clic1(int x, int y) {
         nb_coups_legaux = lister_coups_piece(s, trait);
         encadrer_case(s, COULEUR_CHOIX, tour_ordinateur);
         std::memset(&e, 0, sizeof e);
+        etapes_cliquees = 0;
         e.depart = s;
         piece_choisie = damier[s];
     }

@@ -243,6 +243,14 @@ void TControl::DoMouseMove(TShiftState s, int x, int y) {
     });
 }
 
+TPoint TControl::ClientToScreen(const TPoint& p) const {
+    const QWidget* w = widget_;
+    if (auto* c = dynamic_cast<const TWinControl*>(this); c && c->ClientWidget()) w = c->ClientWidget();
+    if (!w) return p;
+    const QPoint g = w->mapToGlobal(QPoint(p.x, p.y));
+    return {g.x(), g.y()};
+}
+
 bool TControl::QtMousePress(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) pressed_ = true;
     QPoint p = PosOf(e);

@@ -60,6 +60,8 @@ public:
     void Update();
 
     QWidget* Widget() const { return widget_; }
+    // A point of the control's client area in screen coordinates.
+    TPoint ClientToScreen(const TPoint& p) const;
 
     // Entry points for the layer's widgets; each runs its handler behind the exception barrier.
     virtual void DoClick();

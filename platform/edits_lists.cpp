@@ -190,3 +190,12 @@ void TListBox::ApplyColor() {
     pal.setColor(QPalette::Base, ToQColor(color_));
     widget_->setPalette(pal);
 }
+
+TRect TListBox::ItemRect(int i) const {
+    auto* l = static_cast<QListWidget*>(widget_);
+    if (!l || i < 0 || i >= l->count()) return {};
+    QRect r = l->visualItemRect(l->item(i)).intersected(l->viewport()->rect());
+    if (r.isEmpty()) return {};
+    r.translate(l->viewport()->mapTo(l, QPoint(0, 0)));
+    return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}

@@ -32,6 +32,8 @@ public:
     // Lines longer than the list is wide go on over the next rows instead of past its right edge.
     Property<bool> WordWrap;
     void Clear() { Items->Clear(); }
+    // Where line i is drawn, in the list's client coordinates; empty when it is not in view.
+    TRect ItemRect(int i) const;
     bool QtMousePress(QMouseEvent* e) override;
     bool QtMouseRelease(QMouseEvent* e) override;
     bool QtMouseDoubleClick(QMouseEvent* e) override;

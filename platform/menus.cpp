@@ -216,3 +216,14 @@ TMainMenu::~TMainMenu() {
     delete root_;
     delete bar_;
 }
+
+TRect TMenuItem::ScreenRect() const {
+    if (!parent_) return {};
+    QWidget* w = parent_->bar_ ? static_cast<QWidget*>(parent_->bar_) : parent_->sub_menu_;
+    if (!w || !w->isVisible()) return {};
+    const QRect r =
+        parent_->bar_ ? parent_->bar_->actionGeometry(action_) : parent_->sub_menu_->actionGeometry(action_);
+    if (r.isEmpty()) return {};
+    const QPoint g = w->mapToGlobal(r.topLeft());
+    return Rect(g.x(), g.y(), g.x() + r.width(), g.y() + r.height());
+}

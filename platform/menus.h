@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/classes.h"
+#include "platform/graphics.h"
 
 class QAction;
 class QMenu;
@@ -54,6 +55,8 @@ public:
     // True when a user could reach the item: it and every ancestor visible and enabled.
     bool Reachable() const;
     QAction* Action() const { return action_; }
+    // Where the item shows on the screen, in the menu bar or in its open menu; empty otherwise.
+    TRect ScreenRect() const;
     void Click(); // what choosing the item does, behind the exception barrier
 
 private:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/damier.h"
 #include "engine/partie.h"
@@ -263,6 +264,99 @@ TEST_F(Boucle, TheSecondPressOfADoubleClickThatFinishedTheMoveIsDropped) {
             EXPECT_GT(recherche_apres, 0) << "the search ended at the press";
         }
     }
+}
+
+// A man with one move (or one capture path) plays it on its pick, while the user goes on to click
+// its squares: those presses, whenever they come, neither stop the answer's search nor act on the
+// position after it; the next press on the man picks it up.
+TEST_F(Boucle, ThePressesOfAMovePlayedOnItsPickAreDropped) {
+    enum Quand { AVEC_LE_CHOIX, PENDANT_LA_RECHERCHE, APRES_LA_REPONSE };
+    struct Cas {
+        const char* nom;
+        std::initializer_list<Piece> pieces;
+        std::pair<int, int> depart;
+        std::vector<std::pair<int, int>> etapes; // the squares the user clicks after the pick
+    };
+    const Cas cas[] = {
+        // At the edge, from where its only move is (1, 8).
+        {"a simple move",
+         {{0, 9, PION_BLANC}, {11, 10, PION_BLANC}, {5, 0, PION_NOIR}, {9, 0, PION_NOIR}},
+         {0, 9},
+         {{1, 8}}},
+        // Over (2, 9) to (3, 8), then over (4, 7) to (5, 6): one path.
+        {"a capture",
+         {{1, 10, PION_BLANC},
+          {11, 10, PION_BLANC},
+          {2, 9, PION_NOIR},
+          {4, 7, PION_NOIR},
+          {7, 0, PION_NOIR},
+          {9, 0, PION_NOIR}},
+         {1, 10},
+         {{3, 8}, {5, 6}}},
+    };
+    for (const Cas& c : cas)
+        for (const Quand quand : {AVEC_LE_CHOIX, PENDANT_LA_RECHERCHE, APRES_LA_REPONSE}) {
+            SCOPED_TRACE(std::string(c.nom) + (quand == AVEC_LE_CHOIX          ? ", queued behind the pick"
+                                               : quand == PENDANT_LA_RECHERCHE ? ", during the search"
+                                                                               : ", after the answer"));
+            Form1->Rflexionsurtempsadverse1->Checked = false;
+            Form1->Arretrflexionparclicsouris1->Checked = true;
+            profondeur_limite = 4;
+            poser(c.pieces, BLANCS);
+            piece_choisie = 0;
+            saisie_coup = {};
+            etat_partie = EN_COURS;
+            tour_ordinateur = 0;
+            auto presser = [](std::pair<int, int> p) {
+                Form1->clic(Form1, mbLeft, TShiftState() << ssLeft, 500 - (41 * p.first + 20),
+                            41 * p.second + 20);
+            };
+            const std::pair<int, int> arrivee = c.etapes.back();
+            bool choisi = false, pressees = false, reprise = false;
+            int recherche_apres = 0;
+            courir(30, [&](long) {
+                const bool recherche = Form1->Cursor.get() == crHourGlass;
+                if (pressees && recherche && demi_coup == 1) ++recherche_apres;
+                if (!choisi) {
+                    choisi = true;
+                    presser(c.depart);
+                    if (quand == AVEC_LE_CHOIX) {
+                        for (const auto& e : c.etapes) presser(e);
+                        pressees = true;
+                    }
+                    return;
+                }
+                if (!pressees) {
+                    const bool maintenant = quand == PENDANT_LA_RECHERCHE
+                                                ? recherche && demi_coup == 1
+                                                : demi_coup == 2 && !tour_ordinateur && !coup_en_affichage;
+                    if (!maintenant) return;
+                    for (const auto& e : c.etapes) presser(e);
+                    pressees = true;
+                    if (quand == PENDANT_LA_RECHERCHE) {
+                        EXPECT_EQ(arret_recherche, 0) << "a press stopped the computer's search";
+                    }
+                    return;
+                }
+                // Then the man is pressed on purpose, once the answer is on the board.
+                if (!reprise && demi_coup == 2 && !tour_ordinateur && !coup_en_affichage &&
+                    clic_en_attente == 0) {
+                    EXPECT_EQ(piece_choisie, 0) << "a press acted on the answer's position";
+                    EXPECT_EQ(nb_demi_coups, 2);
+                    reprise = true;
+                    presser(arrivee);
+                }
+            });
+            ASSERT_TRUE(reprise);
+            EXPECT_EQ(historique[1].depart, sq(c.depart.first, c.depart.second));
+            EXPECT_EQ(historique[1].arrivee, sq(arrivee.first, arrivee.second));
+            EXPECT_EQ(nb_demi_coups, 2);
+            EXPECT_EQ(trait, BLANCS);
+            EXPECT_EQ(piece_choisie, PION_BLANC) << "the press made on purpose picked nothing";
+            if (quand == PENDANT_LA_RECHERCHE) {
+                EXPECT_GT(recherche_apres, 0) << "the search ended at the presses";
+            }
+        }
 }
 
 // The real wait, outside test mode: while the user thinks a pass runs only when an event comes
