@@ -126,11 +126,6 @@ std::vector<TPartieTexte> parties_etiquetees(const std::string& t) {
     return parties;
 }
 
-std::vector<TPartieTexte> parties(const std::string& t) {
-    if (t.empty()) return {};
-    return t[0] == '[' ? parties_etiquetees(t) : parties_separees(t);
-}
-
 int32_t chercher(const char* a, int32_t premier, int32_t dernier, char c1, char c2) {
     if (c1 == ' ') c1 = '0';
     for (int32_t s = premier; s <= dernier; ++s)
@@ -144,8 +139,8 @@ int32_t case_lettree(const TZone& z, int64_t i) {
     return chercher(&noms_cases_alphanumeriques[0][0], 1, 32, z(i), z(i + 1));
 }
 
-// The half-moves of one game from its first move number's '.'.
-int32_t lire_coups(const TZone& z, int64_t debut) {
+// The half-moves of one game from its first move number's '.', into depart and arrivee.
+int32_t lire_coups(const TZone& z, int64_t debut, int32_t* depart, int32_t* arrivee) {
     int64_t p = debut;
     while (z(p) && z(p) != CR && !z.numero(p)) ++p;
     while (z(p) && z(p) != '.') ++p;
@@ -179,10 +174,10 @@ int32_t lire_coups(const TZone& z, int64_t debut) {
                 if (const int32_t l = case_lettree(z, p + 10 + m + x)) na = l;
             }
         }
-        import_depart[i] = de;
-        import_arrivee[i] = a;
-        import_depart[i + 1] = nd;
-        import_arrivee[i + 1] = na;
+        depart[i] = de;
+        arrivee[i] = a;
+        depart[i + 1] = nd;
+        arrivee[i + 1] = na;
         i += 2;
         // The next move's '.' lies past this one's, even after the step back over a one-digit square.
         p = std::max(p + m + 1, debut_coup + 1);
@@ -196,6 +191,40 @@ int32_t lire_coups(const TZone& z, int64_t debut) {
         }
     }
     return i;
+}
+
+// A names line is text (no control character) holding the '-' between the names, and a line: it
+// ends in a line end or at the first move number, where a binary file's text ends at a zero byte.
+bool ligne_de_noms(const std::string& t, const TPartieTexte& p) {
+    const TZone z(t, static_cast<int64_t>(t.size()));
+    bool tiret = false;
+    int64_t i = p.debut;
+    for (; i < p.fin && z(i) && z(i) != CR && !z.numero(i); ++i) {
+        const auto c = static_cast<unsigned char>(z(i));
+        if (c < 0x20 && c != '\t') return false;
+        tiret = tiret || c == '-';
+    }
+    return tiret && (z(i) == CR || z.numero(i));
+}
+
+// A game has its names line or at least one half-move whose squares are both known: a line of
+// plain words, or the bytes of a binary file, is none. A tagged game starts at its move number.
+bool est_une_partie(const std::string& t, const TPartieTexte& p, bool etiquetee) {
+    if (etiquetee || ligne_de_noms(t, p)) return true;
+    const TZone z(t, p.fin);
+    int32_t depart[DEMI_COUPS_IMPORTES_MAX], arrivee[DEMI_COUPS_IMPORTES_MAX];
+    const int32_t n = lire_coups(z, p.debut, depart, arrivee);
+    for (int32_t i = 0; i < n; ++i)
+        if (depart[i] && arrivee[i]) return true;
+    return false;
+}
+
+std::vector<TPartieTexte> parties(const std::string& t) {
+    if (t.empty()) return {};
+    const bool etiquetee = t[0] == '[';
+    std::vector<TPartieTexte> liste = etiquetee ? parties_etiquetees(t) : parties_separees(t);
+    std::erase_if(liste, [&](const TPartieTexte& p) { return !est_une_partie(t, p, etiquetee); });
+    return liste;
 }
 
 } // namespace
@@ -296,7 +325,7 @@ TNomsPartie lire_partie_texte(const std::string& texte, int32_t choix) {
     const std::vector<TPartieTexte> liste = parties(texte);
     if (choix < 0 || choix >= static_cast<int32_t>(liste.size())) return {};
     const TPartieTexte& p = liste[static_cast<size_t>(choix)];
-    nb_coups_importes = lire_coups(TZone(texte, p.fin), p.debut);
+    nb_coups_importes = lire_coups(TZone(texte, p.fin), p.debut, import_depart, import_arrivee);
     return p.noms;
 }
 

@@ -59,7 +59,9 @@ bool lire_octets_texte(const char* chemin, std::string& octets, TLecture* etat =
 // most TEXTE_OCTETS_MAX characters.
 std::string preparer_texte(const std::string& octets);
 
-// The games of the text and their names, at most PARTIES_TEXTE_MAX; none for an empty text.
+// The games of the text and their names, at most PARTIES_TEXTE_MAX. A game has its names line
+// (text holding the '-' between the names) or a half-move whose squares are both known; other
+// parts (a line of words, the bytes of a binary file) are left out.
 std::vector<TNomsPartie> lister_parties(const std::string& texte);
 // Reads game `choix` (from 0) of lister_parties' list into import_depart, import_arrivee and
 // nb_coups_importes and returns its names; a choice outside the list reads no half-move.

@@ -189,8 +189,12 @@ TEST_F(Texte, FilesThatCannotBeReadOrWrittenShowTheErrorBox) {
 // A file without any game, or one that is no file, is told; the game on the board stays.
 TEST_F(Texte, AFileWithoutAGameOrNoFileIsToldAndChangesNothing) {
     jouer_record(4);
+    Form1->Nom_blanc->Caption = "Avant";
     ecrire(fichier("vide.txt"), "");
     ecrire(fichier("nuls.txt"), std::string(300, '\0'));
+    ecrire(fichier("mots.txt"), "Bonjour, rien ici\r\n");
+    // A game file of 45 half-moves begins with its count ('-'), then Black's men.
+    ecrire(fichier("partie.dam"), "-" + std::string(30, '\x03') + std::string(65254, '\0'));
     fs::create_symlink("/dev/zero", fichier("zero.txt"));
     FifoGardee fifo(fichier("fifo.txt"));
     const struct {
@@ -199,6 +203,8 @@ TEST_F(Texte, AFileWithoutAGameOrNoFileIsToldAndChangesNothing) {
     } cas[] = {
         {"vide.txt", "Ce fichier ne contient aucune partie."},
         {"nuls.txt", "Ce fichier ne contient aucune partie."},
+        {"mots.txt", "Ce fichier ne contient aucune partie."},
+        {"partie.dam", "Ce fichier ne contient aucune partie."},
         {"zero.txt", "Impossible d'ouvrir ce fichier\nCe n'est pas un fichier ordinaire."},
         {"fifo.txt", "Impossible d'ouvrir ce fichier\nCe n'est pas un fichier ordinaire."},
     };
@@ -211,6 +217,7 @@ TEST_F(Texte, AFileWithoutAGameOrNoFileIsToldAndChangesNothing) {
         EXPECT_EQ(services.boxes[0].caption, "Erreur");
         EXPECT_EQ(demi_coup, 4);
         EXPECT_EQ(nb_demi_coups, 4);
+        EXPECT_EQ(Form1->Nom_blanc->Caption.get(), "Avant");
     }
     // In the interface language.
     services.boxes.clear();

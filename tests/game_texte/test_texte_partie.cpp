@@ -166,10 +166,17 @@ TEST_F(TexteSansFenetre, TheReaderOnSmallTexts) {
         {"lettered", "A-B\r\n1. C3-D4 B6-A5 2. E3-F4-G5 F6xE5", 0, 1, "A", "B", {{22, 18}, {9, 13}, {23, 16}, {11, 0}}},
         {"tagged", "[White \"Ann\"]\r\n[Black \"Bob\"]\r\n\r\n1. 48-42 30-36 *\r\n\r\n"
                    "[White \"Cy\"]\r\n[Black \"Di\"]\r\n\r\n1. 30-36 48-42\r\n", 1, 2, "Cy", "Di", {{c, d}, {a, b}}},
+        {"tagged, moves unknown", "[White \"Ann\"]\r\n[Black \"Bob\"]\r\n\r\n1. c3-d4 *\r\n", 0, 1, "Ann", "Bob", {{0, 0}, {0, 0}}},
         {"no names line", " 1.48-42 30-36", 0, 1, "", "", {{a, b}, {c, d}}},
         {"long names", "Abcdefghijklmnopqrstuvwxyz-0123456789012345678901  1-1\r\n", 0, 1, "Abcdefghijklmnopqrs",
          "0123456789012345678", {}},
         {"0 bytes", "", 0, 0, "", "", {}},
+        {"export without moves", "A-B \r\nDalvor144\r\n", 0, 1, "A", "B", {}},
+        {"plain words", "Bonjour, rien ici\r\n", 0, 0, "", "", {}},
+        {"words then a game", "Bonjour, rien ici\r\n\r\nA-B\r\n 1.48-42 30-36", 0, 1, "A", "B", {{a, b}, {c, d}}},
+        // A game file's first bytes: its count of 45 half-moves ('-'), then Black's men.
+        {"binary game file", "-" + std::string(30, '\x03'), 0, 0, "", "", {}},
+        {"binary game file, square 1 empty", "-", 0, 0, "", "", {}},
         {"60 games", parties(60), 49, 50, "W49", "B49", {{a, b}, {c, d}}},
         {"600 half-moves", "A-B\r\n" + lignes_de(300, "48-42 30-36"), 0, 1, "A", "B", alterner},
     };
