@@ -97,6 +97,11 @@ bool fichier_partie_valide(const TFichierPartie& f) {
         const TInstantane& r = f.instantanes[j];
         if (!temps_plausible(r.temps_blancs) || !temps_plausible(r.temps_noirs)) return false;
     }
+    // No play leaves a board without a single piece: such a record is a lost write (a file of
+    // zeros, say), not a game that someone won.
+    const TInstantane& montre = f.instantanes[f.demi_coup];
+    if (std::all_of(montre.cases + 1, montre.cases + 1 + NB_CASES, [](uint8_t c) { return c == VIDE; }))
+        return false;
     for (const TInstantane& r : f.instantanes) {
         for (int s = 1; s <= NB_CASES; ++s)
             if (r.cases[s] > DAME_NOIRE) return false;

@@ -60,7 +60,8 @@ int32_t nb_demi_coups_fichier(const TFichierPartie& f);
 
 // Whether every field a loader acts on lies in its range: the half-move, the side to move, the
 // count, the piece codes of squares 1..72, the move squares, the names (terminated within their
-// 20 bytes), the language and, when the file carries settings, the level.
+// 20 bytes), the language and, when the file carries settings, the level; and the position at the
+// half-move holds at least one piece.
 bool fichier_partie_valide(const TFichierPartie& f);
 
 // Reads a whole file of exactly TAILLE_FICHIER_PARTIE bytes that passes fichier_partie_valide;

@@ -70,6 +70,7 @@ TEST_F(Activation, ADamagedLastGameIsReportedOverTheIntroScreenDrawnInFull) {
     EXPECT_EQ(vus[0].damier_2d, "Damiera 2D");
     EXPECT_TRUE(vus[0].apercus);
     // A sound last game read again forgets that this one was reported, for the tests after.
+    Form1->remplir(Form1);
     ASSERT_TRUE(ecrire_partie("last72.dam"));
     ASSERT_TRUE(lire_partie("last72.dam"));
 }

@@ -118,16 +118,28 @@ TEST_F(Depart, ThreeDButtonResumesTheLastGame) {
 }
 
 // Read at the activation and again by the board button, a damaged last game is reported once,
-// under its name, and the start goes on from the initial position.
+// under its name, and the start goes on from the initial position: one cut short, or one of the
+// right length holding only zeros (a lost write).
 TEST_F(Depart, DamagedLastGameIsReportedOnceByName) {
-    std::filesystem::resize_file(dossier.fichier("last72.dam"), 1000);
-    ouvrir();
-    ASSERT_EQ(services.boxes.size(), 1u);
-    demarrer(&TForm1::SpeedButton17);
-    ASSERT_EQ(services.boxes.size(), 1u);
-    EXPECT_NE(services.boxes[0].text.find("last72.dam"), std::string::npos);
-    EXPECT_TRUE(meme_position(damier_affiche, position_initiale()));
-    services.boxes.clear();
+    for (const bool zeros : {false, true}) {
+        SCOPED_TRACE(zeros ? "zeros" : "cut short");
+        if (zeros)
+            std::ofstream(dossier.fichier("last72.dam"), std::ios::binary) << std::string(65285, '\0');
+        else
+            std::filesystem::resize_file(dossier.fichier("last72.dam"), 1000);
+        ouvrir();
+        ASSERT_EQ(services.boxes.size(), 1u);
+        demarrer(&TForm1::SpeedButton17);
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_NE(services.boxes[0].text.find("last72.dam"), std::string::npos);
+        EXPECT_TRUE(meme_position(damier_affiche, position_initiale()));
+        EXPECT_EQ(etat_partie, EN_COURS);
+        services.boxes.clear();
+        // A sound last game read again forgets that this one was reported.
+        ASSERT_TRUE(ecrire_partie("last72.dam"));
+        ASSERT_TRUE(lire_partie("last72.dam"));
+        fermer();
+    }
 }
 
 TEST_F(Depart, MissingBackgroundDisablesItsStyleAndItsButtonShowsClassique) {

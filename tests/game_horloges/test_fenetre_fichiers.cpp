@@ -41,6 +41,9 @@ protected:
         for (int32_t j = 0; j <= n && j < NB_INSTANTANES; ++j) {
             TInstantane& r = historique[j];
             r.cases[0] = CASE_BORD;
+            // The pieces of a game: no play leaves a board without any.
+            for (int s = 1; s <= NB_CASES; ++s)
+                r.cases[s] = s <= 30 ? PION_NOIR : s >= 43 ? PION_BLANC : VIDE;
             r.depart = j ? static_cast<uint8_t>(j % 72 + 1) : 0;
             r.arrivee = j ? static_cast<uint8_t>((j + 7) % 72 + 1) : 0;
             r.nb_prises = j % 3 == 0 ? 1 : 0;
@@ -117,13 +120,15 @@ TEST_F(Fichiers, DamagedOrCancelledOpenChangesNothing) {
     f->Niveau04->Click();
     sauver("bonne.dam");
     ouvrir("bonne.dam");
-    std::vector<uint8_t> court(65284, 0);
-    std::ofstream(dossier / "Sauve" / "courte.dam", std::ios::binary)
-        .write(reinterpret_cast<const char*>(court.data()), static_cast<std::streamsize>(court.size()));
+    // One byte short, and whole but of zeros (a lost write): no game either.
+    for (const auto& [nom, taille] : {std::pair{"courte.dam", 65284}, std::pair{"zeros.dam", 65285}}) {
+        const std::vector<char> zeros(static_cast<size_t>(taille), 0);
+        std::ofstream(dossier / "Sauve" / nom, std::ios::binary).write(zeros.data(), taille);
+    }
 
     // A FIFO typed into the dialog: refused at once, the window never waits on it.
     FifoGardee fifo((dossier / "Sauve" / "fifo.dam").string());
-    for (const char* nom : {"courte.dam", "absente.dam", "fifo.dam", ""}) {
+    for (const char* nom : {"courte.dam", "zeros.dam", "absente.dam", "fifo.dam", ""}) {
         SCOPED_TRACE(nom);
         services.boxes.clear();
         if (*nom)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -83,6 +84,8 @@ TEST_F(FichierPartie, SettingsCountAndPositionSitAtTheirFileOffsets) {
     poser_reglages(*f, {385, 418, 7, 18, 3, -2});
     poser_nb_demi_coups(*f, 300);
     for (int j = 1; j <= 300; ++j) f->instantanes[j].depart = static_cast<uint8_t>(1 + j % 72);
+    // The board on show holds the pieces of a game.
+    std::memcpy(f->instantanes[37].cases, f->instantanes[0].cases, sizeof f->instantanes[0].cases);
     const fs::path chemin = dossier / "reglages.dam";
     ASSERT_TRUE(enregistrer_fichier_partie(chemin.c_str(), *f));
 
@@ -142,6 +145,9 @@ TEST_F(FichierPartie, DamagedFilesAreRefusedAndChangeNothing) {
         {"a clock below zero at the half-move on the board, past the count",
          [](auto& v) { poser(v, 65280, 3), poser(v, 128 * 3 + 80, -1); }},
         {"time control below zero", [](auto& v) { v[65228] = v[65229] = v[65230] = v[65231] = 0xFF; }},
+        // What a lost write leaves: every field in range, yet no piece on the board.
+        {"zero bytes", [](auto& v) { std::fill(v.begin(), v.end(), 0); }},
+        {"no piece at the half-move on the board", [](auto& v) { std::fill(&v[1], &v[73], 0); }},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -183,6 +189,7 @@ TEST_F(FichierPartie, FilesThatTheProgramWritesAtTheLimitsReadBack) {
     }
     poser_nb_demi_coups(*f, 37);
     f->demi_coup = 37;
+    std::memcpy(f->instantanes[37].cases, f->instantanes[0].cases, sizeof f->instantanes[0].cases);
     const fs::path chemin = dossier / "autre.dam";
     ASSERT_TRUE(enregistrer_fichier_partie(chemin.c_str(), *f));
     auto relu = std::make_unique<TFichierPartie>();
