@@ -540,7 +540,9 @@ void TForm1::Button3aClick(TObject*) {
         p->Abort();
         throw;
     }
-    if (!p->EndDoc()) afficher_erreur(IMPOSSIBLE_OUVRIR);
+    // As a print that cannot start says it: a file that could not be written whole leaves an
+    // earlier one of that name as it was.
+    if (!p->EndDoc()) afficher_erreur(LibraryText(ltCannotPrint).c_str());
 }
 
 void TForm1::Best1Click(TObject*) {

@@ -211,6 +211,7 @@ void TForm1::Imprimer1Click(TObject*) {
         p->Abort();
         throw;
     }
-    // A file that could not be written whole leaves an earlier one of that name as it was.
-    if (!p->EndDoc()) afficher_erreur(IMPOSSIBLE_OUVRIR);
+    // As a print that cannot start says it: a file that could not be written whole leaves an
+    // earlier one of that name as it was.
+    if (!p->EndDoc()) afficher_erreur(LibraryText(ltCannotPrint).c_str());
 }

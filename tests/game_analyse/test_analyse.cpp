@@ -531,8 +531,8 @@ TEST_F(Analyse, AReportThatCannotBeWrittenIsReportedAndTheOldFileKept) {
     EXPECT_TRUE(services.boxes.empty());
 }
 
-// A print to a PDF that the disk cannot hold is reported with the box and leaves the earlier file
-// of that name as it was, for the report and for the move list.
+// A print to a PDF that the disk cannot hold is reported with the box in the interface language
+// and leaves the earlier file of that name as it was, for the report and for the move list.
 TEST_F(Analyse, APrintThatCannotBeWrittenIsReportedAndTheOldFileKept) {
     jouer_record(40);
     for (int i = 0; i < 40; ++i)
@@ -540,23 +540,31 @@ TEST_F(Analyse, APrintThatCannotBeWrittenIsReportedAndTheOldFileKept) {
     nb_lignes_analyse = 40;
     const std::string pdf = dossier + "/rapport.pdf";
     services.print_file = pdf;
-    for (TBitBtn* b : {Form4->BitBtn3, static_cast<TBitBtn*>(nullptr)}) {
-        SCOPED_TRACE(b ? "report" : "move list");
-        demi_coup = b ? 0 : 40;
-        { std::ofstream(pdf) << "ancien"; }
-        services.boxes.clear();
-        {
-            DisquePlein plein;
-            if (b)
-                b->Click();
-            else
-                Form1->Imprimer1->Click();
+    const struct {
+        void (TForm1::*langue)(TObject*);
+        const char* texte;
+    } langues[] = {{&TForm1::Italiano1Click, "Impossibile stampare"},
+                   {&TForm1::Franais1Click, "Impossible d'imprimer"}};
+    for (const auto& l : langues) {
+        (Form1->*l.langue)(Form1);
+        for (TBitBtn* b : {Form4->BitBtn3, static_cast<TBitBtn*>(nullptr)}) {
+            SCOPED_TRACE(std::string(l.texte) + (b ? ", report" : ", move list"));
+            demi_coup = b ? 0 : 40;
+            { std::ofstream(pdf) << "ancien"; }
+            services.boxes.clear();
+            {
+                DisquePlein plein;
+                if (b)
+                    b->Click();
+                else
+                    Form1->Imprimer1->Click();
+            }
+            ASSERT_EQ(services.boxes.size(), 1u);
+            EXPECT_EQ(services.boxes[0].text, l.texte);
+            EXPECT_EQ(services.boxes[0].caption, "Erreur");
+            EXPECT_TRUE(lire(pdf) == "ancien");
+            EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
         }
-        ASSERT_EQ(services.boxes.size(), 1u);
-        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
-        EXPECT_EQ(services.boxes[0].caption, "Erreur");
-        EXPECT_TRUE(lire(pdf) == "ancien");
-        EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
     }
 }
 
