@@ -185,6 +185,8 @@ void TForm1::remplir(TObject*) {
     piece_choisie = 0;
     saisie_coup.nb_etapes = 0;
     stocker_instantane();
+    // A new record: the list holds none of the last game's lines.
+    ecrire_liste_coups(this, 0);
     compter_pions(this);
 }
 

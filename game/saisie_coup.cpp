@@ -251,6 +251,14 @@ void placer_piece(TForm1* form, uint8_t s) {
     damier[s] = static_cast<uint8_t>(piece_palette);
     damier_affiche = damier;
     mode_partie = 0;
+    // The later half-moves of the record no longer follow from a position that changed: they go,
+    // from the record and from the list, as a move played here would drop them.
+    if (demi_coup >= 0 && demi_coup < nb_demi_coups && demi_coup <= DERNIER_INSTANTANE &&
+        std::memcmp(historique[demi_coup].cases + 1, damier.cases + 1, NB_CASES) != 0) {
+        nb_demi_coups = demi_coup;
+        trait_dernier = trait;
+        ecrire_liste_coups(form, demi_coup);
+    }
     // The half-move keeps its move: the one entered last and the captures now due are another's.
     stocker_position();
     compter_pions(form);

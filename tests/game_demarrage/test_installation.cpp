@@ -210,6 +210,49 @@ TEST_F(Installation, LeavingTheSetUpGivesTheMoveToTheSideChosen) {
     EXPECT_EQ(piece_choisie, PION_NOIR);
 }
 
+// After a set-up the move list holds the record's lines only: none once "Remplir le damier" has
+// started a new record, those up to the board once a piece placed after going back has changed
+// the position; the computer's next move is numbered after them.
+TEST_F(Installation, AfterASetUpTheMoveListHoldsTheRecordsLinesOnly) {
+    const struct {
+        const char* quoi;
+        int reprises;
+        bool remplir;
+        int lignes;
+        const char* coup_suivant;
+    } cas[] = {
+        {"Remplir le damier", 0, true, 0, " 1. ... "},
+        {"a man placed after going back", 14, false, 5, " 6. ... "},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        jouer(24);
+        ASSERT_EQ(Form1->ListBox1->Items->Count, 12);
+        for (int k = 0; k < c.reprises; ++k) Form1->reprise(Form1);
+        choisir_onglet(Form1->Probleme0);
+        ASSERT_EQ(mode_installation, 1);
+        if (c.remplir) {
+            Form1->remplir1->DoClick();
+        } else {
+            int vide = 31;
+            while (damier_affiche[vide] != VIDE) ++vide;
+            Form1->SpeedButton12->DoClick();
+            cliquer_case(vide);
+        }
+        EXPECT_EQ(nb_demi_coups, demi_coup);
+        EXPECT_EQ(Form1->ListBox1->Items->Count, c.lignes);
+        // The computer, Black, is to move.
+        Form1->Couleurjoue->DoClick();
+        choisir_onglet(Form1->Liste);
+        LoopDriver.SetTestMode(30);
+        executer_boucle_jeu(Form1);
+        LoopDriver.Run();
+        ASSERT_EQ(Form1->ListBox1->Items->Count, c.lignes + 1);
+        EXPECT_EQ(Form1->ListBox1->Items->Get(c.lignes).str().substr(0, 8), c.coup_suivant);
+        EXPECT_EQ(nb_demi_coups, 2 * c.lignes + 2);
+    }
+}
+
 // A piece placed during a game is stored with the half-move on the board, whose move stays its
 // own: neither the move entered last nor the captures now due may rewrite it.
 TEST_F(Installation, APlacedPieceKeepsTheMoveOfItsHalfMove) {
