@@ -13,9 +13,11 @@
 
 #include "engine/damier.h"
 #include "engine/generation.h"
+#include "engine/host.h"
 #include "engine/partie.h"
 #include "game/fin_partie.h"
 #include "game/socle/noms_joueurs.h"
+#include "game/socle/temps.h"
 #include "game/texte.h"
 #include "game/texte_partie.h"
 #include "platform/vcl.h"
@@ -172,6 +174,25 @@ TEST_F(Texte, AGameReadDuringTheComputersSearchTakesOver) {
         EXPECT_TRUE(trouve) << "half-move " << k;
     }
     EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, historique[demi_coup].cases + 1, NB_CASES), 0);
+}
+
+// An import starts the turn of the side to move afresh, as opening a game does: the time the
+// old game's turn had run is nobody's.
+TEST_F(Texte, AnImportStartsTheTurnAfresh) {
+    static int32_t heure = 100000;
+    THoteMoteur h = hote_moteur;
+    h.lire_heure = [] { return heure; };
+    installer_hote(h);
+    jouer_record(4);
+    debut_tour_blancs = debut_tour_noirs = heure - 600;
+    Form1->Timer1->Enabled = true;
+    ecrire(fichier("p.txt"), "A-B\r\n 1.48-42 30-36\r\n");
+    ouvrir(fichier("p.txt"));
+    ASSERT_EQ(demi_coup, 2);
+    heure += 6;
+    Form1->Timer1->DoTimer();
+    EXPECT_EQ(Form1->minblanc->Caption.get().str() + ":" + Form1->secblanc->Caption.get().str(), "0:06");
+    EXPECT_EQ(Form1->minnoir->Caption.get().str() + ":" + Form1->secnoir->Caption.get().str(), "0:0");
 }
 
 TEST_F(Texte, FilesThatCannotBeReadOrWrittenShowTheErrorBox) {
