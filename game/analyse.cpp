@@ -177,7 +177,7 @@ bool recherche_abandonnee() {
 }
 
 // The user's clock counts from now on.
-void reprendre_horloges() {
+void relancer_tours() {
     debut_tour_blancs = debut_tour_noirs = lire_heure();
     aligner_temps_en_cours();
 }
@@ -189,7 +189,7 @@ void abandonner(TForm1* f) {
     Form4->Hide();
     // A command that entered the game loop itself (swapping sides) says who moves next.
     if (!LoopDriver.UnwindRequested()) tour_ordinateur = 0;
-    reprendre_horloges();
+    relancer_tours();
     quitter_analyse(f);
     reprendre_damier_affiche();
     if (!LoopDriver.UnwindRequested()) executer_boucle_jeu(f);
@@ -221,6 +221,9 @@ void analyser_partie(TForm1* f) {
         recompter_pieces();
     }
     garder_partie_analysee();
+    // An offer an earlier analysis left standing would come back over this one's end, its "Oui"
+    // judging a game it has not seen.
+    f->Learn->Visible = false;
     Form4->Show();
     arret_recherche = 1;
     trait_sauve = trait;
@@ -297,11 +300,12 @@ void analyser_partie(TForm1* f) {
     analyse_en_cours = false;
     retirer_progression();
     tour_ordinateur = 0;
-    reprendre_horloges();
     restaurer_instantane();
     recompter_pieces();
     montrer_position(f);
     trait = trait_au(demi_coup);
+    // The clocks of the half-move on show, the user's counting from now.
+    reprendre_horloges(f);
     if (fin_demandee) prendre_camps(f);
 
     if (session_apprentissage && !fin_demandee) {

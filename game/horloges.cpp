@@ -66,8 +66,10 @@ void montrer_horloge(TForm1* form, int camp, int32_t v) {
 }
 
 bool horloge_en_marche(TForm1* form) {
-    // No clock runs on the intro screen nor once the game has ended.
-    return form->Tag != 0 && etat_partie == EN_COURS && !tour_ordinateur && !ordinateur_au_trait(form);
+    // No clock runs on the intro screen, once the game has ended, nor while the analysis goes
+    // through the game: nobody plays.
+    return form->Tag != 0 && etat_partie == EN_COURS && !analyse_partie && !tour_ordinateur &&
+           !ordinateur_au_trait(form);
 }
 
 void clore_tour_sans_coup(TForm1* form) {
@@ -91,9 +93,9 @@ void TForm1::ajouter_temps(TObject*) {
 }
 
 void afficher_temps(TForm1* form, int32_t secondes) {
-    // A search given up by a command belongs to a position no longer on the board: its time
-    // is nobody's.
-    if (reflexion_adverse || recherche_annulee) return;
+    // A search given up by a command belongs to a position no longer on the board, and the
+    // analysis's searches are nobody's turn: their time is nobody's.
+    if (reflexion_adverse || recherche_annulee || analyse_partie) return;
     secondes = std::max(0, secondes - decalage_recherche);
     const int camp = trait == NOIRS ? NOIRS : BLANCS;
     horloge(camp).total = secondes;

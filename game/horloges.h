@@ -27,7 +27,7 @@ void placer_noms_3d(TForm1* form);
 
 // Whether the clock of the side to move runs: a game in progress past the start-up whose side to
 // move is a human's. The computer's clock is the search's, and no clock runs while the computer
-// waits for the user (in the middle of the record, after an analysis).
+// waits for the user (in the middle of the record, after an analysis) nor during an analysis.
 bool horloge_en_marche(TForm1* form);
 // Who plays the side to move is about to change without a move of its own (the set-up's panels,
 // the swap of sides, the kind of game): a running clock keeps the time it has counted, and
@@ -40,7 +40,8 @@ void remettre_horloges(TForm1* form);
 void reprendre_horloges(TForm1* form);
 
 // The engine's display of the computer's total while it searches (not while it thinks on the
-// opponent's time). After a zeroing during the search it shows the time since the zeroing.
+// opponent's time, nor in an analysis). After a zeroing during the search it shows the time
+// since the zeroing.
 void afficher_temps(TForm1* form, int32_t secondes);
 // The computer's search begins: its time counts from its side's total again.
 void commencer_temps_recherche();

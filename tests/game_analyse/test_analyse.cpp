@@ -308,6 +308,51 @@ TEST_F(Analyse, SuivantAndFinAnalyseMidSearch) {
     EXPECT_EQ(std::count(f.begin(), f.end(), '\n'), 2);
 }
 
+namespace {
+// Time that passes only as the analysis reads it, a second a reading; the test moves it otherwise.
+int32_t heure_essai = 1000;
+int32_t heure_de_l_analyse() {
+    if (analyse_partie) ++heure_essai;
+    return heure_essai;
+}
+} // namespace
+
+// While the analysis drives the board no clock runs, neither as its searches show their time nor
+// at the tick; after it the clocks are those of the half-move on show, the user's running on.
+TEST_F(Analyse, NoClockRunsWhileTheAnalysisDrivesTheBoard) {
+    jouer_record(8);
+    THoteMoteur h = hote_moteur;
+    h.lire_heure = heure_de_l_analyse;
+    installer_hote(h);
+    const auto blanc = [] {
+        return Form1->minblanc->Caption.get().str() + ":" + Form1->secblanc->Caption.get().str();
+    };
+    const auto noir = [] {
+        return Form1->minnoir->Caption.get().str() + ":" + Form1->secnoir->Caption.get().str();
+    };
+    const auto blanc_3d = [] {
+        return Form1->minblanc3d->Caption.get().str() + ":" + Form1->secblanc3d->Caption.get().str();
+    };
+    bool vu = false;
+    analyser([&](long) {
+        if (!analyse_partie) return;
+        vu = true;
+        Form1->Timer1->DoTimer();
+        EXPECT_EQ(blanc() + " " + noir() + " " + blanc_3d(), "0:0 0:0 0:0") << "at half-move " << demi_coup;
+        if (demi_coup == 5) Form4->BitBtn4->Click();
+    });
+    ASSERT_TRUE(vu);
+    ASSERT_EQ(demi_coup, 4);
+    ASSERT_EQ(trait, BLANCS);
+    EXPECT_EQ(blanc(), "0:40");
+    EXPECT_EQ(blanc_3d(), "0:40");
+    EXPECT_EQ(noir(), "0:00");
+    heure_essai += 3;
+    Form1->Timer1->DoTimer();
+    EXPECT_EQ(blanc(), "0:43");
+    EXPECT_EQ(noir(), "0:00");
+}
+
 // A single legal move below the start shows the played move as the best, both scores minus the
 // next position's; the first pass from a position with a recorded move gets p = 0.
 TEST_F(Analyse, SingleLegalMoveAndTheFirstPass) {

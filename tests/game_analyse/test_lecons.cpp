@@ -294,6 +294,43 @@ TEST_F(Lecons, AReportLeftOpenOverAnotherGame) {
     }
 }
 
+// Another analysis takes a standing "Apprendre ?" away: ended by a command, it brings back no
+// panel whose "Oui" would act on the old offer.
+TEST_F(Lecons, AnotherAnalysisTakesAStandingOfferAway) {
+    const struct {
+        const char* nom;
+        std::function<void()> faire;
+    } fins[] = {
+        {"take back", [] { Form1->SpeedButton1->Click(); }},
+        {"a new game",
+         [] {
+             Form1->Nouveau2->Click();
+             Form1->Pradovel_noir->Checked = true;
+             Form1->BitBtn15->Click();
+         }},
+    };
+    for (const auto& c : fins) {
+        SCOPED_TRACE(c.nom);
+        Form1->remplir(Form1);
+        jouer_record(8);
+        analyser([](long) {
+            if (analyse_partie && demi_coup == 5) Form4->BitBtn4->Click();
+        });
+        ASSERT_TRUE(Form1->Learn->Visible);
+        bool fait = false;
+        analyser([&](long) {
+            if (fait || !analyse_partie) return;
+            fait = true;
+            EXPECT_FALSE(Form1->Learn->Visible);
+            c.faire();
+        });
+        ASSERT_TRUE(fait);
+        EXPECT_EQ(analyse_partie, 0);
+        EXPECT_FALSE(Form4->Visible);
+        EXPECT_FALSE(Form1->Learn->Visible);
+    }
+}
+
 // The lesson goes into the chosen file itself: a new one gets the usual permissions, a replaced
 // one keeps its own, and a read-only one is kept with the box, the table as it was.
 TEST_F(Lecons, ALessonFileKeepsItsModeAndAReadOnlyOneIsKept) {
