@@ -56,9 +56,8 @@ void activer_menus(TForm1* f) {
         f->Niveau1->Enabled = true;
     else if (demi_coup > 10)
         f->Niveau1->Enabled = false;
-    for (TMenuItem* m : {f->Reprendrecoups1, f->Avancercoups1, f->Reveniraudbut1, f->Allerlafin1,
-                         f->Arretrflexionparclicsouris1})
-        m->Enabled = libre;
+    permettre_navigation(f, libre);
+    f->Arretrflexionparclicsouris1->Enabled = libre;
     if (libre) f->Numroterlescase1->Enabled = true;
     f->Proposernul->Enabled = true;
 }

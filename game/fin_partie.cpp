@@ -156,10 +156,10 @@ void terminer_partie(TForm1* f, uint8_t type) {
         noter_match(f, etat);
     }
 
-    for (TMenuItem* m :
-         {f->Fichier1, f->Edition1, f->Joueurs1, f->Niveau1, f->Ouvertures1, f->Numroterlescase1, f->Analyse2,
-          f->Reprendrecoups1, f->Avancercoups1, f->Reveniraudbut1, f->Allerlafin1})
+    for (TMenuItem* m : {f->Fichier1, f->Edition1, f->Joueurs1, f->Niveau1, f->Ouvertures1,
+                         f->Numroterlescase1, f->Analyse2})
         m->Enabled = true;
+    permettre_navigation(f, true);
     f->Probleme->Enabled = true;
 
     if (f->Ordinateurcontreordinateur1->Checked) {

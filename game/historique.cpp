@@ -247,7 +247,7 @@ void TForm1::Aller_fin(TObject*) {
 
 void TForm1::revenir_n(TObject*) {
     const int i = ListBox1->ItemIndex;
-    if (i < 0 || coup_en_affichage) return;
+    if (i < 0 || coup_en_affichage || !navigation_permise(this)) return;
     // The same side keeps the move; a line past the record goes nowhere and leaves a search be.
     const int32_t cible = 2 * i + (demi_coup & 1);
     if (cible > nb_demi_coups || cible > DERNIER_INSTANTANE) return;

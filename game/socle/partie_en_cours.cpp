@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/damier.h"
+#include "forms/unit1.h"
 
 uint8_t mode_partie = 0;
 int32_t etat_partie = EN_COURS;
@@ -18,6 +19,17 @@ int32_t nb_minutes = 3;
 uint8_t session_apprentissage = 0;
 int16_t scores_analyse[NB_INSTANTANES];
 int32_t nb_pieces_demi_coup[NB_INSTANTANES];
+
+void permettre_navigation(TForm1* f, bool permise) {
+    for (TMenuItem* m : {f->Reprendrecoups1, f->Avancercoups1, f->Reveniraudbut1, f->Allerlafin1})
+        m->Enabled = permise;
+    for (TSpeedButton* b : {f->SpeedButton1, f->SpeedButton2, f->SpeedButton4, f->SpeedButton5})
+        b->Enabled = permise;
+}
+
+bool navigation_permise(TForm1* f) {
+    return f->Reprendrecoups1->Enabled;
+}
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "engine/partie.h"
 
+class TForm1;
+
 // Kind of game. A match is rated once: from MODE_MATCH_TERMINE on, a later end of the same game
 // changes nothing.
 constexpr uint8_t MODE_ENTRAINEMENT = 0;
@@ -13,6 +15,11 @@ constexpr uint8_t MODE_MATCH = 1;
 constexpr uint8_t MODE_MATCH_TERMINE = 5;
 // 0 training game, 1 rated match in progress, 5 match finished and rated.
 extern uint8_t mode_partie;
+
+// Going through the record: its four menu items, their buttons on the move list's page and the
+// list's double click are on or off together (off while a rated match is played).
+void permettre_navigation(TForm1* form, bool permise);
+bool navigation_permise(TForm1* form);
 
 // Result state; EN_COURS until a game ends (set by the start-up and new games).
 constexpr int32_t GAIN_NOIRS = 0, NULLE = 1, GAIN_BLANCS = 2, EN_COURS = 3;

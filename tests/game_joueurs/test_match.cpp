@@ -1,5 +1,7 @@
 // Rated matches played to their end through the game loop, the human's moves entered by clicks
 // on the board: the ratings file rewritten, and read back by the next match.
+#include <QListWidget>
+#include <QTest>
 #include <algorithm>
 #include <cstring>
 
@@ -246,6 +248,49 @@ TEST_F(Table, PendantUnMatchAucuneCommandeNeFaitJouerLOrdinateurPourLeJoueur) {
             EXPECT_EQ(mode_partie, MODE_MATCH);
         }
     }
+}
+
+// In a rated match the buttons ◀ ▶ |◀ ▶| and the move list's double click go through the record
+// no more than their greyed menu items do; the match's end gives them back with the items.
+TEST_F(Table, PendantUnMatchNiLesBoutonsNiLaListeNeParcourentLaPartie) {
+    Form1->Commentaires1->Checked = false;
+    TSpeedButton* const boutons[] = {Form1->SpeedButton1, Form1->SpeedButton4, Form1->SpeedButton2,
+                                     Form1->SpeedButton5};
+    const auto cliquer = [](TSpeedButton* b) { QTest::mouseClick(b->Widget(), Qt::LeftButton); };
+    const auto double_clic = [](int ligne) {
+        auto* lw = static_cast<QListWidget*>(Form1->ListBox1->Widget());
+        Form1->ListBox1->ItemIndex = ligne;
+        QTest::mouseDClick(lw->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           lw->visualItemRect(lw->item(ligne)).center());
+    };
+    Form1->Nouveau2->Click();
+    Form1->Pradovel_noir1->Checked = true;
+    choisir(Form1->ListBox9, 1);
+    Form1->BitBtn16->Click();
+    ASSERT_EQ(mode_partie, MODE_MATCH);
+    // Alice (White) plays one move; at her next turn she tries every way back and forth.
+    Humain alice{BLANCS, 1, nullptr, [&] {
+                     for (TSpeedButton* b : boutons) {
+                         EXPECT_FALSE(b->Enabled) << b->Name.get().str();
+                         cliquer(b);
+                         cliquer(b);
+                     }
+                     double_clic(0);
+                 }};
+    courir(60, std::ref(alice));
+    ASSERT_TRUE(alice.fini);
+    EXPECT_EQ(demi_coup, 2);
+    EXPECT_EQ(nb_demi_coups, 2);
+    EXPECT_EQ(trait, BLANCS);
+    EXPECT_EQ(mode_partie, MODE_MATCH);
+
+    Form1->Abandon1->Click();
+    for (TSpeedButton* b : boutons) EXPECT_TRUE(b->Enabled) << b->Name.get().str();
+    cliquer(Form1->SpeedButton1);
+    EXPECT_EQ(demi_coup, 1);
+    cliquer(Form1->SpeedButton5);
+    double_clic(0);
+    EXPECT_EQ(demi_coup, 0);
 }
 
 // A game chosen in the dialog keeps nothing of the last one: a learning session still running
