@@ -243,8 +243,9 @@ void analyser_partie(TForm1* f) {
     nb_lignes_analyse = 0;
     fin_demandee = false;
     analyse_en_cours = true;
-    // The computer thinks: the clock tick leaves the clocks alone.
+    // The computer thinks: the clock tick leaves the clocks alone, the capture hint goes.
     tour_ordinateur = 1;
+    montrer_prise_obligatoire(f);
 
     // A game won by taking every piece: the analysis starts before that capture.
     if (sans_pieces(BLANCS) || sans_pieces(NOIRS)) {

@@ -73,12 +73,8 @@ void reprendre_position_affichee() {
 // One pass; false when the loop must unwind (a restart or an exit is pending).
 bool passe(TForm1* f, bool& oisive) {
     if (demarrer_ordinateur) tour_ordinateur = 1;
-    if (tour_ordinateur) {
-        f->Label29->Visible = false;
-        f->Label30->Visible = false;
-        f->Label31->Visible = false;
-    }
     if (f->Ordinateurcontreordinateur1->Checked) tour_ordinateur = 1;
+    montrer_prise_obligatoire(f);
     afficher_mode(f);
     activer_menus(f);
     montrer_nombre_coups(f);

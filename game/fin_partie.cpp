@@ -180,6 +180,12 @@ void montrer_nombre_coups(TForm1* form) {
     form->Nbcoups3d->Caption = AnsiString("Coups : ") + IntToStr(demi_coup / 2 + 1);
 }
 
+void montrer_prise_obligatoire(TForm1* f) {
+    const bool due = !tour_ordinateur && !mode_installation && !ordinateur_prend_le_trait(f) &&
+                     coups_position(damier_affiche, trait).nb_prises_max != 0;
+    for (TLabel* l : {f->Label29, f->Label30, f->Label31}) l->Visible = due;
+}
+
 void compter_pions(TForm1* form) {
     // The shown board: while a search runs, damier is a position of its tree.
     int blancs = 0, noirs = 0;

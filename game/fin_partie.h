@@ -39,5 +39,10 @@ void terminer_partie(TForm1* form, uint8_t type);
 // Recounts and shows each side's pieces on the board on show, and the move counter: every
 // command that changes the board or the half-move on it calls it.
 void compter_pions(TForm1* form);
+// "Prise majoritaire obligatoire" shows exactly while a capture is due for the side to move on
+// the board on show and a human is to play it. Each pass of the game loop decides it anew, so
+// every event is followed by it; the pick and the analysis, which change what it depends on
+// between passes, ask as well.
+void montrer_prise_obligatoire(TForm1* form);
 // The move counter: the number of the full move in progress.
 void montrer_nombre_coups(TForm1* form);

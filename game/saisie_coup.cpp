@@ -454,11 +454,7 @@ void TForm1::clic1(int x, int y) {
     }
     if (piece_choisie == 0) {
         nb_coups_legaux = lister_coups_legaux(trait);
-        if (nb_prises_max != 0) {
-            Label29->Visible = true;
-            Label30->Visible = true;
-            Label31->Visible = true;
-        }
+        montrer_prise_obligatoire(this);
         dernier_coup.depart = s;
         bool mobile = false;
         for (int i = 0; i < nb_coups_legaux && !mobile; ++i) mobile = listes_coups[1][i].depart == s;

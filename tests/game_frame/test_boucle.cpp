@@ -146,6 +146,64 @@ TEST_F(Boucle, AThousandRestartsLeaveTheStackWhereItWas) {
     EXPECT_FALSE(LoopDriver.RecordedExit());
 }
 
+// "Prise majoritaire obligatoire" shows exactly while a capture is due for the user's side, as the
+// loop waits for him: each case starts with the hint as an earlier position left it, then an
+// event the loop follows.
+TEST_F(Boucle, TheCaptureHintShowsExactlyWhileACaptureIsDue) {
+    DossierProgramme programme;
+    Form1->Rflexionsurtempsadverse1->Checked = false;
+    Form1->Fichier1->Visible = true;
+    Form1->Crerunfichiertexte1->Enabled = Form1->Ouvrirunfichiertexte1->Enabled = true;
+    // The start position, no capture due, exported as a game without moves.
+    const std::string depart = programme.fichier("depart.txt");
+    services.file_answers.push_back(depart);
+    Form1->Crerunfichiertexte1->Click();
+    // White's man on (5, 10) must take (4, 9); Black's only answer on (11, 0) leaves White none.
+    const auto prise_due = [this] {
+        poser({{5, 10, PION_BLANC}, {4, 9, PION_NOIR}, {11, 0, PION_NOIR}}, BLANCS);
+    };
+    const auto rien_du = [] { Form1->remplir(Form1); };
+    struct Cas {
+        const char* quand;
+        std::function<void()> position;
+        bool montre_avant;
+        std::function<void()> evenement;
+        bool attendu;
+        int demi_coup;
+    };
+    const Cas cas[] = {
+        {"a capture due, before any click", prise_due, false, [] {}, true, 0},
+        {"the computer's reply", prise_due, true,
+         [] { Form1->clic(Form1, mbLeft, TShiftState(), 500 - (41 * 5 + 20), 41 * 10 + 20); }, false, 2},
+        {"a text import", prise_due, true,
+         [&] {
+             services.file_answers.push_back(depart);
+             Form1->Ouvrirunfichiertexte1->Click();
+         },
+         false, 0},
+        {"the 3D view", rien_du, true, [] { Form1->Damier3D1->Click(); }, false, 0},
+        {"the 2D view", prise_due, false, [] { Form1->Damier2D1->Click(); }, true, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quand);
+        couleur_ordinateur = 1;
+        c.position();
+        for (TLabel* l : {Form1->Label29, Form1->Label30, Form1->Label31}) l->Visible = c.montre_avant;
+        bool fait = false;
+        courir(12, [&](long) {
+            if (fait || tour_ordinateur) return;
+            fait = true;
+            c.evenement();
+        });
+        ASSERT_TRUE(fait);
+        ASSERT_EQ(tour_ordinateur, 0);
+        EXPECT_EQ(demi_coup, c.demi_coup);
+        for (TLabel* l : {Form1->Label29, Form1->Label30, Form1->Label31})
+            EXPECT_EQ(bool(l->Visible), c.attendu) << l->Name.get().str();
+    }
+    EXPECT_TRUE(services.boxes.empty());
+}
+
 // Navigation while the engine thinks between two humans: the search hands its root position back
 // into damier when it gives up, and the next pass copies damier onto the shown board.
 TEST_F(Boucle, AGivenUpSearchLeavesThePositionTheCommandPutOnTheBoard) {
