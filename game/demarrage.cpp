@@ -186,10 +186,7 @@ void TForm1::Introduction(TObject*) {
     couleur_ordinateur = 1;
     utiliser_bibliotheque = 1;
     Couleurordi->Caption = "Ordinateur noir";
-    Nom_noir->Caption = "Dalvor";
-    N3D->Caption = "Dalvor : ";
-    Nom_blanc->Caption = "Inconnu";
-    B3D->Caption = "Inconnu : ";
+    montrer_noms(this);
     Onglet->ActivePage = Liste;
     mode_installation = 0;
     reflexion_adverse = 0;

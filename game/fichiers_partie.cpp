@@ -51,12 +51,6 @@ void preparer_dialogue(TOpenDialog* d, const AnsiString& dossier) {
     d->FileName = "*.dam";
 }
 
-void montrer_nom(TLabel* l2d, TPanel* l3d, const char* nom) {
-    const AnsiString texte = Cp1252ToUtf8(std::string(nom, strnlen(nom, 20)));
-    l2d->Caption = texte;
-    l3d->Caption = texte;
-}
-
 enum class TCompte { Releve, Plafonne, Tel };
 
 std::string demi_coup_record(const TInstantane& r) {
@@ -100,8 +94,7 @@ void apres_lecture(TForm1* f, uint8_t langue_avant, TCompte compte) {
 
     reconstruire_liste_coups(f, nb_demi_coups);
 
-    montrer_nom(f->Nom_noir, f->N3D, nom_joueur_noirs);
-    montrer_nom(f->Nom_blanc, f->B3D, nom_joueur_blancs);
+    montrer_noms(f);
     if (compte == TCompte::Releve && nb_demi_coups < demi_coup) nb_demi_coups = demi_coup;
     // Going to the end of the record needs the side to move there.
     trait_dernier = ((nb_demi_coups - demi_coup) & 1) ? static_cast<uint8_t>(1 - trait) : trait;

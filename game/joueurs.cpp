@@ -71,15 +71,13 @@ const char* const JOUEUR_DEPLACE[NOMBRE_LANGUES] = {
     "El archivo \"%s\" ha cambiado: elija de nuevo al jugador",
     "Il file \"%s\" è cambiato: scegli di nuovo il giocatore"};
 
-// The name fields and their labels: the bare name on the clock panel, "name : " on the 3D view.
+// A side's name field, and the labels of the names.
 void nommer(TForm1* f, int camp, const AnsiString& texte) {
     const std::string nom = nom_pour_fichier(texte);
     char* champ = camp == BLANCS ? nom_joueur_blancs : nom_joueur_noirs;
     std::memcpy(champ, nom.data(), nom.size());
     champ[nom.size()] = '\0';
-    const AnsiString montre(Cp1252ToUtf8(nom));
-    (camp == BLANCS ? f->Nom_blanc : f->Nom_noir)->Caption = montre;
-    (camp == BLANCS ? f->B3D : f->N3D)->Caption = montre + " : ";
+    montrer_noms(f);
 }
 
 bool lui_contre_lui(TForm1* f) {

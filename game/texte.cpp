@@ -161,11 +161,7 @@ void TForm1::Ouvrirunfichiertexte1Click(TObject*) {
         Application->ProcessMessages();
         return;
     }
-    const AnsiString noirs = nom_affiche(nom_joueur_noirs), blancs = nom_affiche(nom_joueur_blancs);
-    Nom_noir->Caption = noirs;
-    N3D->Caption = noirs;
-    Nom_blanc->Caption = blancs;
-    B3D->Caption = blancs;
+    montrer_noms(this);
     rejouer(this);
 }
 

@@ -10,5 +10,8 @@ inline const char* const NOM_ORDINATEUR = "Dalvor";
 extern char nom_joueur_blancs[20];
 extern char nom_joueur_noirs[20];
 
+// The names in force on their labels: the bare name on each clock panel, the name followed by
+// " : " on the 3D view. Every writer of those labels goes through it.
+void montrer_noms(TForm1* form);
 // White's name and Black's change places, in force and on the name labels.
 void echanger_noms(TForm1* form);

@@ -5,10 +5,12 @@
 
 #include "engine/damier.h"
 #include "engine/partie.h"
+#include "game/fichiers_partie.h"
 #include "game/historique.h"
 #include "game/saisie_coup.h"
 #include "tests/game_frame/cadre.h"
 #include "game/boucle_jeu.h"
+#include "tests/commun/dossier_temporaire.h"
 
 namespace {
 
@@ -119,6 +121,59 @@ TEST_F(Record, NavigationShowsTheClocksAsTheyRun) {
         ASSERT_EQ(demi_coup, c.demi_coup);
         EXPECT_EQ(horloges(), (std::vector<std::string>{c.blanc, c.noir, c.blanc, c.noir}));
     }
+}
+
+// However a game's names come on the board they read alike: bare over the clocks, followed by
+// " : " on the 3D view. The game saved and exported is Alice's and Bruno's; other names are on
+// show when each way brings it back.
+TEST_F(Record, EveryWayNamesComeOnTheBoardWritesTheirLabelsAlike) {
+    DossierTemporaire dossier{"dalvor_noms"};
+    dossier.rendre_courant();
+    Form1->Fichier1->Visible = true;
+    Form1->Crerunfichiertexte1->Enabled = Form1->Ouvrirunfichiertexte1->Enabled = true;
+    const auto nommer = [](const char* blancs, const char* noirs) {
+        Form1->Edit2->Text = blancs;
+        Form1->Edit3->Text = noirs;
+        Form1->OKjoueurClick(Form1);
+    };
+    const std::string partie = (dossier.path / "partie.dam").string(),
+                      texte = (dossier.path / "partie.txt").string();
+    nommer("Alice", "Bruno");
+    jouer_record(4);
+    ASSERT_TRUE(ecrire_partie(partie.c_str()));
+    ASSERT_TRUE(ecrire_partie("last72.dam"));
+    services.file_answers.push_back(texte);
+    Form1->Crerunfichiertexte1->Click();
+    const struct {
+        const char* geste;
+        std::function<void()> faire;
+        const char *blancs, *noirs;
+    } cas[] = {
+        {"open",
+         [&] {
+             services.file_answers.push_back(partie);
+             Form1->Ouvrir1->Click();
+         },
+         "Alice", "Bruno"},
+        {"resume", [] { reprendre_derniere_partie(Form1); }, "Alice", "Bruno"},
+        {"text import",
+         [&] {
+             services.file_answers.push_back(texte);
+             Form1->Ouvrirunfichiertexte1->Click();
+         },
+         "Alice", "Bruno"},
+        {"take-back", [] { Form1->Reprendrecoups1->Click(); }, "Xavier", "Yvonne"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.geste);
+        nommer("Xavier", "Yvonne");
+        c.faire();
+        EXPECT_EQ(Form1->Nom_blanc->Caption.get().str() + "/" + Form1->Nom_noir->Caption.get().str(),
+                  std::string(c.blancs) + "/" + c.noirs);
+        EXPECT_EQ(Form1->B3D->Caption.get().str() + "/" + Form1->N3D->Caption.get().str(),
+                  std::string(c.blancs) + " : /" + c.noirs + " : ");
+    }
+    EXPECT_TRUE(services.boxes.empty());
 }
 
 } // namespace

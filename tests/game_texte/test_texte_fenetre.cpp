@@ -77,7 +77,7 @@ TEST_F(Texte, AGameReadFromTextAndWrittenBackIsTheSame) {
     }
     EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, g.r[g.n].cases + 1, NB_CASES), 0);
     EXPECT_EQ(Form1->Nom_blanc->Caption.get(), "Abcdefghijklmnopqrs");
-    EXPECT_EQ(Form1->N3D->Caption.get(), "Zyxwvutsrqponmlkjih");
+    EXPECT_EQ(Form1->N3D->Caption.get(), "Zyxwvutsrqponmlkjih : ");
     EXPECT_EQ(Form1->ListBox1->Items->Count.get(), (g.n + 1) / 2);
 
     etat_partie = EN_COURS;
