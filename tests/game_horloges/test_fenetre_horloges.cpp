@@ -2,6 +2,7 @@
 
 #include "engine/damier.h"
 #include "engine/partie.h"
+#include "engine/recherche.h"
 #include "game/boucle_jeu.h"
 #include "game/fin_partie.h"
 #include "game/horloges.h"
@@ -17,7 +18,9 @@ protected:
         f->Humaincontrehumain1->Checked = true;
         f->Horlogeszro1->Click();
         tour_ordinateur = 0;
+        // No search under way nor given up (a game loaded by an earlier test leaves that flag up).
         reflexion_adverse = 0;
+        recherche_annulee = 0;
         trait = BLANCS;
     }
     void TearDown() override {
