@@ -50,8 +50,13 @@ TForm6::TForm6(TComponent* Owner) : TForm(Owner) {
     parametre0->Caption = "";
     TPanel* p0 = parametre0;
     int labels = 0;
+    // The layout's boxes were drawn for narrower digits than any font here has: without a border,
+    // and the single values one size down, "255" and "-128" fit. Boxes 24 apart would then run into
+    // one white strip, so they keep a pixel of the panel between them.
     auto valeur = [this, p0](TEdit*& e, const char* nom, int gauche, int haut) {
-        e = creer<TEdit>(this, p0, nom, gauche, haut, 25, 21);
+        e = creer<TEdit>(this, p0, nom, gauche, haut, 23, 21);
+        e->BorderStyle = bsNone;
+        e->Font->Height = -9;
         e->Text = "0";
     };
 
@@ -106,6 +111,7 @@ TForm6::TForm6(TComponent* Owner) : TForm(Owner) {
                 e->Font->Name = "MS Serif";
                 e->Font->Height = -8;
                 e->Font->Color = clBlack;
+                e->BorderStyle = bsNone;
                 e->Text = "0";
                 this->*edits_numerotes_form6[n] = e;
             }

@@ -32,6 +32,16 @@ TEdit::TEdit(TComponent* AOwner)
           },
           [this](const TAlignment& a) {
               if (widget_) static_cast<QLineEdit*>(widget_)->setAlignment(QtAlignment(a) | Qt::AlignVCenter);
+          }),
+      BorderStyle(
+          [this] { return widget_ && !static_cast<QLineEdit*>(widget_)->hasFrame() ? bsNone : bsSingle; },
+          [this](const TBorderStyle& b) {
+              auto* e = static_cast<QLineEdit*>(widget_);
+              if (!e) return;
+              e->setFrame(b != bsNone);
+              // Qt keeps two pixels clear on each side of the text, which a box a few
+              // digits wide cannot spare; without a border nothing needs them.
+              e->setTextMargins(b == bsNone ? QMargins(-2, 0, -2, 0) : QMargins());
           }) {
     click_on_release_ = true;
     auto* e = new QtControl<QLineEdit>(this);

@@ -11,6 +11,8 @@ public:
     Property<bool> ReadOnly;
     Property<int> MaxLength;
     Property<TAlignment> Alignment;
+    // bsNone: no border, and the text takes the box from edge to edge.
+    Property<TBorderStyle> BorderStyle;
     TNotifyEvent OnChange; // also when code sets Text, as on the original platform
     void Clear() { Text = ""; }
     void SelectAll();

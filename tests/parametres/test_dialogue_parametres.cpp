@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -112,6 +116,42 @@ TEST_F(Dialogue, SingleValuesInTheirBoxes) {
     EXPECT_EQ(blanche->Top, 496);
     EXPECT_EQ(texte(Form6->edit_numero(317)), "-128");
     EXPECT_EQ(Form6->edit_numero(317)->Top, 520);
+}
+
+// A box shows its text whole when it shows what a box wider by far shows of it: nothing scrolled
+// out on the left, nothing drawn past its right edge. The boxes align their text to the left; the
+// outer pixel of each side, where a border would differ, is left out.
+bool montre_entier(QLineEdit* q, const QString& t) {
+    const QSize taille = q->size();
+    const int marge = 60;
+    q->setText(t);
+    const QImage vue = q->grab().toImage();
+    q->resize(taille.width() + marge, taille.height());
+    const QImage large = q->grab().toImage();
+    q->setText("");
+    const QImage vide = q->grab().toImage();
+    q->resize(taille);
+    q->setText(t);
+    const QRect dedans(1, 1, taille.width() - 2, taille.height() - 2);
+    const QRect au_dela(taille.width() - 1, 1, marge, taille.height() - 2);
+    return vue.copy(dedans) == large.copy(dedans) && large.copy(au_dela) == vide.copy(au_dela);
+}
+
+TEST_F(Dialogue, EveryValueShowsWholeInItsBox) {
+    Form1->Changerlesparamtres1->Click();
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus(); // no text cursor in the pictures
+    std::string coupes;
+    for (const TEditParametre& e : table_edits_parametres()) {
+        auto* q = static_cast<QLineEdit*>(e.edit->Widget());
+        const QFontMetrics fm(q->font());
+        QString large;
+        for (int v = 0; v < 256; ++v) {
+            const QString t = QString::fromStdString(texte_parametre(static_cast<uint8_t>(v), e.signe));
+            if (fm.horizontalAdvance(t) > fm.horizontalAdvance(large)) large = t;
+        }
+        if (!montre_entier(q, large)) coupes += e.edit->Name.get().str() + " " + large.toStdString() + "; ";
+    }
+    EXPECT_EQ(coupes, "");
 }
 
 TEST(TexteParametre, LowByteOfTheLeadingNumber) {
