@@ -658,6 +658,7 @@ void TForm1::creer_panneaux() {
     Label9 = etiquette(this, Panel8, "Label9", "Images 3D : l'atelier Dalvor", 20, 192, 380, 18);
     BitBtn6 = bouton<TBitBtn>(this, Panel8, "BitBtn6", "", 160, 244, 100, 36);
     BitBtn6->Kind = bkOK;
+    BitBtn6->Cancel = true; // its only way out takes Esc as well
 
     Panel9 = panneau(this, this, "Panel9", "", 0, 0, 0, 0, false);
     centrer(Panel9, 320, 110);

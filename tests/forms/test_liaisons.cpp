@@ -178,3 +178,38 @@ TEST_F(Liaisons, UserTabChangeAsksThenTells) {
     EXPECT_EQ(Form1->Onglet->ActivePage, Form1->Probleme0);
     EXPECT_EQ(appels, (std::vector<std::string>{"OngletChanging", "OngletChange"}));
 }
+
+// Esc in a panel of the main window presses its way out, wherever the focus stands in it: the
+// Cancel of the panel or of the new game's page on show, the OK of a panel that has no other.
+TEST_F(Liaisons, EscLeavesEachPanelByItsButton) {
+    Form1->Intro->Visible = false;
+    Form1->Show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return appels.size() >= 2; }, 5000));
+    const struct {
+        const char *panneau, *page, *focus, *gestionnaire;
+    } cas[] = {
+        {"Nouvelle_partie", "Entrainement", "Joueur0", "Annule_nouveauClick"},
+        {"Nouvelle_partie", "Match1", "ListBox9", "BitBtn18Click"},
+        {"Nouvelle_partie", "Humain", "Joueur3", "BitBtn19Click"},
+        {"Panel8", nullptr, "BitBtn6", "BitBtn6Click"},
+        {"Nouveau_joueur", nullptr, "Joueur", "OClick"},
+        {"Efface_j", nullptr, "ListBox15", "BitBtn12Click"},
+        {"Joueurs", nullptr, "Edit2", "Cancel_joueursClick"},
+        {"Panel9", nullptr, "Nbminutes", "BitBtn25Click"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.panneau) + " " + c.focus);
+        auto* panneau = composant<TWinControl>(Form1, c.panneau);
+        ASSERT_NE(panneau, nullptr);
+        panneau->Visible = true;
+        panneau->BringToFront();
+        if (c.page) Form1->Nouvelle_partie->ActivePage = composant<TTabSheet>(Form1, c.page);
+        QWidget* focus = composant<TControl>(Form1, c.focus)->Widget();
+        focus->setFocus();
+        appels.clear();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        ASSERT_FALSE(appels.empty());
+        EXPECT_EQ(appels.front(), c.gestionnaire);
+        panneau->Visible = false;
+    }
+}
