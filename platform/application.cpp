@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSoundEffect>
 #include <QStringDecoder>
 #include <QTextBrowser>
@@ -367,6 +368,31 @@ protected:
 using TextViewer = ClosedByEscape<QPlainTextEdit>;
 using HelpViewer = ClosedByEscape<QTextBrowser>;
 
+QWidget* main_window() {
+    return Application && Application->MainForm ? Application->MainForm->Widget() : nullptr;
+}
+
+// A viewer opened afresh stands where a box or a dialog does: centred over the main window and
+// inside the screen, never in the screen's corner over the main window's menu bar.
+void place_over_main_window(QWidget* viewer) {
+    if (viewer->isVisible()) return; // one already open stays where the user left it
+    QWidget* main = main_window();
+    const bool over = main && main->isVisible();
+    QScreen* screen = over ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect under = over ? main->frameGeometry() : room;
+    // A window never shown has no frame yet: it will have the main window's.
+    QSize frame = viewer->frameGeometry().size() - viewer->size();
+    if (over) frame = frame.expandedTo(main->frameGeometry().size() - main->size());
+    const QSize size = viewer->size() + frame;
+    QPoint at =
+        under.topLeft() + QPoint((under.width() - size.width()) / 2, (under.height() - size.height()) / 2);
+    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
+    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height())));
+    viewer->move(at);
+}
+
 // Text files show in a read-only window of the program's own, like the help pages: no other
 // program (and no shell) is started, so it works on every desktop.
 void real_text_viewer(const AnsiString& file) {
@@ -388,6 +414,7 @@ void real_text_viewer(const AnsiString& file) {
     } else {
         viewer->setPlainText(ToQString(LibraryText(ltFileUnreadable, AnsiString(path))));
     }
+    place_over_main_window(viewer);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
@@ -428,12 +455,9 @@ void real_help(const AnsiString& page) {
         g_help_failure = QFileInfo::exists(path) ? ltHelpPageUnreadable : ltHelpPageMissing;
     }
     title_help_viewer();
+    place_over_main_window(viewer);
     viewer->show();
     viewer->raise();
-}
-
-QWidget* main_window() {
-    return Application && Application->MainForm ? Application->MainForm->Widget() : nullptr;
 }
 
 // What a message box or a file or print dialog opens over: a dialog sits above its owner, so a

@@ -3,8 +3,10 @@
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <sys/stat.h>
@@ -264,6 +266,57 @@ TEST(Services, TextViewerShowsTheFileReadOnlyInAWindowOfItsOwn) {
     QTest::keyClick(viewer(), Qt::Key_Escape);
     EXPECT_FALSE(viewer()->isVisible());
     EXPECT_FALSE(fifo.ouverte());
+}
+
+// The viewers open afresh where the boxes and dialogs do: centred over the main window, and
+// inside the screen where the main window stands near its edge.
+TEST(Services, ViewersOpenOverTheMainWindow) {
+    DossierTemporaire dir;
+    std::ofstream(dir / "page.html") << "<html><body><p>Page</p></body></html>";
+    std::ofstream(dir / "note.damt") << "Note\r\n";
+    auto fenetre = [](auto* sorte) -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<decltype(sorte)>(w)) return w;
+        return nullptr;
+    };
+    const struct {
+        const char* nom;
+        std::function<QWidget*()> ouvrir;
+    } visionneuses[] = {{"help",
+                         [&] {
+                             RealServices().ShowHelp(AnsiString(dir / "page.html"));
+                             return fenetre(static_cast<QTextBrowser*>(nullptr));
+                         }},
+                        {"text", [&] {
+                             RealServices().OpenTextViewer(AnsiString(dir / "note.damt"));
+                             return fenetre(static_cast<QPlainTextEdit*>(nullptr));
+                         }}};
+    TForm* principale = new TForm(nullptr);
+    TForm* const avant = Application->MainForm;
+    Application->MainForm = principale;
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    // One main window in the middle of the screen, one at its bottom right.
+    const QRect places[] = {QRect(ecran.center() - QPoint(300, 250), QSize(600, 500)),
+                            QRect(ecran.bottomRight() - QPoint(279, 199), QSize(280, 200))};
+    for (const QRect& place : places) {
+        principale->SetBounds(place.x(), place.y(), place.width(), place.height());
+        montrer(principale);
+        for (const auto& v : visionneuses) {
+            SCOPED_TRACE(std::string(v.nom) + (&place == places ? " in the middle" : " at the edge"));
+            QWidget* w = v.ouvrir();
+            ASSERT_NE(w, nullptr);
+            const QRect g = w->frameGeometry();
+            EXPECT_TRUE(ecran.contains(g)) << g.x() << "," << g.y();
+            if (&place == places) {
+                EXPECT_LE((g.center() - principale->Widget()->frameGeometry().center()).manhattanLength(), 1)
+                    << g.x() << "," << g.y();
+            }
+            w->close();
+        }
+    }
+    RealServices().ShowHelp("");
+    Application->MainForm = avant;
+    delete principale;
 }
 
 // A PDF takes its name's place only once it is whole: a document the disk cannot hold leaves the
