@@ -50,6 +50,8 @@ int occurrences(int n) {
     return k;
 }
 
+} // namespace
+
 std::string texte_position(int8_t camp) {
     std::string t = camp == NOIRS ? "B" : "W";
     for (int cote = 0; cote < 2; ++cote) {
@@ -67,7 +69,28 @@ std::string texte_position(int8_t camp) {
     return t;
 }
 
-} // namespace
+int score_position(int profondeur_max) {
+    profondeur_limite = profondeur_max;
+    const TDamier avant = damier;
+    const int32_t r = chercher_coup(trait);
+    damier = avant;
+    recompter_pieces();
+    if (r == RESULTAT_SANS_COUP) return -SCORE_INFINI;
+    if (r == RESULTAT_COUP_UNIQUE) {
+        // Not searched: play it and look one step further.
+        jouer_coup_simple(0);
+        recompter_pieces();
+        ++demi_coup;
+        trait = trait == BLANCS ? NOIRS : BLANCS;
+        const int s = -score_position(profondeur_max);
+        trait = trait == BLANCS ? NOIRS : BLANCS;
+        --demi_coup;
+        damier = avant;
+        recompter_pieces();
+        return s;
+    }
+    return score_racine;
+}
 
 TCoupJoue TCoupJoue::de(const TCoup& c) {
     TCoupJoue j{c.depart, c.arrivee, c.nb_prises, {}};

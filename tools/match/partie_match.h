@@ -83,5 +83,12 @@ std::vector<TPartieMatch> jouer_match(const TParametresEvaluation& a, const TPar
                                       const std::vector<TDepart>& departs, const TBudget& budget,
                                       int processus, bool deux_couleurs = true);
 
+// The position on damier with camp to move, as lire_position reads it.
+std::string texte_position(int8_t camp);
+// The score of the position on damier for trait, by a search of the given depth from the table
+// as it stands; a position with a single legal move is scored after that move. damier, trait and
+// demi_coup come back as they were.
+int score_position(int profondeur_max);
+
 // A game as text: the start, the colours, the result and the moves.
 std::string texte_partie(const TPartieMatch& p, const std::vector<TDepart>& departs);

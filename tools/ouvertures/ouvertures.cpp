@@ -24,6 +24,7 @@
 #include "engine/perft.h"
 #include "engine/recherche.h"
 #include "parameters/fichier_parametres.h"
+#include "tools/match/partie_match.h"
 
 #include <algorithm>
 #include <chrono>
@@ -106,30 +107,6 @@ void rejouer(const std::vector<TDemiCoup>& chemin) {
         historique[demi_coup].nb_prises = c.nb_prises;
         trait = trait == BLANCS ? NOIRS : BLANCS;
     }
-}
-
-// The side to move's score of the position on damier by a search of the given depth.
-int score_position(int profondeur_max) {
-    profondeur_limite = profondeur_max;
-    const TDamier avant = damier;
-    const int32_t r = chercher_coup(trait);
-    damier = avant;
-    recompter_pieces();
-    if (r == RESULTAT_SANS_COUP) return -SCORE_INFINI;
-    if (r == RESULTAT_COUP_UNIQUE) {
-        // Not searched: play it and look one step further.
-        jouer_coup_simple(0);
-        recompter_pieces();
-        ++demi_coup;
-        trait = trait == BLANCS ? NOIRS : BLANCS;
-        const int s = -score_position(profondeur_max);
-        trait = trait == BLANCS ? NOIRS : BLANCS;
-        --demi_coup;
-        damier = avant;
-        recompter_pieces();
-        return s;
-    }
-    return score_racine;
 }
 
 // The kept moves of the node's position (legal-list indices, best first).

@@ -1,0 +1,225 @@
+// The problem collection of the program folder.
+//
+//   problemes ecrire LIST FOLDER
+//     writes each problem of the list as FOLDER/NAME.dam with its comment NAME.damt (the build
+//     runs this on data/problemes/problemes.txt);
+//   problemes chercher PROGRAM_FOLDER LIST [--parties N] [--graine S] [--noeuds N] [--nombre K]
+//                      [--processus P]
+//     plays N games of the default parameter set against itself (the match's openings from seed
+//     S, N nodes a move) and writes to LIST the first K positions, one per game, where the side to
+//     move wins by a combination: a middle game about level, no capture due, a shallow search
+//     sees nothing, and at some depth the search's first move gives material that the opponent
+//     must take, scores a man or more above the present material, clearly above every other
+//     first move searched to the same depth, and its line wins men. Each search starts from an empty
+//     table, so the list does not depend on the number of processes.
+#include "engine/damier.h"
+#include "engine/generation.h"
+#include "engine/hachage.h"
+#include "engine/partie.h"
+#include "engine/perft.h"
+#include "engine/recherche.h"
+#include "tools/match/partie_match.h"
+#include "tools/problemes/probleme.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// 1/200 of a man. The gain the proving search must show over the present material, and what a
+// shallow search may already see.
+constexpr int GAIN_MIN = 180;
+constexpr int VU_MAX = 60;
+constexpr int PROFONDEUR_VUE = 3;
+// Deeper proofs would cost the suite that checks them seconds each.
+constexpr int PROFONDEUR_MIN = 5, PROFONDEUR_MAX = 7;
+// A middle game about level: each side keeps this many pieces, and neither leads by more than a man.
+constexpr int PIECES_MIN = 8;
+constexpr int AVANCE_MAX = 1;
+// Openings are the library's business: problems come from half-move 10 on.
+constexpr int DEMI_COUP_MIN = 10;
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: problemes ecrire LIST FOLDER\n"
+                 "       problemes chercher PROGRAM_FOLDER LIST [--parties N] [--graine S] [--noeuds N]\n"
+                 "                          [--nombre K] [--processus P]\n");
+    return 2;
+}
+
+int ecrire(const std::string& liste, const std::string& dossier) {
+    std::vector<TProbleme> problemes;
+    if (!lire_liste_problemes(liste, problemes)) {
+        std::fprintf(stderr, "problemes: cannot read %s\n", liste.c_str());
+        return 1;
+    }
+    allouer_listes_coups();
+    std::error_code erreur;
+    std::filesystem::create_directories(dossier, erreur);
+    for (const TProbleme& p : problemes)
+        if (!ecrire_probleme(p, dossier)) {
+            std::fprintf(stderr, "problemes: cannot write %s in %s\n", p.nom.c_str(), dossier.c_str());
+            return 1;
+        }
+    return 0;
+}
+
+// The problem the position makes, if it makes one.
+bool examiner(const std::string& position, TProbleme& p) {
+    poser_position(position);
+    const uint16_t n = lister_coups_legaux(trait);
+    if (n < 2 || nb_prises_max != 0) return false;
+    if (pieces_du_camp(BLANCS) < PIECES_MIN || pieces_du_camp(NOIRS) < PIECES_MIN) return false;
+    const int avance = materiel(static_cast<int8_t>(trait));
+    if (avance > AVANCE_MAX || avance < -AVANCE_MAX) return false;
+    const int base = 200 * avance;
+    if (choix_du_moteur(PROFONDEUR_VUE).score > base + VU_MAX) return false;
+    poser_position(position);
+    if (choix_du_moteur(PROFONDEUR_MAX).score < base + GAIN_MIN) return false;
+    for (int d = PROFONDEUR_MIN; d <= PROFONDEUR_MAX; ++d) {
+        poser_position(position);
+        const TChoix c = choix_du_moteur(d);
+        if (c.coup.empty() || c.coup.find('x') != std::string::npos || c.score < base + GAIN_MIN) continue;
+        if (avance_premier_coup(position, c.coup, d) < AVANCE_PREMIER_COUP_MIN) continue;
+        const int gain = c.score > SCORE_DECIDE ? GAIN_PARTIE : gain_de_la_ligne(position, c.variation);
+        if (gain < 1) continue;
+        p.position = position;
+        // A combination opens by giving: the opponent's answer is a capture it must make.
+        p.coup = c.coup;
+        if (pieces_offertes(p) == 0) return false;
+        p.profondeur = d;
+        p.coup = c.coup;
+        p.gain = gain;
+        p.solution = c.variation;
+        return true;
+    }
+    return false;
+}
+
+// The first problem along a game, or none.
+bool probleme_de_partie(const TDepart& depart, const TResultatPartie& r, TProbleme& p) {
+    for (int h = DEMI_COUP_MIN; h < r.demi_coups; ++h) {
+        // Replay the game to half-move h.
+        int8_t camp = BLANCS;
+        if (!lire_position(depart.position, camp)) return false;
+        recompter_pieces();
+        trait = static_cast<uint8_t>(camp);
+        for (int k = 0; k < h; ++k) {
+            const uint16_t n = lister_coups_legaux(trait);
+            int j = -1;
+            for (uint16_t i = 0; i < n && j < 0; ++i)
+                if (TCoupJoue::de(listes_coups[1][i]) == r.coups[k]) j = i;
+            if (j < 0) return false;
+            jouer_coup_liste(static_cast<uint16_t>(j));
+        }
+        if (examiner(texte_position(static_cast<int8_t>(trait)), p)) return true;
+    }
+    return false;
+}
+
+int chercher(int argc, char** argv) {
+    if (argc < 4) return usage();
+    const std::string dossier = argv[2], liste = argv[3];
+    int parties = 60, nombre = 12, processus = 3;
+    uint32_t graine = 1;
+    TBudget budget;
+    for (int a = 4; a + 1 < argc; a += 2) {
+        const std::string o = argv[a];
+        const long v = std::strtol(argv[a + 1], nullptr, 10);
+        if (o == "--parties")
+            parties = static_cast<int>(v);
+        else if (o == "--graine")
+            graine = static_cast<uint32_t>(v);
+        else if (o == "--noeuds")
+            budget.noeuds = v;
+        else if (o == "--nombre")
+            nombre = static_cast<int>(v);
+        else if (o == "--processus")
+            processus = std::max(1, static_cast<int>(v));
+        else
+            return usage();
+    }
+    if (!preparer_moteur_problemes(dossier)) {
+        std::fprintf(stderr, "problemes: no keys or parameters in %s\n", dossier.c_str());
+        return 1;
+    }
+    const TParametresEvaluation jeu = parametres_evaluation;
+    const std::vector<TDepart> departs = ouvertures(parties, 6, graine);
+    const std::vector<TPartieMatch> jouees = jouer_match(jeu, jeu, departs, budget, processus, false);
+    std::fprintf(stderr, "%zu games played\n", jouees.size());
+
+    // Worker w examines games w, w + P, ...; each line it sends back is "game problem-line".
+    std::map<size_t, TProbleme> trouves;
+    std::vector<std::pair<pid_t, int>> fils;
+    for (int w = 0; w < processus; ++w) {
+        int tube[2];
+        if (pipe(tube) != 0) return 1;
+        const pid_t pid = fork();
+        if (pid < 0) return 1;
+        if (pid == 0) {
+            close(tube[0]);
+            std::FILE* out = fdopen(tube[1], "w");
+            for (size_t k = w; k < jouees.size(); k += processus) {
+                parametres_evaluation = jeu;
+                TProbleme p;
+                p.nom = "pb";
+                if (jouees[k].resultat.fin != FIN_ERREUR &&
+                    probleme_de_partie(departs[jouees[k].depart], jouees[k].resultat, p))
+                    std::fprintf(out, "%zu %s\n", k, ligne_probleme(p).c_str());
+                std::fflush(out);
+            }
+            std::fclose(out);
+            _exit(0);
+        }
+        close(tube[1]);
+        fils.push_back({pid, tube[0]});
+    }
+    for (auto [pid, fd] : fils) {
+        std::FILE* in = fdopen(fd, "r");
+        char ligne[4096];
+        while (std::fgets(ligne, sizeof ligne, in)) {
+            char* suite = nullptr;
+            const size_t k = std::strtoul(ligne, &suite, 10);
+            std::string texte = suite + 1;
+            while (!texte.empty() && texte.back() == '\n') texte.pop_back();
+            TProbleme p;
+            if (lire_ligne_probleme(texte, p)) trouves[k] = p;
+        }
+        std::fclose(in);
+        int etat = 0;
+        waitpid(pid, &etat, 0);
+    }
+    std::ofstream out(liste, std::ios::trunc);
+    out << "# Made by tools/problemes from " << parties << " games of seed " << graine << ", "
+        << budget.noeuds << " nodes a move:\n# name position depth first-move men-won (" << GAIN_PARTIE
+        << ": the game) proving-line\n";
+    int n = 0;
+    for (auto& [k, p] : trouves) {
+        if (n >= nombre) break;
+        char nom[16];
+        std::snprintf(nom, sizeof nom, "pb%02d", ++n);
+        p.nom = nom;
+        out << ligne_probleme(p) << "\n";
+        std::fprintf(stderr, "%s (game %zu): %s\n", nom, k, ligne_probleme(p).c_str());
+    }
+    out.close();
+    return out ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 4 && !std::strcmp(argv[1], "ecrire")) return ecrire(argv[2], argv[3]);
+    if (argc >= 2 && !std::strcmp(argv[1], "chercher")) return chercher(argc, argv);
+    return usage();
+}
