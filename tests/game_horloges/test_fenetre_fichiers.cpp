@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/damier.h"
 #include "engine/hachage.h"
@@ -232,6 +234,33 @@ TEST_F(Fichiers, ACommentThatIsNoFileOrTooLongIsReportedAndTheProblemLoads) {
         }
     }
     services.boxes.clear();
+}
+
+// The problems the build ships, chosen from the menu and walked with "Suivant ->": each shows its
+// comment and puts its position on the board with its side to move, and the walk comes back.
+TEST_F(Fichiers, TheShippedProblemsOpenAndWalkWithTheirComments) {
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(fs::path(DALVOR_PROGRAM_DIR) / "Problemes")) {
+        fs::copy_file(e.path(), dossier / "Problemes" / e.path().filename());
+        if (e.path().extension() == ".dam") noms.push_back(e.path().filename().string());
+    }
+    std::sort(noms.begin(), noms.end());
+    ASSERT_GE(noms.size(), 10u);
+    services.file_answers.push_back(noms[0]);
+    f->Problmes1->Click();
+    for (size_t i = 0; i <= noms.size(); ++i) {
+        const std::string nom = noms[i % noms.size()];
+        SCOPED_TRACE(nom);
+        if (i > 0) f->Button1Click(f->Panel13);
+        std::ifstream in(dossier / "Problemes" / nom, std::ios::binary);
+        const std::string octets{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_EQ(octets.size(), 65285u);
+        EXPECT_EQ(std::memcmp(damier_affiche.cases + 1, octets.data() + 1, NB_CASES), 0);
+        EXPECT_EQ(trait, static_cast<uint8_t>(octets.back()));
+        ASSERT_EQ(services.viewed_files.size(), i + 1);
+        EXPECT_EQ(fs::path(services.viewed_files[i]).filename(), nom + "t");
+    }
+    EXPECT_TRUE(services.boxes.empty());
 }
 
 TEST_F(Fichiers, ProblemDialogCapsTheCountAt250) {
