@@ -89,7 +89,7 @@ bool examiner(const std::string& position, TProbleme& p) {
     for (int d = PROFONDEUR_MIN; d <= PROFONDEUR_MAX; ++d) {
         poser_position(position);
         const TChoix c = choix_du_moteur(d);
-        if (c.coup.empty() || c.coup.find('x') != std::string::npos || c.score < base + GAIN_MIN) continue;
+        if (c.coup.empty() || c.score < base + GAIN_MIN) continue;
         if (avance_premier_coup(position, c.coup, d) < AVANCE_PREMIER_COUP_MIN) continue;
         const int gain = c.score > SCORE_DECIDE ? GAIN_PARTIE : gain_de_la_ligne(position, c.variation);
         if (gain < 1) continue;
@@ -98,7 +98,6 @@ bool examiner(const std::string& position, TProbleme& p) {
         p.coup = c.coup;
         if (pieces_offertes(p) == 0) return false;
         p.profondeur = d;
-        p.coup = c.coup;
         p.gain = gain;
         p.solution = c.variation;
         return true;

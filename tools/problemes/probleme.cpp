@@ -156,8 +156,7 @@ int pieces_offertes(const TProbleme& p) {
 
 std::string commentaire_probleme(const TProbleme& p) {
     int8_t camp = BLANCS;
-    poser_position(p.position);
-    camp = static_cast<int8_t>(trait);
+    lire_position(p.position, camp);
     const std::string nous = nom_camp(camp), eux = nom_camp(autre_camp(camp));
     const int offertes = pieces_offertes(p);
     std::vector<std::string> lignes;
@@ -185,6 +184,7 @@ std::string commentaire_probleme(const TProbleme& p) {
 }
 
 bool ecrire_probleme(const TProbleme& p, const std::string& dossier) {
+    const std::string commentaire = commentaire_probleme(p);
     if (!poser_position(p.position)) return false;
     auto f = std::make_unique<TFichierPartie>();
     TInstantane& r = f->instantanes[0];
@@ -198,13 +198,14 @@ bool ecrire_probleme(const TProbleme& p, const std::string& dossier) {
     poser_reglages(*f, REGLAGES_PROBLEME);
     f->demi_coup = 0;
     f->trait = trait;
-    const std::string commentaire = commentaire_probleme(p);
     const std::string partie = dossier + "/" + p.nom + ".dam", texte = partie + "t";
     const TFichierEcrit fichiers[] = {{partie.c_str(), f.get(), sizeof *f},
                                       {texte.c_str(), commentaire.data(), commentaire.size()}};
     return remplacer_fichiers(fichiers);
 }
 
+// Moves are told apart by their text: a first move is never a capture, the only moves that can
+// share one.
 int avance_premier_coup(const std::string& position, const std::string& coup, int profondeur) {
     poser_position(position);
     const uint16_t n = lister_coups_legaux(trait);
