@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
@@ -10,6 +11,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -366,7 +368,65 @@ protected:
     }
 };
 using TextViewer = ClosedByEscape<QPlainTextEdit>;
-using HelpViewer = ClosedByEscape<QTextBrowser>;
+
+// The notice the help viewer shows for a page that is missing or unreadable, in the texts in
+// force.
+QString help_notice() {
+    return QString("<h2>%1</h2><p>%2</p>")
+        .arg(ToQString(LibraryText(ltHelp)).toHtmlEscaped(),
+             ToQString(LibraryText(g_help_failure, FromQString(g_help_failed))).toHtmlEscaped());
+}
+
+// Qt's browser opens whatever a page names (its pictures, style sheets and linked pages) and reads
+// it whole: a FIFO would hold the window for good and a link to /dev/zero would fill the memory.
+// Each is read here like the page: a regular file within its bound, never waited on; the pictures
+// and style sheets of one page share a budget, counted decoded. What fails shows as missing.
+class HelpViewer : public ClosedByEscape<QTextBrowser> {
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        // An inline picture lies in the page, which is bounded already: Qt decodes it itself.
+        if (name.scheme() == "data") return {};
+        const bool page = type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource;
+        if (page) budget_ = kHelpResourcesMaxBytes;
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        const std::string path = url.isLocalFile() ? url.toLocalFile().toStdString() : std::string();
+        std::string bytes;
+        const size_t bound =
+            type == QTextDocument::ImageResource ? budget_ : std::min(kHelpPageMaxBytes, budget_);
+        const bool read = !path.empty() && ReadRegularFile(AnsiString(path), bound, bytes);
+        if (page) {
+            if (read) {
+                g_help_failed.clear();
+                return QByteArray::fromStdString(bytes);
+            }
+            g_help_failed = QString::fromStdString(path.empty() ? url.toString().toStdString() : path);
+            g_help_failure =
+                !path.empty() && FileExists(AnsiString(path)) ? ltHelpPageUnreadable : ltHelpPageMissing;
+            return help_notice();
+        }
+        // Qt would try a resource reported as none on its own: what fails is an empty one.
+        if (!read) return type == QTextDocument::ImageResource ? QVariant(QImage()) : QVariant(QByteArray());
+        budget_ -= bytes.size();
+        if (type != QTextDocument::ImageResource) return QByteArray::fromStdString(bytes);
+        QByteArray data = QByteArray::fromStdString(bytes);
+        QBuffer buffer(&data);
+        QImageReader reader(&buffer);
+        // A small file may hold a picture of any size: its size is known before it is decoded.
+        const QSize size = reader.size();
+        constexpr qint64 kPixelBytes = 4;
+        if (size.isValid() && qint64(size.width()) * size.height() * kPixelBytes > qint64(budget_))
+            return QImage();
+        // In whole megabytes, where 0 would mean none.
+        reader.setAllocationLimit(int(std::clamp<size_t>(budget_ >> 20, 1, 1u << 20)));
+        const QImage image = reader.read();
+        if (image.isNull() || size_t(image.sizeInBytes()) > budget_) return QImage();
+        budget_ -= size_t(image.sizeInBytes());
+        return image;
+    }
+
+private:
+    size_t budget_ = kHelpResourcesMaxBytes;
+};
 
 QWidget* main_window() {
     return Application && Application->MainForm ? Application->MainForm->Widget() : nullptr;
@@ -426,11 +486,7 @@ void title_help_viewer() {
     QTextBrowser* viewer = g_help_viewer;
     const QString help = ToQString(LibraryText(ltHelp));
     viewer->setWindowTitle(Application ? ToQString(Application->Title) + " - " + help : help);
-    if (!g_help_failed.isEmpty())
-        viewer->setHtml(
-            QString("<h2>%1</h2><p>%2</p>")
-                .arg(help.toHtmlEscaped(),
-                     ToQString(LibraryText(g_help_failure, FromQString(g_help_failed))).toHtmlEscaped()));
+    if (!g_help_failed.isEmpty()) viewer->setHtml(help_notice());
 }
 
 void real_help(const AnsiString& page) {

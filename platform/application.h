@@ -140,6 +140,9 @@ constexpr int kTextViewerLineMax = 4000;
 // The longest help page the viewer reads (the browser lays a page out whole, however long); a
 // longer one, or one that is no regular file, shows a line that says it cannot be read.
 constexpr size_t kHelpPageMaxBytes = 128u << 10;
+// What the pictures and style sheets of one help page take in all, files and decoded pictures
+// counted; each is read like the page, and one past the rest of this shows as missing.
+constexpr size_t kHelpResourcesMaxBytes = 64u << 20;
 // The help page of a help file name: same folder and name, extension ".html".
 AnsiString HelpPageFor(const AnsiString& helpFile);
 

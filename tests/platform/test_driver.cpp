@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
@@ -213,6 +214,73 @@ TEST(Services, HelpOpensThePageOfTheHelpFileAndReportsAMissingOne) {
     EXPECT_FALSE(viewer()->isVisible());
     RealServices().PlaySound("absent.wav"); // silent, without a device or a file
     Application->HelpFile = "";
+}
+
+// What a help page names, its pictures, style sheets and linked pages, is read as the page is: a
+// FIFO, a link to /dev/zero, a file too long or none at all shows as missing, and the pictures of
+// one page take a bounded memory in all, counted decoded (a small file may hold a large picture).
+TEST(Services, HelpPagePicturesStyleSheetsAndLinksAreReadLikeThePage) {
+    DossierTemporaire dir;
+    QImage petite(3, 2, QImage::Format_RGB32);
+    petite.fill(Qt::red);
+    ASSERT_TRUE(petite.save(QString::fromStdString(dir / "petite.png")));
+    QImage grande(2048, 2048, QImage::Format_RGB32);
+    grande.fill(Qt::blue);
+    ASSERT_TRUE(grande.save(QString::fromStdString(dir / "grande.png")));
+    const int grandes = int(kHelpResourcesMaxBytes / size_t(grande.sizeInBytes())) + 1;
+    std::string images;
+    for (int i = 0; i < grandes; ++i) {
+        const std::string nom = "grande" + std::to_string(i) + ".png";
+        std::filesystem::create_symlink(dir / "grande.png", dir / nom);
+        images += "<img src=\"" + nom + "\">";
+    }
+    FifoGardee fifo_image(dir / "fifo.png"), fifo_style(dir / "fifo.css"), fifo_page(dir / "fifo.html");
+    for (const char* nom : {"zero.png", "zero.css", "zero.html"})
+        std::filesystem::create_symlink("/dev/zero", dir / nom);
+    std::ofstream(dir / "longue.html");
+    std::filesystem::resize_file(dir / "longue.html", kHelpPageMaxBytes + 1);
+    std::ofstream(dir / "page.html")
+        << "<html><head><link rel=\"stylesheet\" href=\"fifo.css\">"
+           "<link rel=\"stylesheet\" href=\"zero.css\"></head><body><h1>Sommaire</h1>"
+           "<img src=\"PETITE.png\"><img src=\"fifo.png\"><img src=\"zero.png\"><img src=\"absente.png\">"
+        << images << "<a href=\"fifo.html\">lien</a></body></html>";
+    RealServices().ShowHelp(AnsiString(dir / "page.html"));
+    QTextBrowser* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QTextBrowser*>(w)) viewer = b;
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->toPlainText().trimmed().left(8), "Sommaire");
+    auto image = [&](const std::string& nom) {
+        return qvariant_cast<QImage>(
+            viewer->document()->resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(nom))));
+    };
+    EXPECT_EQ(image("PETITE.png").size(), QSize(3, 2));
+    for (const char* nom : {"fifo.png", "zero.png", "absente.png"}) EXPECT_TRUE(image(nom).isNull()) << nom;
+    // The first large pictures show, up to the budget; the rest are missing.
+    size_t montrees = 0;
+    for (int i = 0; i < grandes; ++i)
+        if (!image("grande" + std::to_string(i) + ".png").isNull()) montrees += size_t(grande.sizeInBytes());
+    EXPECT_GT(montrees, 0u);
+    EXPECT_LE(montrees, kHelpResourcesMaxBytes);
+    EXPECT_TRUE(image("grande" + std::to_string(grandes - 1) + ".png").isNull());
+    struct Cas {
+        const char* page;
+        const char* texte;
+    };
+    for (const Cas& c :
+         {Cas{"fifo.html", "Page d'aide illisible : "}, Cas{"zero.html", "Page d'aide illisible : "},
+          Cas{"longue.html", "Page d'aide illisible : "},
+          Cas{"absente.html", "Page d'aide introuvable : "}}) {
+        SCOPED_TRACE(c.page);
+        viewer->setSource(QUrl(c.page)); // as a click on a link to it
+        EXPECT_EQ(viewer->toPlainText().trimmed().toStdString(), "Aide\n" + (c.texte + dir / c.page));
+        viewer->backward();
+        EXPECT_EQ(viewer->toPlainText().trimmed().left(8), "Sommaire");
+    }
+    EXPECT_FALSE(fifo_image.ouverte());
+    EXPECT_FALSE(fifo_style.ouverte());
+    EXPECT_FALSE(fifo_page.ouverte());
+    RealServices().ShowHelp("");
 }
 
 TEST(Services, TextViewerShowsTheFileReadOnlyInAWindowOfItsOwn) {
