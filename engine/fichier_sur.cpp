@@ -98,7 +98,10 @@ bool ecrire_temporaire(const TFichierEcrit& f, TTemporaire& t) {
         (!S_ISREG(existant.st_mode) || (existant.st_mode & 0222) == 0 || ::access(chemin, W_OK) != 0))
         return false;
 
-    t.nom = t.cible + ".XXXXXX";
+    // A short name of its own in the target's folder: the target's name with a suffix could pass
+    // the system's limit on a name.
+    const size_t barre = t.cible.rfind('/');
+    t.nom = (barre == std::string::npos ? std::string() : t.cible.substr(0, barre + 1)) + ".dalvor.XXXXXX";
     const int fd = ::mkstemp(t.nom.data());
     if (fd < 0) return false;
     // mkstemp creates the file for its owner only: a replaced file keeps its mode, a new one gets

@@ -104,6 +104,22 @@ TEST_F(FichierSur, AReplacedFileKeepsTheLinkThatNamesIt) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier / "ailleurs"), fs::directory_iterator()), 1);
 }
 
+// A name as long as the system takes is saved, new or standing: the temporary has a short name
+// of its own, and none stays.
+TEST_F(FichierSur, ANameAsLongAsTheSystemTakesIsSaved) {
+    auto attendus = noms(dossier);
+    for (size_t longueur : {249u, 255u}) {
+        const std::string nom = std::string(longueur - 4, 'n') + ".dam";
+        attendus.insert(nom);
+        for (const char* texte : {"nouvelle", "suivante"}) {
+            SCOPED_TRACE(std::to_string(longueur) + " bytes: " + texte);
+            EXPECT_TRUE(remplacer_fichier(chemin(nom.c_str()).c_str(), texte, 8));
+            EXPECT_EQ(contenu(nom.c_str()), texte);
+        }
+    }
+    EXPECT_EQ(noms(dossier), attendus);
+}
+
 // The files of one save take their places together: contents, modes and links as one file's
 // replacement leaves them, and no temporary beside any.
 TEST_F(FichierSur, ASetOfFilesIsReplacedWhole) {
