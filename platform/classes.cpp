@@ -1,9 +1,10 @@
 #include "platform/classes.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include <unistd.h>
 
 #include "platform/application.h"
 
@@ -128,16 +129,23 @@ void TStrings::SaveToFile(const AnsiString& name) const {
 }
 
 void ReplaceFileContents(const AnsiString& name, const std::string& bytes) {
-    const QString path = QString::fromStdString(ResolveFileName(name));
-    const QFileInfo info(path);
-    const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (info.exists() && (!info.isFile() || !(info.permissions() & writable) || !info.isWritable()))
-        throw EFCreateError(LibraryText(ltCannotCreateFile, name));
-    QSaveFile out(path);
-    const bool ok =
-        out.open(QIODevice::WriteOnly) &&
-        out.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-        out.commit();
+    const std::string file = ReplacedFile(ResolveFileName(name));
+    std::string temporary;
+    const int fd = CreateTemporaryFor(file, temporary);
+    if (fd == -1) throw EFCreateError(LibraryText(ltCannotCreateFile, name));
+    bool ok = fd >= 0;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    if (fd >= 0) {
+        ok = ::fsync(fd) == 0 && ok;
+        ok = ::close(fd) == 0 && ok;
+        ok = ok && std::rename(temporary.c_str(), file.c_str()) == 0;
+        if (!ok) ::unlink(temporary.c_str());
+    }
     if (!ok) throw EFCreateError(LibraryText(ltCannotWriteFile, name));
 }
 

@@ -91,29 +91,6 @@ TPrinter::~TPrinter() {
 }
 
 namespace {
-// A new file beside `file` for the document, with the mode the file would have: an existing
-// one's, else the usual one. Refused where writing the file in place would be: a file that is not
-// regular, or that its write bits (which root passes in access()) keep read-only.
-bool create_temporary(const std::string& file, std::string& temporary) {
-    struct stat st {};
-    const bool exists = ::stat(file.c_str(), &st) == 0;
-    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0))
-        return false;
-    temporary = file + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    mode_t mode = exists ? st.st_mode & 07777 : 0;
-    if (!exists) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    const bool ok = ::fchmod(fd, mode) == 0;
-    ::close(fd);
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
-}
-
 // Qt's PDF writer reports no failed write: a file that is on the disk whole ends with its trailer.
 bool complete_pdf(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY);
@@ -133,11 +110,15 @@ void TPrinter::BeginDoc() {
     if (painter_) throw EPrinter("Impression déjà en cours");
     if (!OutputFileName.IsEmpty()) {
         file_ = ResolveFileName(OutputFileName);
-        if (!create_temporary(file_, temporary_)) {
+        replaced_ = ReplacedFile(file_);
+        const int fd = CreateTemporaryFor(replaced_, temporary_);
+        if (fd < 0) {
             file_.clear();
+            replaced_.clear();
             temporary_.clear();
             throw EPrinter(LibraryText(ltCannotPrint));
         }
+        ::close(fd);
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(QString::fromStdString(temporary_));
     } else {
@@ -167,9 +148,11 @@ bool TPrinter::FinishFile(bool keep) {
     if (temporary_.empty()) return keep;
     // The print dialog offers the printer's file name next time: the one the user chose.
     printer_->setOutputFileName(QString::fromStdString(file_));
-    bool ok = keep && complete_pdf(temporary_) && std::rename(temporary_.c_str(), file_.c_str()) == 0;
+    // The file a link names is replaced, as by every other writer: the link stays.
+    bool ok = keep && complete_pdf(temporary_) && std::rename(temporary_.c_str(), replaced_.c_str()) == 0;
     if (!ok) ::unlink(temporary_.c_str());
     file_.clear();
+    replaced_.clear();
     temporary_.clear();
     return ok;
 }

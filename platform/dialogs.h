@@ -85,7 +85,8 @@ private:
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<TCanvas> canvas_;
     int page_ = 0;
-    std::string file_, temporary_; // the PDF named and the one being written
+    // The PDF named, the file it replaces (the one a link names) and the one being written.
+    std::string file_, replaced_, temporary_;
 };
 TPrinter* Printer();
 

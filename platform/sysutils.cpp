@@ -338,6 +338,42 @@ bool ReadRegularFile(const AnsiString& name, size_t maxBytes, std::string& bytes
     return true;
 }
 
+std::string ReplacedFile(const std::string& path) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        // A link to nothing is replaced like a missing file.
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            std::string target = real;
+            std::free(real);
+            return target;
+        }
+    }
+    return path;
+}
+
+int CreateTemporaryFor(const std::string& file, std::string& temporary) {
+    struct stat st {};
+    const bool exists = ::stat(file.c_str(), &st) == 0;
+    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0))
+        return -1;
+    const size_t slash = file.rfind('/');
+    temporary = (slash == std::string::npos ? std::string() : file.substr(0, slash + 1)) + ".dalvor.XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return -2;
+    mode_t mode = exists ? st.st_mode & 07777 : 0;
+    if (!exists) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return -2;
+    }
+    return fd;
+}
+
 AnsiString GetCurrentDir() {
     // Sized by the system: a folder deeper than any fixed buffer is still named whole.
     char* cwd = ::getcwd(nullptr, 0);

@@ -233,6 +233,15 @@ bool IsRegularFile(const AnsiString& name);
 // The whole of a regular file of at most maxBytes bytes, opened without ever waiting on it (a FIFO
 // or a device in its place is refused before it is opened). False, and bytes empty, otherwise.
 bool ReadRegularFile(const AnsiString& name, size_t maxBytes, std::string& bytes);
+// A file is written whole or not at all: its new content waits in a temporary beside it, which then
+// takes its place. ReplacedFile is the file that a write to path replaces: the one a symbolic link
+// names (the link stays), else path itself. CreateTemporaryFor makes the temporary in the folder
+// of that file under a short name of its own (the file's name with a suffix could pass the
+// system's limit) with the mode the file would have (its own, else 0666 under the umask), and
+// returns its descriptor; -1 when a write in place would be refused (no regular file, or its
+// write bits, which root passes in access(), keep it read-only), -2 when no temporary can be made.
+std::string ReplacedFile(const std::string& path);
+int CreateTemporaryFor(const std::string& file, std::string& temporary);
 AnsiString GetCurrentDir();
 bool SetCurrentDir(const AnsiString& dir);          // chdir on the resolved name
 AnsiString ExtractFilePath(const AnsiString& name); // with its trailing separator

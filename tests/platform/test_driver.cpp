@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -439,6 +440,79 @@ TEST(Printing, APdfTakesThePlaceOfItsNameOnlyWhole) {
     EXPECT_TRUE(imprimer());
     ::umask(masque);
     EXPECT_EQ(mode(), 0644u);
+}
+
+// Every writer of the layer replaces the file that a symbolic link names, the link staying, and
+// takes a name as long as the system does, new or standing; no temporary stays behind.
+TEST(Writers, WriteThroughALinkAndToTheLongestNames) {
+    TTestServices services;
+    DossierTemporaire dir;
+    const std::filesystem::path ailleurs = dir.path / "ailleurs";
+    std::filesystem::create_directories(ailleurs);
+    TStringList lignes;
+    lignes.Add("Pradovel");
+    TBitmap image;
+    image.SetSize(2, 2);
+    struct Ecrivain {
+        const char* nom;
+        std::string ext;
+        std::function<bool(const std::string&)> ecrire;
+        std::string debut;
+    };
+    const Ecrivain ecrivains[] = {
+        {"list", ".dat", [&](const std::string& f) { return lignes.SaveToFile(AnsiString(f)), true; },
+         "Pradovel\r\n"},
+        {"picture", ".bmp", [&](const std::string& f) { return image.SaveToFile(AnsiString(f)), true; },
+         "BM"},
+        {"pdf", ".pdf",
+         [&](const std::string& f) {
+             Printer()->OutputFileName = AnsiString(f);
+             Printer()->BeginDoc();
+             Printer()->Canvas->TextOut(1, 200, "1. 48-42 19-24");
+             return Printer()->EndDoc();
+         },
+         "%PDF"},
+    };
+    auto lire = [](const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    auto noms = [](const std::filesystem::path& d) {
+        std::set<std::string> n;
+        for (const auto& e : std::filesystem::directory_iterator(d)) n.insert(e.path().filename().string());
+        return n;
+    };
+    for (const Ecrivain& e : ecrivains) {
+        SCOPED_TRACE(e.nom);
+        auto ecrire = [&](const std::string& f) {
+            try {
+                return e.ecrire(f);
+            } catch (const std::exception& x) {
+                ADD_FAILURE() << x.what();
+                return false;
+            }
+        };
+        std::ofstream(ailleurs / ("cible" + e.ext)) << "ancien";
+        std::filesystem::create_symlink(ailleurs / ("cible" + e.ext), dir.path / ("lien" + e.ext));
+        std::set<std::string> attendus{"ailleurs", "lien" + e.ext};
+        EXPECT_TRUE(ecrire(dir / ("lien" + e.ext)));
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.path / ("lien" + e.ext)));
+        EXPECT_EQ(lire(ailleurs / ("cible" + e.ext)).substr(0, e.debut.size()), e.debut);
+        for (size_t longueur : {249u, 255u}) {
+            const std::string nom = std::string(longueur - e.ext.size(), 'n') + e.ext;
+            attendus.insert(nom);
+            for (const char* etat : {"new", "standing"}) {
+                SCOPED_TRACE(std::to_string(longueur) + " bytes, " + etat);
+                EXPECT_TRUE(ecrire(dir / nom));
+                EXPECT_EQ(lire(dir.path / nom).substr(0, e.debut.size()), e.debut);
+            }
+        }
+        EXPECT_EQ(noms(dir.path), attendus);
+        EXPECT_EQ(noms(ailleurs), std::set<std::string>{"cible" + e.ext});
+        for (const std::string& n : attendus)
+            if (n != "ailleurs") std::filesystem::remove(dir.path / n);
+        std::filesystem::remove(ailleurs / ("cible" + e.ext));
+    }
 }
 
 TEST(Printing, PrintsPagesToAPdfAtTheFontResolutionAsked) {
