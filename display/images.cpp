@@ -27,7 +27,7 @@ void signaler(const char* chargeur) {
 
 // A file or folder of the program folder itself.
 AnsiString dans_programme(const AnsiString& nom) {
-    return !dossier_programme.empty() ? AnsiString(dossier_programme) + "\\" + nom : nom;
+    return !dossier_programme.empty() ? AnsiString(dossier_programme) + "/" + nom : nom;
 }
 
 // Makes a sub-folder of the program folder current; a missing one raises the file error.

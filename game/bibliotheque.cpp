@@ -207,7 +207,7 @@ template <class F> void enregistrer_fiche(F* fiche, const TCouleurFiche& c) {
     std::string tampon;
     const AnsiString cur = lire_dossier_courant(tampon);
     {
-        const AnsiString parametres = cur + "\\Parametres";
+        const AnsiString parametres = cur + "/Parametres";
         TCurrentDirScope retour;
         retour.TryEnter(parametres);
         TSaveDialog* d = Form1->SaveDialog1;

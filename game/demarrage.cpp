@@ -52,7 +52,7 @@ bool ouvrir_tables_et_images(TForm1* f) {
     revoir_probleme = 0;
     // Named from the program folder rather than entered: a missing Parametres folder reads like a
     // missing file, with the box, and the start-up goes on.
-    lire_parametres(ResolveFileName(AnsiString(dossier_programme) + "\\Parametres\\defaut_can.par").c_str());
+    lire_parametres(ResolveFileName(AnsiString(dossier_programme) + "/Parametres/defaut_can.par").c_str());
     charger_images_2d(f);
     remplir_coord_cases_3d();
     style_damier = 0;

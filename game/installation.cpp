@@ -38,7 +38,7 @@ void arreter_recherche() {
 void choisir_piece(TForm1* f, int16_t code, const char* image) {
     piece_palette = code;
     // The scope brings the program folder back also when the picture fails to load.
-    TCurrentDirScope dossier(AnsiString(dossier_programme) + "\\Images1s");
+    TCurrentDirScope dossier(AnsiString(dossier_programme) + "/Images1s");
     f->Piontemoin->Picture->LoadFromFile(image);
 }
 

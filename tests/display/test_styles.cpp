@@ -134,15 +134,19 @@ private:
 };
 
 TEST_F(Styles, UnChangementQuiEchoueLaisseLeStyleDAvantEntier) {
+    // The box names a picture of the set as read in its folder, a background from the program
+    // folder, with one separator throughout.
     const struct {
         int depuis, choix;
         const char* manquant;
+        std::string nomme;
     } cas[] = {
-        {STYLE_CLASSIQUE, 8, "Images8s/dn8_72.bmp"}, // the last picture of the set
-        {STYLE_NUIT, 5, "damier5s.bmp"},             // the set read, its background not
-        {STYLE_COPACABANA, 5, "damier5ws.bmp"},
-        {STYLE_LUXE, 1, "Images1s/pv1_40.bmp"},
-        {STYLE_INFERNO, 0, "damier1ws.bmp"}, // the 2D switch's way back to Classique
+        {STYLE_CLASSIQUE, 8, "Images8s/dn8_72.bmp", "dn8_72.bmp"},    // the last picture of the set
+        {STYLE_NUIT, 5, "damier5s.bmp", dossier() + "/damier5s.bmp"}, // the set read, its background not
+        {STYLE_COPACABANA, 5, "damier5ws.bmp", dossier() + "/damier5ws.bmp"},
+        {STYLE_LUXE, 1, "Images1s/pv1_40.bmp", "pv1_40.bmp"},
+        {STYLE_INFERNO, 0, "damier1ws.bmp",
+         dossier() + "/damier1ws.bmp"}, // the 2D switch's way back to Classique
     };
     for (const auto& c : cas) {
         const std::string quoi =
@@ -154,7 +158,8 @@ TEST_F(Styles, UnChangementQuiEchoueLaisseLeStyleDAvantEntier) {
             Fichier_ote ote(c.manquant);
             article(c.choix)->Click();
         }
-        EXPECT_EQ(services.boxes.size(), 1u) << quoi;
+        ASSERT_EQ(services.boxes.size(), 1u) << quoi;
+        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir le fichier \"" + c.nomme + "\"") << quoi;
         EXPECT_EQ(GetCurrentDir(), AnsiString(dossier())) << quoi;
         EXPECT_EQ(style_damier, c.depuis) << quoi;
         EXPECT_TRUE(image_3d() == avant) << quoi;
