@@ -172,7 +172,7 @@ const TTextesIntro textes_intro[NOMBRE_LANGUES] = {
 void choisir_langue(int code, TObject*) {
     TForm1* f = Form1;
     langue = static_cast<uint8_t>(code);
-    nommer_themes();
+    const std::string apercus_manquants = nommer_themes();
     const TTextesIntro& t = textes_intro[code];
     f->Caption = t.titre;
     // The start-up frees the intro panel with its labels: only its presence makes them safe.
@@ -198,6 +198,9 @@ void choisir_langue(int code, TObject*) {
         }
     }
     choisir_article_langue(code);
+    // One box over the intro screen in its language, every other picture in place.
+    if (!apercus_manquants.empty())
+        Application->MessageBox(AnsiString(apercus_manquants), Application->Title, MB_OK | MB_ICONERROR);
 }
 
 } // namespace
@@ -240,8 +243,9 @@ void TForm1::Italiano1Click(TObject*) {
     choisir_article_langue(LANGUE_ITALIEN);
 }
 
-void nommer_themes() {
+std::string nommer_themes() {
     TForm1* f = Form1;
+    std::string manquants;
     const bool premier_depart = f->Tag == 0 && f->FindComponent("Intro");
     if (premier_depart) f->Image7->Visible = false;
     f->Damier3D4->Caption = "Matara";
@@ -261,7 +265,15 @@ void nommer_themes() {
             {f->SpeedButton18, "miniluxes.bmp"},   {f->SpeedButton19, "minigaletss.bmp"},
             {f->SpeedButton6, "mini2ds.bmp"},
         };
-        for (const auto& a : apercus) a.bouton->Glyph->LoadFromFile(a.fichier);
+        // A picture that cannot be read leaves its button blank and nothing else undone.
+        for (const auto& a : apercus) {
+            try {
+                a.bouton->Glyph->LoadFromFile(a.fichier);
+            } catch (const Exception& e) {
+                a.bouton->Glyph->Assign(nullptr);
+                manquants += (manquants.empty() ? "" : "\n") + std::string(e.what());
+            }
+        }
         f->Label3->Caption = "DALVOR 3D";
         f->Label5->Caption = "DALVOR 3D";
         f->Label38->Caption = "Gaha Yata";
@@ -275,6 +287,7 @@ void nommer_themes() {
                                f->Abandon,       f->Label29,        f->Label30, f->Label31,
                                f->Match_nul,     f->Proposernul,    f->Nulrefus};
     for (TControl* c : bord_gauche) c->Left = 10;
+    return manquants;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // the texts of the three two-state panels of the set-up page.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class TMenuItem;
 class TPanel;
@@ -46,8 +47,10 @@ void traduire_en_portugais();
 void traduire_en_espagnol();
 void traduire_en_italien();
 
-// Board-style names on the view menu and the intro screen; intro pictures at first start.
-void nommer_themes();
+// Board-style names on the view menu and the intro screen; intro pictures at first start. A
+// picture that cannot be read leaves its button blank: the result tells them, one a line (empty
+// when all were read), for the caller to report once its texts are set.
+std::string nommer_themes();
 
 // Opens the documentation page of the language in force.
 void ouvrir_aide();

@@ -1,6 +1,10 @@
 // The language at the main window's activation: the one of the last game, English for a code
 // of no language, and the one in force whatever game is opened afterwards.
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,8 @@
 #include "forms/unit1.h"
 #include "game/fichiers_partie.h"
 #include "localisation/langues.h"
+#include "tests/commun/dossier_temporaire.h"
+#include "tests/commun/fifo_gardee.h"
 #include "tests/game_demarrage/fixture.h"
 
 namespace {
@@ -73,6 +79,85 @@ TEST_F(Activation, ADamagedLastGameIsReportedOverTheIntroScreenDrawnInFull) {
     Form1->remplir(Form1);
     ASSERT_TRUE(ecrire_partie("last72.dam"));
     ASSERT_TRUE(lire_partie("last72.dam"));
+}
+
+// A board preview that cannot be read leaves its button blank and nothing else undone: one box
+// tells it over the intro screen in its language, every other preview in place; a start in a
+// folder without the program's files leaves them all blank, the texts still set.
+TEST_F(Activation, APreviewThatCannotBeReadLeavesOnlyItsButtonBlank) {
+    const struct {
+        TSpeedButton* TForm1::*bouton;
+        const char* fichier;
+    } apercus[] = {
+        {&TForm1::SpeedButton7, "miniclassics.bmp"}, {&TForm1::SpeedButton8, "mininuits.bmp"},
+        {&TForm1::SpeedButton9, "minimarbres.bmp"},  {&TForm1::SpeedButton15, "minicopas.bmp"},
+        {&TForm1::SpeedButton16, "miniverres.bmp"},  {&TForm1::SpeedButton17, "minifeus.bmp"},
+        {&TForm1::SpeedButton18, "miniluxes.bmp"},   {&TForm1::SpeedButton19, "minigaletss.bmp"},
+        {&TForm1::SpeedButton6, "mini2ds.bmp"},
+    };
+    langue = LANGUE_ITALIEN;
+    ASSERT_TRUE(ecrire_partie("last72.dam"));
+    struct Cas {
+        const char* quoi;
+        const char* abime; // the preview made unreadable; none: the start is in another folder
+        std::function<void(const std::string&)> abimer;
+    };
+    std::unique_ptr<FifoGardee> fifo;
+    const Cas cas[] = {
+        {"empty", "miniclassics.bmp", [](const std::string& f) { std::ofstream(f, std::ios::trunc); }},
+        {"FIFO", "minicopas.bmp",
+         [&](const std::string& f) {
+             std::filesystem::remove(f);
+             fifo = std::make_unique<FifoGardee>(f);
+         }},
+        {"oversized", "mini2ds.bmp",
+         [](const std::string& f) { std::filesystem::resize_file(f, kPictureFileMaxBytes + 1); }},
+        {"another folder", nullptr, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        std::string avant;
+        std::unique_ptr<DossierTemporaire> ailleurs;
+        if (c.abime) {
+            std::ifstream in(dossier.fichier(c.abime), std::ios::binary);
+            avant.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            c.abimer(dossier.fichier(c.abime));
+        } else {
+            ailleurs = std::make_unique<DossierTemporaire>();
+            ailleurs->rendre_courant();
+        }
+        const auto boite = Services().MessageBox;
+        std::vector<std::string> boites;
+        std::vector<bool> vides;
+        std::vector<std::string> textes;
+        Services().MessageBox = [&](const AnsiString& texte, const AnsiString&, int) {
+            if (texte.str().find("mini") == std::string::npos) return IDOK; // a last game missing
+            boites.push_back(texte.str());
+            vides.clear();
+            for (const auto& a : apercus) vides.push_back((Form1->*a.bouton)->Glyph->Empty);
+            textes = {Form1->Caption.get().str(),          Form1->Damier2d->Caption.get().str(),
+                      Form1->Label74->Caption.get().str(), Form1->Label4->Caption.get().str(),
+                      Form1->Label36->Caption.get().str(), Form1->Label3->Caption.get().str(),
+                      Form1->Label71->Caption.get().str()};
+            return IDOK;
+        };
+        ouvrir();
+        ASSERT_EQ(boites.size(), 1u);
+        for (size_t i = 0; i < std::size(apercus); ++i) {
+            const bool abime = !c.abime || std::string(c.abime) == apercus[i].fichier;
+            EXPECT_EQ(vides[i], abime) << apercus[i].fichier;
+            EXPECT_EQ(bool((Form1->*apercus[i].bouton)->Glyph->Empty), abime) << apercus[i].fichier;
+            EXPECT_EQ(boites[0].find(apercus[i].fichier) != std::string::npos, abime) << boites[0];
+        }
+        EXPECT_EQ(textes,
+                  (std::vector<std::string>{"Dalvor 3D, il gioco", "Damiera 2D", "Programma: gruppo Dalvor",
+                                            "Version 7.00", "Classico", "DALVOR 3D", "Piturutalagala"}));
+        fermer();
+        Services().MessageBox = boite;
+        if (fifo) EXPECT_FALSE(fifo->ouverte());
+        fifo.reset();
+        if (c.abime) std::ofstream(dossier.fichier(c.abime), std::ios::binary) << avant;
+    }
 }
 
 TEST_F(Activation, OpeningAGameKeepsTheLanguageInForce) {

@@ -241,13 +241,17 @@ TEST_F(Langues, ThemeNamesPicturesAndLeftEdge) {
     for (TControl* c : bord) EXPECT_EQ(c->Left, 10) << c->Name.c_str();
 }
 
-// A missing intro picture is reported and cuts the choice short; `langue` is already set.
-TEST_F(Langues, MissingIntroPictureStopsTheChoice) {
+// A missing intro picture is reported once and leaves only its button blank: the choice goes on.
+TEST_F(Langues, MissingIntroPictureIsReportedAndTheChoiceGoesOn) {
     fs::remove(fs::path(dossier_) / "minifeus.bmp");
     Form1->Button6->Click();
-    EXPECT_EQ(services_.boxes.size(), 1u);
+    ASSERT_EQ(services_.boxes.size(), 1u);
+    EXPECT_NE(services_.boxes[0].text.find("minifeus.bmp"), std::string::npos);
     EXPECT_EQ(langue, LANGUE_ANGLAIS);
-    EXPECT_EQ(langue_cochee(), -1);
+    EXPECT_EQ(langue_cochee(), LANGUE_ANGLAIS);
+    EXPECT_EQ(Form1->Caption, "Dalvor 3D, the game");
+    EXPECT_TRUE(Form1->SpeedButton17->Glyph->Empty);
+    EXPECT_FALSE(Form1->SpeedButton18->Glyph->Empty);
 }
 
 TEST_F(Langues, HelpPagesFollowTheCheckMark) {
