@@ -1,16 +1,21 @@
 // List files: the players' pair (joueurs.dat, points.dat: the input cut at its first 0xFE) and an
-// opening library looked up against a game record drawn from the input's first bytes.
+// opening library, read as a file and looked up against a game record drawn from the input's
+// first bytes.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "engine/damier.h"
 #include "engine/partie.h"
 #include "game/bibliotheque.h"
+#include "game/fichiers_refuses.h"
 #include "game/joueurs.h"
 #include "platform/vcl.h"
 #include "tests/fuzz/pilote.h"
 
 namespace {
+const fuzz::TBornes bornes{BORNES_JOUEURS.octets, BORNES_BIBLIOTHEQUE.octets};
+
 void initialiser() {
     static bool fait = false;
     if (fait) return;
@@ -43,6 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         }
     std::filesystem::current_path(avant);
 
+    // The whole input as a library file, read as the program reads one, and as lines.
+    const std::string bibliotheque = fuzz::ecrire_temporaire("Ouvert_b.ouv", donnees, taille);
+    TStringList lue;
+    TRefus refus = TRefus::Aucun;
+    const bool lu = lire_liste_bornee(AnsiString(bibliotheque), BORNES_BIBLIOTHEQUE, lue, refus);
+    // Up to its bound a library of text is read, past it refused with its lines left empty.
+    const bool texte_court =
+        texte.find('\0') == std::string::npos &&
+        std::count(texte.begin(), texte.end(), '\n') + std::count(texte.begin(), texte.end(), '\r') <
+            BORNES_BIBLIOTHEQUE.lignes;
+    if (lu ? taille > BORNES_BIBLIOTHEQUE.octets : taille <= BORNES_BIBLIOTHEQUE.octets && texte_court)
+        std::abort();
+    if (!lu && lue.Count != 0) std::abort();
     TStringList lignes;
     lignes.SetText(AnsiString(Cp1252ToUtf8(texte)));
     demi_coup = taille ? donnees[0] % 40 : 0;
