@@ -245,6 +245,9 @@ TEST(Services, HelpPagePicturesStyleSheetsAndLinksAreReadLikeThePage) {
            "<link rel=\"stylesheet\" href=\"zero.css\"></head><body><h1>Sommaire</h1>"
            "<img src=\"PETITE.png\"><img src=\"fifo.png\"><img src=\"zero.png\"><img src=\"absente.png\">"
         << images << "<a href=\"fifo.html\">lien</a></body></html>";
+    std::filesystem::create_directories(dir.path / "sous");
+    std::ofstream(dir / "sous/suite.html")
+        << "<html><body><h1>Suite</h1><img src=\"../petite.png\"></body></html>";
     RealServices().ShowHelp(AnsiString(dir / "page.html"));
     QTextBrowser* viewer = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -278,6 +281,10 @@ TEST(Services, HelpPagePicturesStyleSheetsAndLinksAreReadLikeThePage) {
         viewer->backward();
         EXPECT_EQ(viewer->toPlainText().trimmed().left(8), "Sommaire");
     }
+    // A page that can be read shows with what it names, as the first one.
+    viewer->setSource(QUrl("sous/suite.html"));
+    EXPECT_EQ(viewer->toPlainText().trimmed().left(5), "Suite");
+    EXPECT_EQ(image("../petite.png").size(), QSize(3, 2));
     EXPECT_FALSE(fifo_image.ouverte());
     EXPECT_FALSE(fifo_style.ouverte());
     EXPECT_FALSE(fifo_page.ouverte());
