@@ -154,7 +154,9 @@ TEST_F(Activation, APreviewThatCannotBeReadLeavesOnlyItsButtonBlank) {
                                             "Version 7.00", "Classico", "DALVOR 3D", "Piturutalagala"}));
         fermer();
         Services().MessageBox = boite;
-        if (fifo) EXPECT_FALSE(fifo->ouverte());
+        if (fifo) {
+            EXPECT_FALSE(fifo->ouverte());
+        }
         fifo.reset();
         if (c.abime) std::ofstream(dossier.fichier(c.abime), std::ios::binary) << avant;
     }

@@ -48,22 +48,28 @@ std::vector<std::string> environnement(const std::vector<std::string>& env) {
     return tout;
 }
 
+// The strings as the exec calls take them, ended by a null pointer.
+std::vector<char*> pointeurs(const std::vector<std::string>& s) {
+    std::vector<char*> p;
+    for (const std::string& e : s) p.push_back(const_cast<char*>(e.c_str()));
+    p.push_back(nullptr);
+    return p;
+}
+
 // A child process, ended with its group when the object goes.
 class Processus {
 public:
+    // fd3, when given, becomes the child's descriptor 3.
     Processus(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-              const std::string& dossier = {}) {
+              const std::string& dossier = {}, int fd3 = -1) {
         const std::vector<std::string> tout = environnement(env);
-        std::vector<char*> a, v;
-        for (const std::string& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-        a.push_back(nullptr);
-        for (const std::string& s : tout) v.push_back(const_cast<char*>(s.c_str()));
-        v.push_back(nullptr);
+        std::vector<char*> a = pointeurs(argv), v = pointeurs(tout);
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         if (!dossier.empty()) posix_spawn_file_actions_addchdir_np(&fa, dossier.c_str());
         posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+        if (fd3 >= 0) posix_spawn_file_actions_adddup2(&fa, fd3, 3);
         posix_spawnattr_t at;
         posix_spawnattr_init(&at);
         posix_spawnattr_setflags(&at, POSIX_SPAWN_SETPGROUP);
@@ -91,11 +97,7 @@ private:
 // Runs a command to its end; its exit code.
 int executer(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
     const std::vector<std::string> tout = environnement(env);
-    std::vector<char*> a, v;
-    for (const std::string& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    for (const std::string& s : tout) v.push_back(const_cast<char*>(s.c_str()));
-    v.push_back(nullptr);
+    std::vector<char*> a = pointeurs(argv), v = pointeurs(tout);
     pid_t pid;
     if (posix_spawnp(&pid, a[0], nullptr, nullptr, a.data(), v.data()) != 0) return -1;
     int etat = 0;
@@ -242,21 +244,21 @@ protected:
         for (const char* outil : {"Xvfb", "openbox", "xdotool"})
             if (executer({"sh", "-c", std::string("command -v ") + outil + " >/dev/null"}, {}) != 0)
                 GTEST_SKIP() << outil << " is missing";
-        // A display number nobody holds.
-        // Cases run side by side: each starts its search for a free number at its own place.
-        for (int k = 0, n = 90 + getpid() % 300; k < 300; ++k, n = 90 + (n - 89) % 300)
-            if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock") &&
-                !fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
-                display_ = ":" + std::to_string(n);
-                break;
-            }
-        ASSERT_FALSE(display_.empty());
+        // The server takes a display number nobody holds and tells it (cases run side by side,
+        // and other X servers may come and go meanwhile).
         const Cas& c = GetParam();
+        int tube[2];
+        ASSERT_EQ(pipe2(tube, O_CLOEXEC), 0);
         serveur_.emplace(
-            std::vector<std::string>{"Xvfb", display_, "-screen", "0", c.ecran, "-nolisten", "tcp"},
-            std::vector<std::string>{});
-        const std::string socket = "/tmp/.X11-unix/X" + display_.substr(1);
-        ASSERT_TRUE(attendre([&] { return fs::exists(socket); }, 20s)) << "no X server";
+            std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", c.ecran, "-nolisten", "tcp"},
+            std::vector<std::string>{}, std::string{}, tube[1]);
+        close(tube[1]);
+        std::string numero;
+        char ch;
+        while (read(tube[0], &ch, 1) == 1 && ch != '\n') numero += ch;
+        close(tube[0]);
+        ASSERT_FALSE(numero.empty()) << "no X server";
+        display_ = ":" + numero;
         gestionnaire_.emplace(std::vector<std::string>{"openbox"},
                               std::vector<std::string>{"DISPLAY=" + display_});
         char modele[] = "/tmp/dalvor_reel_XXXXXX";
@@ -276,9 +278,12 @@ protected:
         if (HasFailure())
             for (size_t i = lues_.size() > 40 ? lues_.size() - 40 : 0; i < lues_.size(); ++i)
                 std::printf("  journal: %.90s\n", lues_[i].c_str());
-        if (HasFailure() && getenv("REEL_GARDER"))
-            fs::copy_file(journal_chemin_, std::string(getenv("REEL_GARDER")) + "_" + GetParam().nom,
-                          fs::copy_options::overwrite_existing);
+        // REEL_GARDER=PREFIX keeps the trace and a picture of the screen of a failed case.
+        if (HasFailure() && getenv("REEL_GARDER")) {
+            const std::string garde = std::string(getenv("REEL_GARDER")) + "_" + GetParam().nom;
+            fs::copy_file(journal_chemin_, garde, fs::copy_options::overwrite_existing);
+            executer({"import", "-window", "root", garde + ".png"}, {"DISPLAY=" + display_});
+        }
         programme_.reset();
         gestionnaire_.reset();
         serveur_.reset();
