@@ -324,6 +324,10 @@ TEST_F(Analyse, NoClockRunsWhileTheAnalysisDrivesTheBoard) {
     THoteMoteur h = hote_moteur;
     h.lire_heure = heure_de_l_analyse;
     installer_hote(h);
+    // The tick is fired by hand: the real one, in a slow build, would come before the analysis
+    // with turns begun on the real clock.
+    Form1->Timer1->Enabled = false;
+    debut_tour_blancs = debut_tour_noirs = heure_essai;
     const auto blanc = [] {
         return Form1->minblanc->Caption.get().str() + ":" + Form1->secblanc->Caption.get().str();
     };
