@@ -30,7 +30,7 @@ inline void remplir_tables_test() {
 }
 
 // Puts the position on damier; returns the side to move.
-inline int8_t poser(const std::string& texte) {
+inline int8_t poser_position(const std::string& texte) {
     int8_t camp = BLANCS;
     EXPECT_TRUE(lire_position(texte, camp)) << texte;
     recompter_pieces();

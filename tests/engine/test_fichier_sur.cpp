@@ -25,17 +25,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> erreurs;
-void noter_erreur(const char* message) {
-    erreurs.push_back(message);
+std::vector<std::string> erreurs_fichier;
+void noter_erreur_fichier(const char* message) {
+    erreurs_fichier.push_back(message);
 }
 
 class FichierSur : public ::testing::Test {
 protected:
     void SetUp() override {
-        erreurs.clear();
+        erreurs_fichier.clear();
         THoteMoteur h{};
-        h.signaler_erreur = noter_erreur;
+        h.signaler_erreur = noter_erreur_fichier;
         installer_hote(h);
         std::ofstream(dossier / "texte.txt", std::ios::binary) << "douze octets";
         fs::create_symlink(dossier / "texte.txt", dossier / "lien.txt");

@@ -23,7 +23,7 @@ struct Piece {
     uint8_t code;
 };
 
-void poser(std::initializer_list<Piece> pieces) {
+void poser_pieces(std::initializer_list<Piece> pieces) {
     for (int s = 1; s <= NB_CASES; s++) damier[s] = VIDE;
     damier[0] = CASE_BORD;
     for (const Piece& p : pieces) damier[p.s] = p.code;
@@ -128,7 +128,7 @@ TEST_F(Finales, TheNodeReadsTheTableOfItsMaterialAtTheTurnedSquares) {
          5184 * 42 + 72 * 67 + 12},
     };
     for (const Cas& c : cas) {
-        poser({});
+        poser_pieces({});
         for (const Piece& p : c.pieces) damier[p.s] = p.code;
         recompter_pieces();
         int8_t& octet = bases_finales[c.base][c.offset];
@@ -145,7 +145,7 @@ TEST_F(Finales, TheNodeReadsTheTableOfItsMaterialAtTheTurnedSquares) {
 }
 
 TEST_F(Finales, ScoresFollowTheDistanceAndThePly) {
-    poser({{20, DAME_BLANCHE}, {50, DAME_NOIRE}});
+    poser_pieces({{20, DAME_BLANCHE}, {50, DAME_NOIRE}});
     int8_t& octet = bases_finales[BASE_DOD][72 * 20 + 50];
     const int8_t garde = octet;
     struct Cas {
@@ -178,7 +178,7 @@ TEST_F(Finales, NodesWithoutATableSearchAsUsual) {
         {"the root", {{20, DAME_BLANCHE}, {50, DAME_NOIRE}}, 1},
     };
     for (const Cas& c : cas) {
-        poser({});
+        poser_pieces({});
         for (const Piece& p : c.pieces) damier[p.s] = p.code;
         recompter_pieces();
         EXPECT_FALSE(consulter_bases_finales(BLANCS, c.ply, &score)) << c.quoi;
@@ -193,17 +193,17 @@ TEST_F(Finales, AMissingOrShortTableIsNeverLookedUp) {
     std::ofstream(dossier / "dod.bic", std::ios::binary) << std::string(TAILLE_BASE_2 - 1, '\1');
     charger_bases_finales_depuis(dossier.string().c_str());
     int16_t score = 0;
-    poser({{20, DAME_BLANCHE}, {50, DAME_NOIRE}});
+    poser_pieces({{20, DAME_BLANCHE}, {50, DAME_NOIRE}});
     EXPECT_FALSE(consulter_bases_finales(BLANCS, 3, &score)) << "short";
-    poser({{20, DAME_BLANCHE}, {50, PION_NOIR}});
+    poser_pieces({{20, DAME_BLANCHE}, {50, PION_NOIR}});
     EXPECT_FALSE(consulter_bases_finales(BLANCS, 3, &score)) << "missing";
-    poser({{40, PION_BLANC}, {20, PION_NOIR}});
+    poser_pieces({{40, PION_BLANC}, {20, PION_NOIR}});
     EXPECT_TRUE(consulter_bases_finales(BLANCS, 3, &score)) << "whole";
 
     // The first lookup after a new game reads the tables of the program folder again.
     fs::current_path(DALVOR_PROGRAM_DIR);
     bases_chargees = 0;
-    poser({{20, DAME_BLANCHE}, {50, DAME_NOIRE}});
+    poser_pieces({{20, DAME_BLANCHE}, {50, DAME_NOIRE}});
     EXPECT_TRUE(consulter_bases_finales(BLANCS, 3, &score));
     EXPECT_EQ(bases_chargees, 1);
 }
@@ -221,7 +221,7 @@ TEST_F(Finales, KnownEndingsHoldTheirValues) {
         {"king takes the last man", {{20, DAME_BLANCHE}, {devant, PION_NOIR}}, 1},
     };
     for (const Cas& c : cas) {
-        poser({});
+        poser_pieces({});
         for (const Piece& p : c.pieces) damier[p.s] = p.code;
         int8_t b = choisir_base_finale(BLANCS);
         ASSERT_GE(b, 0) << c.quoi;
@@ -240,7 +240,7 @@ TEST_F(Finales, BlackToMoveAgreesWithBlacksMoves) {
             if (!decoder_placement(b, off, p)) continue;
             // The placement with its mover as Black, turned when the table holds a man.
             bool tourner = base_avec_pions(b);
-            poser({});
+            poser_pieces({});
             const uint8_t codes_noirs[NB_ROLES] = {PION_NOIR, DAME_NOIRE, PION_BLANC, DAME_BLANCHE};
             for (uint8_t r = 0; r < NB_ROLES; r++)
                 for (uint8_t k = 0; k < p.nb[r]; k++)

@@ -19,7 +19,7 @@ protected:
         taille_hachage = 100;
         redimensionner_hachage();
         charger_cles_programme(); // the file's index keys again
-        poser("W:W40-45:B20-25");
+        poser_position("W:W40-45:B20-25");
         calculer_cles();
         demi_coup = 0;
     }
@@ -72,12 +72,12 @@ TEST_F(Hachage, RegleDeRemplacement) {
 
 TEST_F(Hachage, RefuseLesFinalesEtLesHorizonsTropLoin) {
     profondeur_iteration = 5;
-    poser("W:W40,41:B20");
+    poser_position("W:W40,41:B20");
     calculer_cles();
     stocker_hachage(10, 4, HACHAGE_EXACT, 0, 0);
     EXPECT_EQ(case_position().genre, 0);
 
-    poser("W:W40-45:B20-25");
+    poser_position("W:W40-45:B20-25");
     calculer_cles();
     demi_coup = 250;
     stocker_hachage(10, 4, HACHAGE_EXACT, 0, 0);
@@ -203,7 +203,7 @@ TEST_F(Hachage, UnChangementDeTailleGardeLesClesQuiCouvrentLaPlusGrandeTable) {
 }
 
 std::string erreur;
-void noter_erreur(const char* m) {
+void noter_erreur_cles(const char* m) {
     erreur = m;
 }
 
@@ -219,7 +219,7 @@ TEST_F(Hachage, FichierDeClesVerifieALaLecture) {
               octets[292] | octets[293] << 8 | octets[294] << 16 | uint32_t{octets[295]} << 24);
 
     THoteMoteur hote;
-    hote.signaler_erreur = noter_erreur;
+    hote.signaler_erreur = noter_erreur_cles;
     installer_hote(hote);
     const std::vector<uint32_t> avant(std::begin(cles_index), std::end(cles_index));
     const std::string court = testing::TempDir() + "cles_courtes.dat";

@@ -8,14 +8,14 @@
 
 namespace {
 std::string derniere_erreur;
-void noter_erreur(const char* m) {
+void noter_derniere_erreur(const char* m) {
     derniere_erreur = m;
 }
 } // namespace
 
 TEST(Hote, EntreesVidesGardentLeServiceSansFenetre) {
     THoteMoteur h;
-    h.signaler_erreur = noter_erreur;
+    h.signaler_erreur = noter_derniere_erreur;
     installer_hote(h);
     signaler_erreur("Impossible d'ouvrir ce fichier");
     EXPECT_EQ(derniere_erreur, "Impossible d'ouvrir ce fichier");

@@ -8,7 +8,7 @@
 namespace {
 // The search's root set-up for camp: keys, sums, zones and the moves of the side to move at ply 1.
 void preparer(const std::string& position, uint8_t camp) {
-    const int8_t au_trait = poser(position);
+    const int8_t au_trait = poser_position(position);
     allouer_listes_coups();
     profondeur = 1;
     profondeur_iteration = 1;

@@ -72,7 +72,7 @@ TEST_F(Recherche, PlusGrandeCadenceRepondDansSonAllocation) {
     THoteMoteur hote;
     hote.lire_heure = lire_heure_rapide;
     installer_hote(hote);
-    poser("W:WK43,K45,K47,K49,K51,K53,K55,K57,K59:BK2,K4,K6,K8,K10,K12,K14,K16,K18");
+    poser_position("W:WK43,K45,K47,K49,K51,K53,K55,K57,K59:BK2,K4,K6,K8,K10,K12,K14,K16,K18");
     cadence_temps = 55 * ((INT32_MAX - 2) / 60);
     cadence_limite = 60 * ((INT32_MAX - 2) / 60) - 2;
     demi_coup = nb_demi_coups = 400;
@@ -84,12 +84,12 @@ TEST_F(Recherche, PlusGrandeCadenceRepondDansSonAllocation) {
 }
 
 TEST_F(Recherche, CodesDeResultatSansRecherche) {
-    poser("W:W40:B");
+    poser_position("W:W40:B");
     EXPECT_EQ(chercher_coup(BLANCS), RESULTAT_SANS_COUP);
-    poser("W:W3:B60"); // a man on its crowning row has no move
+    poser_position("W:W3:B60"); // a man on its crowning row has no move
     EXPECT_EQ(chercher_coup(BLANCS), RESULTAT_SANS_COUP);
 
-    poser("W:W7:B60");
+    poser_position("W:W7:B60");
     score_racine = 5;
     EXPECT_EQ(chercher_coup(BLANCS), RESULTAT_COUP_UNIQUE);
     EXPECT_EQ(score_racine, 5);
@@ -114,7 +114,7 @@ TEST_F(Recherche, CodesDeResultatSansRecherche) {
 }
 
 TEST_F(Recherche, GainForceArreteApresLIteration) {
-    poser("W:W37,38,60:B32"); // two men can take the last black piece
+    poser_position("W:W37,38,60:B32"); // two men can take the last black piece
     const int32_t r = chercher_coup(BLANCS);
     ASSERT_TRUE(est_indice_coup(r));
     EXPECT_EQ(listes_coups[1][r].nb_prises, 1);
@@ -123,14 +123,14 @@ TEST_F(Recherche, GainForceArreteApresLIteration) {
 }
 
 TEST_F(Recherche, PerteForceArreteLAnalyseSeulement) {
-    cadence_temps = 5;  // depth 6 at most
-    poser("W:W44:B32"); // both moves of the man are taken at once
+    cadence_temps = 5;           // depth 6 at most
+    poser_position("W:W44:B32"); // both moves of the man are taken at once
     chercher_coup(BLANCS);
     EXPECT_EQ(score_racine, 2 - SCORE_INFINI);
     EXPECT_EQ(profondeur_iteration, 6);
     analyse_partie = 1;
     demi_coup_analyse = 0;
-    poser("W:W44:B32");
+    poser_position("W:W44:B32");
     chercher_coup(BLANCS);
     EXPECT_EQ(score_racine, 2 - SCORE_INFINI);
     EXPECT_EQ(profondeur_iteration, 1);
@@ -207,7 +207,7 @@ TEST_F(Recherche, UnScoreStatiqueDansLaPompeLaisseLaRecherche) {
         if (k == 1) hote.traiter_messages = pompe_score_statique;
         installer_hote(hote);
         suite_recherche::oublier_recherches();
-        trait = static_cast<uint8_t>(poser(suite_recherche::milieu_52.position));
+        trait = static_cast<uint8_t>(poser_position(suite_recherche::milieu_52.position));
         profondeur_limite = 6;
         const int32_t coup = chercher_coup(trait);
         resultats[k] = {coup, score_racine, noeuds};
@@ -300,7 +300,7 @@ TEST_F(Recherche, BibliothequeChoisitUnCoupLegalAuHasard) {
 
 TEST_F(Recherche, UnIndiceAuDelaDeCentNEstPasUnCode) {
     // Kings in the open against a man on the edge, which nothing can take.
-    poser("W:WK13,K14,K15,K24,K38,K42,K43,K45,K52,K55,K57,K60:B72");
+    poser_position("W:WK13,K14,K15,K24,K38,K42,K43,K45,K52,K55,K57,K60:B72");
     std::memset(racine_depart, 0, sizeof racine_depart);
     std::memset(racine_arrivee, 0, sizeof racine_arrivee);
     const int n = lister_coups_legaux(BLANCS);
@@ -312,7 +312,7 @@ TEST_F(Recherche, UnIndiceAuDelaDeCentNEstPasUnCode) {
     installer_hote(hote);
     utiliser_bibliotheque = 1;
     demi_coup = 10;
-    poser("W:WK13,K14,K15,K24,K38,K42,K43,K45,K52,K55,K57,K60:B72");
+    poser_position("W:WK13,K14,K15,K24,K38,K42,K43,K45,K52,K55,K57,K60:B72");
     const int32_t r = chercher_coup(BLANCS);
     EXPECT_EQ(r, 120);
     EXPECT_TRUE(est_indice_coup(r));
@@ -357,7 +357,7 @@ namespace {
 // candidate matches every entry, and the pick lands on each index in turn as the seed changes.
 TEST_F(Recherche, LesIndicesCentEt254SontDesCoups) {
     const char* const treillis = "W:W2:B8-12,20-24,32-36,44-48,56-60";
-    poser(treillis);
+    poser_position(treillis);
     const int n = lister_coups_legaux(BLANCS);
     ASSERT_GT(n, 254);
     candidats[0] = candidats[1] = candidats[2] = listes_coups[1][0];
@@ -371,7 +371,7 @@ TEST_F(Recherche, LesIndicesCentEt254SontDesCoups) {
         bool vu = false;
         for (unsigned graine = 1; graine <= 20000 && !vu; ++graine) {
             std::srand(graine);
-            poser(treillis);
+            poser_position(treillis);
             const int32_t r = chercher_coup(BLANCS);
             ASSERT_TRUE(est_indice_coup(r)) << r;
             ASSERT_EQ(coup_a_jouer(r), r);
@@ -408,7 +408,7 @@ TEST_F(Recherche, AnnulationQuandLeTestDuTempsSortLePremier) {
     demi_coup = 20;
     cadence_temps = 160;
     cadence_limite = 178;
-    poser("W:W31,35,37,40,43,46,48,50,51,53,55-65,68-72:B1-5,8-12,14-16,18-24,26,27,32,33,36,42");
+    poser_position("W:W31,35,37,40,43,46,48,50,51,53,55-65,68-72:B1-5,8-12,14-16,18-24,26,27,32,33,36,42");
     const int32_t r = chercher_coup(BLANCS);
     ASSERT_GE(appels_iteration_6, 2);
     EXPECT_EQ(temps_alloue, 1);

@@ -47,7 +47,7 @@ TEST(RechercheFigee, CoupScoreEtNoeudsInchanges) {
     for (const CasFige& c : cas_figes) {
         SCOPED_TRACE(c.nom);
         suite_recherche::oublier_recherches();
-        const int8_t camp = poser(c.position);
+        const int8_t camp = poser_position(c.position);
         trait = static_cast<uint8_t>(camp);
         profondeur_limite = c.profondeur;
         const int32_t r = chercher_coup(static_cast<uint8_t>(camp));

@@ -2,6 +2,7 @@
 // a square or a piece is drawn: nearly every pixel of each must select that square.
 
 #include "display/coordonnees_3d.h"
+#include "tests/programme/images_programme.h"
 #include "tools/images/geometrie.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,7 @@
 
 namespace {
 
-const QDir DOSSIER(DALVOR_PROGRAM_DIR);
-const char* const PREFIXES[5] = {"pv", "pb", "db", "pn", "dn"};
 constexpr double PART_MINIMALE = 0.95;
-
-QImage charger(const QString& nom) {
-    return QImage(DOSSIER.filePath(nom)).convertToFormat(QImage::Format_RGB32);
-}
 
 // The square shown at the pixel (X, Y): the real hit test, then the turning that the move input
 // applies; 0 for none.

@@ -3,6 +3,7 @@
 
 #include "display/coordonnees_3d.h"
 #include "platform/graphics.h"
+#include "tests/programme/images_programme.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,7 @@
 
 namespace {
 
-const QDir DOSSIER(DALVOR_PROGRAM_DIR);
-const char* const PREFIXES[5] = {"pv", "pb", "db", "pn", "dn"};
 constexpr int JEUX[] = {1, 3, 4, 5, 6, 7, 8};
-
-QImage charger(const QString& nom) {
-    return QImage(DOSSIER.filePath(nom)).convertToFormat(QImage::Format_RGB32);
-}
 
 struct Taille {
     const char* nom;
