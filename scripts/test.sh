@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every suite, the slow ones too; then the sanitizer build of the engine and
-# the file readers without the interface, and the one of the readers that need it.
+# Sets up, builds and runs every suite, the slow ones too; then the sanitizer build of the engine,
+# the file readers without the interface and the readers that need it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -9,20 +9,22 @@ find app bench display engine forms game localisation parameters platform tests 
      \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
 bash scripts/build.sh
 jobs=$(nproc)
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+# The real-X cases start first (their cost) and mostly wait for the program: two more slots keep
+# every core on the other suites beside them.
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$((jobs + 2))")
 
 # The engine's plain paths, built for aarch64 and checked under qemu-user against build/.
 bash scripts/moteur_simple.sh
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDALVOR_GUI=OFF -DDALVOR_BENCH=OFF \
+# One sanitizer build, with the interface, builds what a build without it would (target
+# sans_interface: the engine, the Qt-free readers, their suites and fuzz targets) and the readers
+# that need it (target lecteurs), so that what the two sets share is compiled once. Each set runs
+# with its own options (labels sans_interface and lecteurs); only Qt's known leaks are suppressed.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDALVOR_GUI=ON -DDALVOR_BENCH=OFF \
       -DDALVOR_SANITIZE=ON >/dev/null
-cmake --build build-asan -j "$jobs"
+cmake --build build-asan -j "$jobs" --target sans_interface lecteurs
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-     ctest --output-on-failure -j "$jobs")
-
-# With the interface, only the readers' fuzz targets and suites (label lecteurs) are built and run.
-cmake -S . -B build-asan-gui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDALVOR_BENCH=OFF -DDALVOR_SANITIZE=ON >/dev/null
-cmake --build build-asan-gui -j "$jobs" --target lecteurs
+     ctest --output-on-failure -j "$jobs" -L sans_interface)
 fuites="$PWD/tests/fuites_connues.supp"
-(cd build-asan-gui && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+(cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
      LSAN_OPTIONS=suppressions="$fuites" ctest --output-on-failure -j "$jobs" -L lecteurs)

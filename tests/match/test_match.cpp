@@ -24,6 +24,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(preparer_moteur(DALVOR_PROGRAM_DIR)); }
     TBudget budget{3000, 30, 200};
 };
+// The matches long enough to carry the label slow (suite names holding "Lent").
+class MatchLent : public Match {};
 
 TBilan bilan(const std::vector<TPartieMatch>& parties) {
     TBilan b;
@@ -94,7 +96,7 @@ TEST_F(Match, DeuxJeuxIdentiquesFontJeuEgalEtChaquePartieFinitSelonLesRegles) {
 
 // The tables and tempo weights are what the set adds to the fixed terms of the evaluation:
 // without them the engine plays clearly worse.
-TEST_F(Match, UnJeuSansTablesPerdNettementContreLeJeuDefaut) {
+TEST_F(MatchLent, UnJeuSansTablesPerdNettementContreLeJeuDefaut) {
     const TParametresEvaluation d = jeu_defaut();
     TParametresEvaluation zero = d;
     std::memset(zero.tables_cases, 0, sizeof zero.tables_cases);
