@@ -13,8 +13,13 @@ jobs=$(nproc)
 # every core on the other suites beside them.
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$((jobs + 2))")
 
-# The engine's plain paths, built for aarch64 and checked under qemu-user against build/.
-bash scripts/moteur_simple.sh
+# The engine's plain paths, built for aarch64 and checked under qemu-user against build/: beside
+# the sanitizer build's compilation, which it ends well within; its output comes after, and the
+# sanitizer suites run alone.
+simple=$(mktemp)
+bash scripts/moteur_simple.sh >"$simple" 2>&1 &
+pid_simple=$!
+trap 'kill "$pid_simple" 2>/dev/null || true; rm -f "$simple"' EXIT
 
 # One sanitizer build, with the interface, builds what a build without it would (target
 # sans_interface: the engine, the Qt-free readers, their suites and fuzz targets) and the readers
@@ -23,6 +28,11 @@ bash scripts/moteur_simple.sh
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDALVOR_GUI=ON -DDALVOR_BENCH=OFF \
       -DDALVOR_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs" --target sans_interface lecteurs
+if ! wait "$pid_simple"; then
+    cat "$simple"
+    exit 1
+fi
+cat "$simple"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest --output-on-failure -j "$jobs" -L sans_interface)
 fuites="$PWD/tests/fuites_connues.supp"
