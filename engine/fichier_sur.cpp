@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +71,47 @@ TLecture lire_fichier_entier(const char* chemin, size_t limite, std::string& oct
 
 namespace {
 
+// The program's temporaries: the prefix, then the six letters and digits mkstemp puts in place
+// of its X's.
+constexpr char PREFIXE_TEMPORAIRE[] = ".dalvor.";
+constexpr size_t LONGUEUR_PREFIXE = sizeof PREFIXE_TEMPORAIRE - 1;
+constexpr char MODELE_TEMPORAIRE[] = ".dalvor.XXXXXX";
+constexpr size_t LETTRES_TEMPORAIRE = sizeof MODELE_TEMPORAIRE - sizeof PREFIXE_TEMPORAIRE;
+// A save writes its temporary in a moment: one left untouched this long belongs to a save that
+// was killed before it could remove it.
+constexpr time_t AGE_TEMPORAIRE_ABANDONNE = 60;
+
+bool lettre_de_temporaire(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool nom_de_temporaire(const char* nom) {
+    if (std::strncmp(nom, PREFIXE_TEMPORAIRE, LONGUEUR_PREFIXE) != 0) return false;
+    for (size_t i = 0; i < LETTRES_TEMPORAIRE; ++i)
+        if (!lettre_de_temporaire(nom[LONGUEUR_PREFIXE + i])) return false;
+    return nom[LONGUEUR_PREFIXE + LETTRES_TEMPORAIRE] == '\0';
+}
+
+// Removes from the folder the temporaries a killed save left: entries of the program's own name
+// that are regular files of this user with no other name, untouched for over a minute. A link
+// is never followed, and nothing else is touched.
+void retirer_temporaires_abandonnes(const std::string& dossier) {
+    DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str());
+    if (!d) return;
+    const int fd = ::dirfd(d);
+    const uid_t utilisateur = ::geteuid();
+    const time_t maintenant = std::time(nullptr);
+    while (const dirent* e = ::readdir(d)) {
+        if (fd < 0 || !nom_de_temporaire(e->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != utilisateur || st.st_nlink != 1) continue;
+        if (maintenant - st.st_mtime <= AGE_TEMPORAIRE_ABANDONNE) continue;
+        ::unlinkat(fd, e->d_name, 0);
+    }
+    ::closedir(d);
+}
+
 // A file of the save written beside its target, waiting to take its place.
 struct TTemporaire {
     std::string cible, nom;
@@ -123,7 +167,8 @@ int creer_temporaire(const std::string& cible, std::string& temporaire, TEcritur
         e = TEcriture::Echouee;
         const size_t barre = cible.rfind('/');
         const std::string dossier = barre == std::string::npos ? std::string() : cible.substr(0, barre + 1);
-        temporaire = dossier + ".dalvor.XXXXXX";
+        retirer_temporaires_abandonnes(dossier);
+        temporaire = dossier + MODELE_TEMPORAIRE;
         fd = ::mkstemp(temporaire.data());
         if (fd >= 0) {
             // mkstemp creates the file for its owner only: a replaced file keeps its mode, a new

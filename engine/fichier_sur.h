@@ -39,7 +39,8 @@ std::string fichier_remplace(const char* chemin);
 // Opens for writing a new file in the folder of cible (a name fichier_remplace gave), under a
 // short name of its own (cible's name with a suffix could pass the system's limit on a name) and
 // with the mode cible would have: its own when it stands, else 0666 under the umask. Returns its
-// descriptor, or -1, nothing left behind and the reason in *etat when given.
+// descriptor, or -1, nothing left behind and the reason in *etat when given. The program's own
+// temporaries that a killed save left in that folder over a minute ago are removed first.
 int creer_temporaire(const std::string& cible, std::string& temporaire, TEcriture* etat = nullptr);
 
 // One file of a save: where it goes and its whole new content.

@@ -1,6 +1,6 @@
 // What the readers take: regular files only, never waiting on a FIFO, and no more than their
-// bound; what the writers leave: every file of a save whole, or none of them changed. The platform's file
-// reader and writers are these.
+// bound; what the writers leave: every file of a save whole, or none of them changed, and none of
+// the temporaries a killed save left. The platform's file reader and writers are these.
 #include "engine/apprentissage.h"
 #include "engine/fichier_sur.h"
 #include "engine/finales.h"
@@ -275,6 +275,64 @@ TEST_F(FichierSur, AFileThatCannotBeSavedStaysAndTellsWhy) {
         EXPECT_EQ(noms(dossier), avant) << "no temporary";
     }
     EXPECT_FALSE(fifo.ouverte());
+}
+
+// A save removes from the folder it saves into the temporaries a killed save left there: regular
+// files of this user, of no other name, under the program's own temporary name exactly and
+// untouched for over a minute. A link is never followed, and nothing else is touched, in that
+// folder or any other.
+TEST_F(FichierSur, ASaveRemovesTheTemporariesAKilledSaveLeftAndNothingElse) {
+    fs::create_directories(dossier / "ailleurs");
+    const fs::path dehors = dossier / "ailleurs" / "dehors.dam";
+    std::ofstream(dehors, std::ios::binary) << "dehors";
+    const auto vieillir = [](const fs::path& p, int secondes) {
+        const timespec t{std::time(nullptr) - secondes, 0};
+        const timespec temps[2] = {t, t};
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), temps, AT_SYMLINK_NOFOLLOW), 0) << p;
+    };
+    vieillir(dehors, 3600);
+    const auto fichier = [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "restes"; };
+    const struct {
+        const char* nom;
+        std::function<void(const fs::path&)> faire;
+        int age;
+        bool retire;
+    } cas[] = {
+        {".dalvor.aB3xY9", fichier, 120, true},
+        {".dalvor.000000", fichier, 3600, true},
+        {".dalvor.rEcent", fichier, 10, false},
+        {".dalvor.aB3xY", fichier, 120, false},
+        {".dalvor.aB3xY90", fichier, 120, false},
+        {".dalvor.aB3-Y9", fichier, 120, false},
+        {"dalvor.aB3xY9", fichier, 120, false},
+        {".dalvor.aB3xY9~", fichier, 120, false},
+        {".dalvor.Lien01", [&](const fs::path& p) { fs::create_symlink(dehors, p); }, 120, false},
+        {".dalvor.Meme01", [&](const fs::path& p) { fs::create_hard_link(dehors, p); }, 3600, false},
+        {".dalvor.Doss01", [](const fs::path& p) { fs::create_directory(p); }, 120, false},
+        {".dalvor.Fifo01", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, 120, false},
+        // Only root can give a file to another user; any other runs the rows above alone.
+        {::geteuid() == 0 ? ".dalvor.Autre1" : nullptr,
+         [&](const fs::path& p) {
+             fichier(p);
+             ASSERT_EQ(::lchown(p.c_str(), 65534, 65534), 0);
+         },
+         120, false},
+    };
+    std::set<std::string> restants = noms(dossier);
+    for (const auto& c : cas) {
+        if (!c.nom) continue;
+        c.faire(dossier / c.nom);
+        vieillir(dossier / c.nom, c.age);
+        if (!c.retire) restants.insert(c.nom);
+    }
+    const auto tous = noms(dossier);
+    ASSERT_TRUE(remplacer_fichier(chemin("ailleurs/autre.dam").c_str(), "autre", 5));
+    EXPECT_EQ(noms(dossier), tous) << "a save into another folder";
+    ASSERT_TRUE(remplacer_fichier(chemin("partie.dam").c_str(), "nouvelle", 8));
+    restants.insert("partie.dam");
+    EXPECT_EQ(noms(dossier), restants);
+    EXPECT_EQ(contenu("ailleurs/dehors.dam"), "dehors");
+    EXPECT_EQ(noms(dossier / "ailleurs"), (std::set<std::string>{"autre.dam", "dehors.dam"}));
 }
 
 // Each reader of the engine, given a FIFO, a link to /dev/zero or a folder in its file's place,
