@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "game/fichiers_refuses.h"
 #include "game/historique.h"
 #include "localisation/langues.h"
+#include "tests/commun/disque_plein.h"
 #include "tests/commun/fifo_gardee.h"
 #include "tests/game_demarrage/fixture.h"
 #include "game/socle/noms_joueurs.h"
@@ -179,6 +181,98 @@ TEST_F(Depart, QuitKeepsTheGameAndTheLanguageForTheNextStart) {
 std::string octets(const std::filesystem::path& fichier) {
     std::ifstream f(fichier, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// A quit whose last game cannot be written names the file, in the language in force, and asks
+// whether to quit without saving: "No" goes back to the game as it stood, which a later quit
+// saves whole; "Yes" ends the program and leaves what stands in the file's place as it was.
+TEST_F(Depart, AQuitThatCannotSaveTheGameAsksAndNoGoesBackToIt) {
+    namespace fs = std::filesystem;
+    const std::string derniere = dossier.fichier("last72.dam");
+    std::unique_ptr<FifoGardee> fifo;
+    const struct {
+        const char* nom;
+        std::function<void()> abimer;
+        bool disque_plein;
+        TMenuItem* TForm1::*langue;
+        const char *avant_nom, *question;
+    } cas[] = {
+        {"read-only", [&] { fs::permissions(derniere, fs::perms(0444)); }, false, &TForm1::Franais1,
+         "Impossible de sauver la partie dans ce fichier : ", "Quitter sans sauver ?"},
+        {"a folder",
+         [&] {
+             fs::remove(derniere);
+             fs::create_directory(derniere);
+         },
+         false, &TForm1::English1, "Cannot save the game in this file: ", "Quit without saving?"},
+        {"a FIFO",
+         [&] {
+             fs::remove(derniere);
+             fifo = std::make_unique<FifoGardee>(derniere, FifoGardee::Joue::Lecteur);
+         },
+         false, &TForm1::Espanol1, "No se puede guardar la partida en este archivo: ", "¿Salir sin guardar?"},
+        {"a link into a full disk",
+         [&] {
+             fs::create_directories(dossier.fichier("ailleurs"));
+             fs::rename(derniere, dossier.fichier("ailleurs/last72.dam"));
+             fs::create_symlink(dossier.fichier("ailleurs/last72.dam"), derniere);
+         },
+         true, &TForm1::Nederlands1,
+         "Kan de partij niet opslaan in dit bestand: ", "Afsluiten zonder op te slaan?"},
+    };
+    auto noms = [](const fs::path& d) {
+        std::set<std::string> n;
+        for (const auto& e : fs::directory_iterator(d)) n.insert(e.path().filename().string());
+        return n;
+    };
+    for (const auto& c : cas) {
+        for (const int reponse : {IDNO, IDYES}) {
+            SCOPED_TRACE(std::string(c.nom) + (reponse == IDYES ? ", yes" : ", no"));
+            partie_sauvee(LANGUE_FRANCAIS);
+            ouvrir();
+            demarrer(&TForm1::SpeedButton6);
+            const TPartieJouee p = jouer(9);
+            (Form1->*c.langue)->Click();
+            c.abimer();
+            const std::string avant = fs::is_regular_file(derniere) ? octets(derniere) : std::string();
+            const auto dossier_avant = noms(dossier.chemin());
+            services.box_answers.push_back(reponse);
+            {
+                std::unique_ptr<DisquePlein> plein;
+                if (c.disque_plein) plein = std::make_unique<DisquePlein>();
+                Form1->Quitter1->Click();
+            }
+            ASSERT_EQ(services.boxes.size(), 1u);
+            EXPECT_EQ(services.boxes[0].text, c.avant_nom + derniere + "\n" + c.question);
+            EXPECT_EQ(services.boxes[0].flags, MB_YESNO | MB_ICONWARNING);
+            services.boxes.clear();
+            EXPECT_EQ(fs::is_regular_file(derniere) ? octets(derniere) : std::string(), avant);
+            EXPECT_EQ(noms(dossier.chemin()), dossier_avant) << "no temporary";
+            if (fifo) {
+                EXPECT_FALSE(fifo->ouverte());
+            }
+            if (reponse == IDYES) {
+                EXPECT_EQ(LoopDriver.RecordedExit(), 0);
+            } else {
+                EXPECT_FALSE(LoopDriver.RecordedExit().has_value());
+                EXPECT_EQ(fin_programme, 0);
+                // The game as it stood: quit again once the file can be written, and start again.
+                fifo.reset();
+                fs::remove_all(derniere);
+                Form1->Quitter1->Click();
+                EXPECT_EQ(LoopDriver.RecordedExit(), 0);
+                EXPECT_TRUE(services.boxes.empty());
+                fermer();
+                ouvrir();
+                demarrer(&TForm1::SpeedButton7);
+                attendre_partie(p);
+            }
+            fermer();
+            fifo.reset();
+            fs::remove_all(derniere);
+            fs::remove_all(dossier.fichier("ailleurs"));
+        }
+    }
 }
 
 // Closed by its title bar, from the intro screen (its only way out) or in a game, the program
