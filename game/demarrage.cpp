@@ -53,7 +53,9 @@ bool ouvrir_tables_et_images(TForm1* f) {
     // Named from the program folder rather than entered: a missing Parametres folder reads like a
     // missing file, with the box, and the start-up goes on.
     lire_parametres(ResolveFileName(AnsiString(dossier_programme) + "/Parametres/defaut_can.par").c_str());
-    charger_images_2d(f);
+    // A picture that cannot be read stands in plain, reported with the start-up's other boxes.
+    if (const std::string illisibles = charger_images_2d(f); !illisibles.empty())
+        afficher_erreur(illisibles.c_str());
     remplir_coord_cases_3d();
     style_damier = 0;
     return true;

@@ -407,6 +407,74 @@ TEST_F(Depart, AnOpeningLibraryThatCannotBeReadIsReportedOnceAndTheGameStarts) {
     }
 }
 
+// A 2D picture that cannot be read is reported once, by name, and a plain one of its size stands
+// in: the start-up completes, with every menu, the board shown, the other boards and Quit.
+TEST_F(Depart, A2DPictureThatCannotBeReadStandsInAndTheStartUpCompletes) {
+    namespace fs = std::filesystem;
+    // The copy's picture folders are links to the program folder's: this one becomes its own.
+    fs::remove(dossier.fichier("Images1s"));
+    fs::copy(fs::path(DALVOR_PROGRAM_DIR) / "Images1s", dossier.fichier("Images1s"));
+    std::unique_ptr<FifoGardee> fifo;
+    const struct {
+        const char* nom;
+        const char* fichier;
+        std::unique_ptr<TBitmap> TForm1::*image;
+        int cote;
+        std::function<void(const std::string&)> abimer;
+        TSpeedButton* TForm1::*bouton;
+    } cas[] = {
+        {"missing", "1pba.BMP", &TForm1::image_pion_blanc, 42, [](const std::string& f) { fs::remove(f); },
+         &TForm1::SpeedButton6},
+        {"damaged", "1dna.bmp", &TForm1::image_dame_noire, 42,
+         [](const std::string& f) { std::ofstream(f, std::ios::binary) << "BM" << std::string(60, '\x07'); },
+         &TForm1::SpeedButton7},
+        {"a FIFO", "1cache.BMP", &TForm1::image_case_claire, 40,
+         [&](const std::string& f) {
+             fs::remove(f);
+             fifo = std::make_unique<FifoGardee>(f);
+         },
+         &TForm1::SpeedButton6},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string image = dossier.fichier(std::string("Images1s/") + c.fichier);
+        const std::string avant = octets(image);
+        c.abimer(image);
+        ouvrir();
+        demarrer(c.bouton);
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_NE(services.boxes[0].text.find(std::string("Images1s/") + c.fichier), std::string::npos)
+            << services.boxes[0].text;
+        EXPECT_EQ(services.boxes[0].text.find('\n'), std::string::npos) << "the other pictures were read";
+        services.boxes.clear();
+        const TBitmap* remplacante = (Form1->*c.image).get();
+        ASSERT_TRUE(remplacante);
+        EXPECT_FALSE(remplacante->GetEmpty());
+        EXPECT_EQ(remplacante->GetWidth(), c.cote);
+        EXPECT_EQ(remplacante->GetHeight(), c.cote);
+        EXPECT_FALSE(Form1->Intro);
+        for (TMenuItem* m :
+             {Form1->Fichier1, Form1->Edition1, Form1->Affichage1, Form1->Joueurs1, Form1->Niveau1,
+              Form1->Ouvertures1, Form1->Analyse2, Form1->Apprentissage1, Form1->Options1})
+            EXPECT_TRUE(m->Visible) << m->Name.get().str();
+        EXPECT_TRUE(Form1->Panel6->Visible);
+        EXPECT_TRUE(Form1->Onglet->Visible);
+        Form1->Damier3D2->Click();
+        EXPECT_TRUE(Form1->Damier3D2->Checked);
+        Form1->Damier2D1->Click();
+        EXPECT_TRUE(Form1->Damier2D1->Checked);
+        EXPECT_TRUE(services.boxes.empty());
+        Form1->Quitter1->Click();
+        EXPECT_EQ(LoopDriver.RecordedExit(), 0);
+        fermer();
+        if (fifo) {
+            EXPECT_FALSE(fifo->ouverte());
+        }
+        fifo.reset();
+        std::ofstream(image, std::ios::binary | std::ios::trunc) << avant;
+    }
+}
+
 // Without its Parametres folder the start-up reports the missing parameter set and goes on, as for
 // a missing file; it used to stop on a blank window with "Dossier introuvable".
 TEST_F(Depart, AMissingParametersFolderIsReportedAndTheGameStarts) {
