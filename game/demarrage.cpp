@@ -126,7 +126,9 @@ bool quitter_sans_sauver(const char* fichier) {
     std::string chemin = ResolveFileName(fichier);
     if (chemin.empty() || chemin[0] != '/') chemin = GetCurrentDir().str() + "/" + chemin;
     const AnsiString texte = AnsiString::Format(texte_selon_langue(QUITTER_SANS_SAUVER), chemin.c_str());
-    return Application->MessageBox(texte, Application->Title, MB_YESNO | MB_ICONWARNING) == IDYES;
+    // Enter keeps the game.
+    return Application->MessageBox(texte, Application->Title, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+           IDYES;
 }
 
 void terminer_programme() {

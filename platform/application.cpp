@@ -573,6 +573,7 @@ int real_box(const AnsiString& text, const AnsiString& caption, int flags) {
     QMessageBox::StandardButtons buttons;
     for (auto& c : choices) buttons |= c.qt;
     box.setStandardButtons(buttons);
+    if ((flags & 0xF00) == MB_DEFBUTTON2 && choices.size() > 1) box.setDefaultButton(choices[1].qt);
     int r = box.exec();
     for (auto& c : choices)
         if (r == c.qt) return c.id;

@@ -244,7 +244,8 @@ TEST_F(Depart, AQuitThatCannotSaveTheGameAsksAndNoGoesBackToIt) {
             }
             ASSERT_EQ(services.boxes.size(), 1u);
             EXPECT_EQ(services.boxes[0].text, c.avant_nom + derniere + "\n" + c.question);
-            EXPECT_EQ(services.boxes[0].flags, MB_YESNO | MB_ICONWARNING);
+            EXPECT_EQ(services.boxes[0].flags, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+                << "Enter keeps the game";
             services.boxes.clear();
             EXPECT_EQ(fs::is_regular_file(derniere) ? octets(derniere) : std::string(), avant);
             EXPECT_EQ(noms(dossier.chemin()), dossier_avant) << "no temporary";
