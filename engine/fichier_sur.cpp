@@ -101,8 +101,8 @@ void retirer_temporaires_abandonnes(const std::string& dossier) {
     const int fd = ::dirfd(d);
     const uid_t utilisateur = ::geteuid();
     const time_t maintenant = std::time(nullptr);
-    while (const dirent* e = ::readdir(d)) {
-        if (fd < 0 || !nom_de_temporaire(e->d_name)) continue;
+    while (const dirent* e = fd >= 0 ? ::readdir(d) : nullptr) {
+        if (!nom_de_temporaire(e->d_name)) continue;
         struct stat st {};
         if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (!S_ISREG(st.st_mode) || st.st_uid != utilisateur || st.st_nlink != 1) continue;
@@ -191,7 +191,7 @@ int creer_temporaire(const std::string& cible, std::string& temporaire, TEcritur
         }
     }
     if (fd < 0) temporaire.clear();
-    if (etat) *etat = fd >= 0 ? TEcriture::Ecrite : e;
+    if (etat) *etat = e;
     return fd;
 }
 
