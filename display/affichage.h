@@ -2,6 +2,7 @@
 // board styles. The 2D board is painted on the main window's canvas, the 3D board on the picture
 // of Image5; every drawing updates both, and Panel10's visibility alone decides which one shows.
 #pragma once
+#include <string>
 #include <cstdint>
 #include <functional>
 
@@ -67,5 +68,7 @@ void charge_damier(TForm1* form, int n);
 // reads the click.
 void charger_fonds_coches(TForm1* form);
 
-// The six 2D pictures from the folder Images1s (start-up).
-void charger_images_2d(TForm1* form);
+// The six 2D pictures from the folder Images1s (start-up). A picture that cannot be read is
+// replaced by a plain one of its size and kind, so that the board can be played on all the same:
+// the result tells them, one a line (empty when all were read), for the caller to report.
+std::string charger_images_2d(TForm1* form);

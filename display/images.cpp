@@ -201,22 +201,67 @@ void montrer_fond_nu(TForm1* f) {
         charge_damier(f, n);
 }
 
-void charger_images_2d(TForm1* f) {
+namespace {
+
+// The plain pictures that stand in for 2D pictures that cannot be read: the square's colour, a
+// flat disc in the piece's colour, a king marked by a gold disc inside it.
+constexpr int COTE_IMAGE_2D = 42, COTE_CASE_CLAIRE = 40;
+constexpr TColor COULEUR_CASE = RGB(122, 75, 39), COULEUR_CASE_CLAIRE = RGB(246, 218, 100),
+                 COULEUR_BLANCS = RGB(240, 234, 218), COULEUR_NOIRS = RGB(40, 36, 34),
+                 COULEUR_COURONNE = RGB(212, 174, 80);
+
+std::unique_ptr<TBitmap> image_de_remplacement(int cote, TColor fond, TColor piece, bool dame) {
+    auto image = std::make_unique<TBitmap>();
+    image->SetSize(cote, cote);
+    TCanvas* c = image->Canvas;
+    c->Brush->Color = fond;
+    c->FillRect(Rect(0, 0, cote, cote));
+    if (piece != fond) {
+        c->Pen->Color = piece;
+        c->Brush->Color = piece;
+        c->Ellipse(4, 4, cote - 4, cote - 4);
+        if (dame) {
+            c->Pen->Color = COULEUR_COURONNE;
+            c->Brush->Color = COULEUR_COURONNE;
+            c->Ellipse(13, 13, cote - 13, cote - 13);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+std::string charger_images_2d(TForm1* f) {
     TCurrentDirScope retour;
     finir_au_programme(retour);
-    entrer_dans("Images1s");
+    if (!dossier_programme.empty()) retour.TryEnter(AnsiString(dossier_programme));
     struct Image2D {
         std::unique_ptr<TBitmap> TForm1::*membre;
         const char* fichier;
+        int cote;
+        TColor fond, piece;
+        bool dame;
     };
     static constexpr Image2D IMAGES[6] = {
-        {&TForm1::image_pion_blanc, "1pba.BMP"},   {&TForm1::image_pion_noir, "1pna.bmp"},
-        {&TForm1::image_dame_blanche, "1dba.bmp"}, {&TForm1::image_dame_noire, "1dna.bmp"},
-        {&TForm1::image_case_vide, "1pva.bmp"},    {&TForm1::image_case_claire, "1cache.BMP"},
+        {&TForm1::image_pion_blanc, "1pba.BMP", COTE_IMAGE_2D, COULEUR_CASE, COULEUR_BLANCS, false},
+        {&TForm1::image_pion_noir, "1pna.bmp", COTE_IMAGE_2D, COULEUR_CASE, COULEUR_NOIRS, false},
+        {&TForm1::image_dame_blanche, "1dba.bmp", COTE_IMAGE_2D, COULEUR_CASE, COULEUR_BLANCS, true},
+        {&TForm1::image_dame_noire, "1dna.bmp", COTE_IMAGE_2D, COULEUR_CASE, COULEUR_NOIRS, true},
+        {&TForm1::image_case_vide, "1pva.bmp", COTE_IMAGE_2D, COULEUR_CASE, COULEUR_CASE, false},
+        {&TForm1::image_case_claire, "1cache.BMP", COTE_CASE_CLAIRE, COULEUR_CASE_CLAIRE, COULEUR_CASE_CLAIRE,
+         false},
     };
+    std::string illisibles;
     for (const Image2D& image : IMAGES) {
         std::unique_ptr<TBitmap>& bitmap = f->*image.membre;
         bitmap = std::make_unique<TBitmap>();
-        bitmap->LoadFromFile(image.fichier);
+        try {
+            // Named from the program folder: the box tells the folder too.
+            bitmap->LoadFromFile(AnsiString("Images1s/") + image.fichier);
+        } catch (const Exception& e) {
+            bitmap = image_de_remplacement(image.cote, image.fond, image.piece, image.dame);
+            illisibles += (illisibles.empty() ? "" : "\n") + std::string(e.what());
+        }
     }
+    return illisibles;
 }

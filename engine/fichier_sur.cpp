@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,8 +28,9 @@ std::FILE* ouvrir_en_lecture(const char* chemin, TLecture* etat) {
             e = TLecture::PasOrdinaire;
             ::close(fd);
         } else {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-            f = ::fdopen(fd, "rb");
+            // Reads of a regular file never wait; the flag only goes for the readers' sake.
+            const int drapeaux = ::fcntl(fd, F_GETFL);
+            if (drapeaux >= 0 && ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) == 0) f = ::fdopen(fd, "rb");
             if (f)
                 e = TLecture::Lue;
             else
@@ -43,9 +47,10 @@ TLecture lire_fichier_entier(const char* chemin, size_t limite, std::string& oct
     std::FILE* f = ouvrir_en_lecture(chemin, &etat);
     if (!f) return etat;
     struct stat st {};
-    if (::fstat(::fileno(f), &st) == 0 && static_cast<unsigned long long>(st.st_size) > limite) {
+    const bool mesure = ::fstat(::fileno(f), &st) == 0;
+    if (!mesure || static_cast<unsigned long long>(st.st_size) > limite) {
         std::fclose(f);
-        return TLecture::TropGrande;
+        return mesure ? TLecture::TropGrande : TLecture::Illisible;
     }
     // Read to one byte past the bound: a file that grew since is refused as well.
     char tampon[65536];
@@ -66,79 +71,139 @@ TLecture lire_fichier_entier(const char* chemin, size_t limite, std::string& oct
 
 namespace {
 
+// The program's temporaries: the prefix, then the six letters and digits mkstemp puts in place
+// of its X's.
+constexpr char PREFIXE_TEMPORAIRE[] = ".dalvor.";
+constexpr size_t LONGUEUR_PREFIXE = sizeof PREFIXE_TEMPORAIRE - 1;
+constexpr char MODELE_TEMPORAIRE[] = ".dalvor.XXXXXX";
+constexpr size_t LETTRES_TEMPORAIRE = sizeof MODELE_TEMPORAIRE - sizeof PREFIXE_TEMPORAIRE;
+// A save writes its temporary in a moment: one left untouched this long belongs to a save that
+// was killed before it could remove it.
+constexpr time_t AGE_TEMPORAIRE_ABANDONNE = 60;
+
+bool lettre_de_temporaire(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool nom_de_temporaire(const char* nom) {
+    if (std::strncmp(nom, PREFIXE_TEMPORAIRE, LONGUEUR_PREFIXE) != 0) return false;
+    for (size_t i = 0; i < LETTRES_TEMPORAIRE; ++i)
+        if (!lettre_de_temporaire(nom[LONGUEUR_PREFIXE + i])) return false;
+    return nom[LONGUEUR_PREFIXE + LETTRES_TEMPORAIRE] == '\0';
+}
+
+// Removes from the folder the temporaries a killed save left: entries of the program's own name
+// that are regular files of this user with no other name, untouched for over a minute. A link
+// is never followed, and nothing else is touched.
+void retirer_temporaires_abandonnes(const std::string& dossier) {
+    DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str());
+    if (!d) return;
+    const int fd = ::dirfd(d);
+    const uid_t utilisateur = ::geteuid();
+    const time_t maintenant = std::time(nullptr);
+    while (const dirent* e = fd >= 0 ? ::readdir(d) : nullptr) {
+        if (!nom_de_temporaire(e->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != utilisateur || st.st_nlink != 1) continue;
+        if (maintenant - st.st_mtime <= AGE_TEMPORAIRE_ABANDONNE) continue;
+        ::unlinkat(fd, e->d_name, 0);
+    }
+    ::closedir(d);
+}
+
 // A file of the save written beside its target, waiting to take its place.
 struct TTemporaire {
     std::string cible, nom;
 };
 
-// Where a save to `nom` goes: a symbolic link stays a link, and the file it names is the one
-// replaced, beside itself. A link to nothing is replaced like a missing file.
-std::string cible_de(const char* nom) {
-    struct stat lien {};
-    if (::lstat(nom, &lien) == 0 && S_ISLNK(lien.st_mode)) {
-        if (char* vrai = ::realpath(nom, nullptr)) {
-            std::string cible = vrai;
-            std::free(vrai);
-            return cible;
-        }
-    }
-    return nom;
-}
-
 // Writes the bytes to a new file beside the target, with the mode the target would have.
-// False, and nothing left behind, when any step fails.
-bool ecrire_temporaire(const TFichierEcrit& f, TTemporaire& t) {
-    t.cible = cible_de(f.chemin);
-    const char* chemin = t.cible.c_str();
-    // The rename would replace a read-only file without a question, and root passes access():
-    // the file's own write bits decide, as they would for a write in place.
-    struct stat existant {};
-    const bool existe = ::stat(chemin, &existant) == 0;
-    if (existe &&
-        (!S_ISREG(existant.st_mode) || (existant.st_mode & 0222) == 0 || ::access(chemin, W_OK) != 0))
-        return false;
-
-    // A short name of its own in the target's folder: the target's name with a suffix could pass
-    // the system's limit on a name.
-    const size_t barre = t.cible.rfind('/');
-    t.nom = (barre == std::string::npos ? std::string() : t.cible.substr(0, barre + 1)) + ".dalvor.XXXXXX";
-    const int fd = ::mkstemp(t.nom.data());
+// False, nothing left behind and the reason in etat, when any step fails.
+bool ecrire_temporaire(const TFichierEcrit& f, TTemporaire& t, TEcriture& etat) {
+    t.cible = fichier_remplace(f.chemin);
+    const int fd = creer_temporaire(t.cible, t.nom, &etat);
     if (fd < 0) return false;
-    // mkstemp creates the file for its owner only: a replaced file keeps its mode, a new one gets
-    // the usual permissions.
-    mode_t mode;
-    if (existe) {
-        mode = existant.st_mode & 07777;
-    } else {
-        const mode_t masque = ::umask(0);
-        ::umask(masque);
-        mode = 0666 & ~masque;
-    }
-    ::fchmod(fd, mode);
-
     std::FILE* fichier = ::fdopen(fd, "wb");
     if (!fichier) {
         ::close(fd);
         ::unlink(t.nom.c_str());
+        etat = TEcriture::Echouee;
         return false;
     }
     bool ok = std::fwrite(f.octets, 1, f.taille, fichier) == f.taille;
     ok = std::fflush(fichier) == 0 && ok;
     ok = ::fsync(::fileno(fichier)) == 0 && ok;
     ok = std::fclose(fichier) == 0 && ok;
-    if (!ok) ::unlink(t.nom.c_str());
+    if (!ok) {
+        ::unlink(t.nom.c_str());
+        etat = TEcriture::Echouee;
+    }
     return ok;
 }
 
 } // namespace
 
-bool remplacer_fichiers(std::span<const TFichierEcrit> fichiers) {
+std::string fichier_remplace(const char* chemin) {
+    struct stat lien {};
+    if (::lstat(chemin, &lien) == 0 && S_ISLNK(lien.st_mode)) {
+        if (char* vrai = ::realpath(chemin, nullptr)) {
+            std::string cible = vrai;
+            std::free(vrai);
+            return cible;
+        }
+    }
+    return chemin;
+}
+
+int creer_temporaire(const std::string& cible, std::string& temporaire, TEcriture* etat) {
+    TEcriture e = TEcriture::Refusee;
+    int fd = -1;
+    // The rename would replace a read-only file without a question, and root passes access():
+    // the file's own write bits decide, as they would for a write in place.
+    struct stat existant {};
+    const bool existe = ::stat(cible.c_str(), &existant) == 0;
+    if (!existe ||
+        (S_ISREG(existant.st_mode) && (existant.st_mode & 0222) != 0 && ::access(cible.c_str(), W_OK) == 0)) {
+        e = TEcriture::Echouee;
+        const size_t barre = cible.rfind('/');
+        const std::string dossier = barre == std::string::npos ? std::string() : cible.substr(0, barre + 1);
+        retirer_temporaires_abandonnes(dossier);
+        temporaire = dossier + MODELE_TEMPORAIRE;
+        fd = ::mkstemp(temporaire.data());
+        if (fd >= 0) {
+            // mkstemp creates the file for its owner only: a replaced file keeps its mode, a new
+            // one gets the usual permissions.
+            mode_t mode;
+            if (existe) {
+                mode = existant.st_mode & 07777;
+            } else {
+                const mode_t masque = ::umask(0);
+                ::umask(masque);
+                mode = 0666 & ~masque;
+            }
+            if (::fchmod(fd, mode) == 0) {
+                e = TEcriture::Ecrite;
+            } else {
+                ::close(fd);
+                ::unlink(temporaire.c_str());
+                fd = -1;
+            }
+        }
+    }
+    if (fd < 0) temporaire.clear();
+    if (etat) *etat = e;
+    return fd;
+}
+
+bool remplacer_fichiers(std::span<const TFichierEcrit> fichiers, TEcriture* etat) {
+    TEcriture e = TEcriture::Ecrite;
     std::vector<TTemporaire> prets;
     prets.reserve(fichiers.size());
     for (const TFichierEcrit& f : fichiers) {
         TTemporaire t;
-        if (!ecrire_temporaire(f, t)) {
+        if (!ecrire_temporaire(f, t, e)) {
             for (const TTemporaire& p : prets) ::unlink(p.nom.c_str());
+            if (etat) *etat = e;
             return false;
         }
         prets.push_back(std::move(t));
@@ -151,10 +216,11 @@ bool remplacer_fichiers(std::span<const TFichierEcrit> fichiers) {
         ok = false;
         ::unlink(t.nom.c_str());
     }
+    if (etat) *etat = ok ? TEcriture::Ecrite : TEcriture::Echouee;
     return ok;
 }
 
-bool remplacer_fichier(const char* chemin, const void* octets, size_t taille) {
+bool remplacer_fichier(const char* chemin, const void* octets, size_t taille, TEcriture* etat) {
     const TFichierEcrit f{chemin, octets, taille};
-    return remplacer_fichiers({&f, 1});
+    return remplacer_fichiers({&f, 1}, etat);
 }

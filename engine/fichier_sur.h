@@ -25,6 +25,24 @@ std::FILE* ouvrir_en_lecture(const char* chemin, TLecture* etat = nullptr);
 // The whole of a regular file of at most `limite` bytes into octets (emptied on any failure).
 TLecture lire_fichier_entier(const char* chemin, size_t limite, std::string& octets);
 
+// Why a file was not written.
+enum class TEcriture {
+    Ecrite,
+    Refusee, // no regular file stands there (a folder, a FIFO, a device), or it stands read-only
+    Echouee, // no temporary could be made beside it, or the bytes did not reach the disk whole
+};
+
+// The file that a save to chemin replaces: the one a symbolic link names (the link stays), else
+// chemin itself. A link to nothing is replaced like a missing file.
+std::string fichier_remplace(const char* chemin);
+
+// Opens for writing a new file in the folder of cible (a name fichier_remplace gave), under a
+// short name of its own (cible's name with a suffix could pass the system's limit on a name) and
+// with the mode cible would have: its own when it stands, else 0666 under the umask. Returns its
+// descriptor, or -1, nothing left behind and the reason in *etat when given. The program's own
+// temporaries that a killed save left in that folder over a minute ago are removed first.
+int creer_temporaire(const std::string& cible, std::string& temporaire, TEcriture* etat = nullptr);
+
 // One file of a save: where it goes and its whole new content.
 struct TFichierEcrit {
     const char* chemin;
@@ -35,10 +53,11 @@ struct TFichierEcrit {
 // Writes every file of one save beside its target under a temporary name, and puts them all in
 // their places only once every one is written, synced and closed: a save that fails anywhere
 // (a full disk, a file that stands read-only) leaves every target as it was and no temporary
-// behind. A file that stands read-only is kept, whoever runs the program; a replaced file keeps
-// its permissions and a new one gets the usual ones (0666 under the umask); a symbolic link
-// stays, and the file it names is replaced. A target named twice takes the later content.
-bool remplacer_fichiers(std::span<const TFichierEcrit> fichiers);
+// behind, with the reason in *etat when given. A file that stands read-only is kept, whoever runs
+// the program; a replaced file keeps its permissions and a new one gets the usual ones (0666
+// under the umask); a symbolic link stays, and the file it names is replaced. A target named
+// twice takes the later content.
+bool remplacer_fichiers(std::span<const TFichierEcrit> fichiers, TEcriture* etat = nullptr);
 
 // The same for a save of one file.
-bool remplacer_fichier(const char* chemin, const void* octets, size_t taille);
+bool remplacer_fichier(const char* chemin, const void* octets, size_t taille, TEcriture* etat = nullptr);

@@ -53,7 +53,9 @@ bool ouvrir_tables_et_images(TForm1* f) {
     // Named from the program folder rather than entered: a missing Parametres folder reads like a
     // missing file, with the box, and the start-up goes on.
     lire_parametres(ResolveFileName(AnsiString(dossier_programme) + "/Parametres/defaut_can.par").c_str());
-    charger_images_2d(f);
+    // A picture that cannot be read stands in plain, reported with the start-up's other boxes.
+    if (const std::string illisibles = charger_images_2d(f); !illisibles.empty())
+        afficher_erreur(illisibles.c_str());
     remplir_coord_cases_3d();
     style_damier = 0;
     return true;
@@ -107,6 +109,26 @@ void demarrer(TForm1* f, TMenuItem* article, void (TForm1::*style)(TObject*), bo
         }
     }
     executer_boucle_jeu(f);
+}
+
+// The box of a quit whose save failed, one text per language: the file, then the question.
+const char* const QUITTER_SANS_SAUVER[NOMBRE_LANGUES] = {
+    "Impossible de sauver la partie dans ce fichier : %s\nQuitter sans sauver ?",
+    "Cannot save the game in this file: %s\nQuit without saving?",
+    "Kan de partij niet opslaan in dit bestand: %s\nAfsluiten zonder op te slaan?",
+    "Não foi possível salvar a partida neste arquivo: %s\nSair sem salvar?",
+    "No se puede guardar la partida en este archivo: %s\n¿Salir sin guardar?",
+    "Impossibile salvare la partita in questo file: %s\nUscire senza salvare?"};
+
+// Whether the user quits all the same when the last game cannot be written: the game on the
+// board would be lost with the program.
+bool quitter_sans_sauver(const char* fichier) {
+    std::string chemin = ResolveFileName(fichier);
+    if (chemin.empty() || chemin[0] != '/') chemin = GetCurrentDir().str() + "/" + chemin;
+    const AnsiString texte = AnsiString::Format(texte_selon_langue(QUITTER_SANS_SAUVER), chemin.c_str());
+    // Enter keeps the game.
+    return Application->MessageBox(texte, Application->Title, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+           IDYES;
 }
 
 void terminer_programme() {
@@ -234,10 +256,15 @@ void TForm1::BitBtn6Click(TObject*) {
 }
 
 void TForm1::quitter(TObject*) {
+    const uint8_t arret_avant = arret_recherche;
     arret_recherche = 1;
     nb_minutes = StrToIntDef(Nbminutes->Text.Trim(), 0);
     langue = langue_en_vigueur();
-    ecrire_partie("last72.dam");
+    if (!ecrire_partie("last72.dam", false) && !quitter_sans_sauver("last72.dam")) {
+        // Back to the game as it stood: a search the command came in stays on.
+        arret_recherche = arret_avant;
+        return;
+    }
     terminer_programme();
     Form2->Liste_Ouvertures->Items->Clear();
     Form3->Liste_Ouvertures->Items->Clear();

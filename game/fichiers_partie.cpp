@@ -141,7 +141,7 @@ void ouvrir_commentaire(const AnsiString& probleme) {
 
 } // namespace
 
-bool ecrire_partie(const char* chemin) {
+bool ecrire_partie(const char* chemin, bool signaler_echec) {
     auto image = std::make_unique<TFichierPartie>();
     std::memcpy(image->instantanes, historique, sizeof historique);
     image->demi_coup = demi_coup;
@@ -151,7 +151,7 @@ bool ecrire_partie(const char* chemin) {
     poser_reglages(*image, {cadence_temps, cadence_limite, nb_minutes, niveau, langue, taille_hachage});
     poser_nb_demi_coups(*image, nb_demi_coups);
     if (!enregistrer_fichier_partie(ResolveFileName(chemin).c_str(), *image)) {
-        afficher_erreur(IMPOSSIBLE_OUVRIR);
+        if (signaler_echec) afficher_erreur(IMPOSSIBLE_OUVRIR);
         return false;
     }
     return true;

@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -377,6 +378,19 @@ QString help_notice() {
              ToQString(LibraryText(g_help_failure, FromQString(g_help_failed))).toHtmlEscaped());
 }
 
+// What a help page shows for a picture it cannot have: a small framed box.
+QImage missing_picture() {
+    static const QImage image = [] {
+        QImage i(16, 16, QImage::Format_RGB32);
+        i.fill(QColor(0xE0, 0xE0, 0xE0));
+        QPainter p(&i);
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawRect(0, 0, 15, 15);
+        return i;
+    }();
+    return image;
+}
+
 // Qt's browser opens whatever a page names (its pictures, style sheets and linked pages) and reads
 // it whole: a FIFO would hold the window for good and a link to /dev/zero would fill the memory.
 // Each is read here like the page: a regular file within its bound, never waited on; the pictures
@@ -404,8 +418,12 @@ protected:
                 !path.empty() && FileExists(AnsiString(path)) ? ltHelpPageUnreadable : ltHelpPageMissing;
             return help_notice();
         }
-        // Qt would try a resource reported as none on its own: what fails is an empty one.
-        if (!read) return type == QTextDocument::ImageResource ? QVariant(QImage()) : QVariant(QByteArray());
+        // Qt would try a resource reported as none on its own, and a picture given as none by its
+        // bare name from the current folder, the program's where the pages stand: what fails is
+        // an empty style sheet or page, and a picture that stands in.
+        if (!read)
+            return type == QTextDocument::ImageResource ? QVariant(missing_picture())
+                                                        : QVariant(QByteArray());
         budget_ -= bytes.size();
         if (type != QTextDocument::ImageResource) return QByteArray::fromStdString(bytes);
         QByteArray data = QByteArray::fromStdString(bytes);
@@ -415,11 +433,11 @@ protected:
         const QSize size = reader.size();
         constexpr qint64 kPixelBytes = 4;
         if (size.isValid() && qint64(size.width()) * size.height() * kPixelBytes > qint64(budget_))
-            return QImage();
+            return missing_picture();
         // In whole megabytes, where 0 would mean none.
         reader.setAllocationLimit(int(std::clamp<size_t>(budget_ >> 20, 1, 1u << 20)));
         const QImage image = reader.read();
-        if (image.isNull() || size_t(image.sizeInBytes()) > budget_) return QImage();
+        if (image.isNull() || size_t(image.sizeInBytes()) > budget_) return missing_picture();
         budget_ -= size_t(image.sizeInBytes());
         return image;
     }
@@ -555,6 +573,7 @@ int real_box(const AnsiString& text, const AnsiString& caption, int flags) {
     QMessageBox::StandardButtons buttons;
     for (auto& c : choices) buttons |= c.qt;
     box.setStandardButtons(buttons);
+    if ((flags & 0xF00) == MB_DEFBUTTON2 && choices.size() > 1) box.setDefaultButton(choices[1].qt);
     int r = box.exec();
     for (auto& c : choices)
         if (r == c.qt) return c.id;

@@ -1,11 +1,9 @@
 #include "platform/classes.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 
-#include <unistd.h>
-
+#include "engine/fichier_sur.h"
 #include "platform/application.h"
 
 TComponent::TComponent(TComponent* AOwner)
@@ -129,24 +127,10 @@ void TStrings::SaveToFile(const AnsiString& name) const {
 }
 
 void ReplaceFileContents(const AnsiString& name, const std::string& bytes) {
-    const std::string file = ReplacedFile(ResolveFileName(name));
-    std::string temporary;
-    const int fd = CreateTemporaryFor(file, temporary);
-    if (fd == -1) throw EFCreateError(LibraryText(ltCannotCreateFile, name));
-    bool ok = fd >= 0;
-    for (size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    if (fd >= 0) {
-        ok = ::fsync(fd) == 0 && ok;
-        ok = ::close(fd) == 0 && ok;
-        ok = ok && std::rename(temporary.c_str(), file.c_str()) == 0;
-        if (!ok) ::unlink(temporary.c_str());
-    }
-    if (!ok) throw EFCreateError(LibraryText(ltCannotWriteFile, name));
+    TEcriture why = TEcriture::Ecrite;
+    if (!remplacer_fichier(ResolveFileName(name).c_str(), bytes.data(), bytes.size(), &why))
+        throw EFCreateError(
+            LibraryText(why == TEcriture::Refusee ? ltCannotCreateFile : ltCannotWriteFile, name));
 }
 
 // ---------------------------------------------------------------------------------------------

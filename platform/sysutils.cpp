@@ -1,7 +1,6 @@
 #include "platform/sysutils.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <strings.h>
 #include <vector>
 
+#include "engine/fichier_sur.h"
 #include "platform/application.h"
 
 AnsiString::AnsiString(double v) {
@@ -311,67 +311,20 @@ bool IsRegularFile(const AnsiString& name) {
     return ::stat(ResolveFileName(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The engine's files: one implementation of the bounded read and the whole replacement.
 bool ReadRegularFile(const AnsiString& name, size_t maxBytes, std::string& bytes) {
-    bytes.clear();
-    const std::string path = ResolveFileName(name);
-    // Opening a FIFO waits for a writer and opening a device may act on it: the type is looked at
-    // first, and the open does not wait should the name change meanwhile.
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= maxBytes;
-    // One byte past the bound tells a file that grew since.
-    char buf[65536];
-    while (ok && bytes.size() <= maxBytes) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        bytes.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    if (!ok || bytes.size() > maxBytes) {
-        bytes.clear();
-        return false;
-    }
-    return true;
+    return lire_fichier_entier(ResolveFileName(name).c_str(), maxBytes, bytes) == TLecture::Lue;
 }
 
 std::string ReplacedFile(const std::string& path) {
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        // A link to nothing is replaced like a missing file.
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            std::string target = real;
-            std::free(real);
-            return target;
-        }
-    }
-    return path;
+    return fichier_remplace(path.c_str());
 }
 
 int CreateTemporaryFor(const std::string& file, std::string& temporary) {
-    struct stat st {};
-    const bool exists = ::stat(file.c_str(), &st) == 0;
-    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0))
-        return -1;
-    const size_t slash = file.rfind('/');
-    temporary = (slash == std::string::npos ? std::string() : file.substr(0, slash + 1)) + ".dalvor.XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return -2;
-    mode_t mode = exists ? st.st_mode & 07777 : 0;
-    if (!exists) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(fd, mode) != 0) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return -2;
-    }
-    return fd;
+    TEcriture why = TEcriture::Echouee;
+    const int fd = creer_temporaire(file, temporary, &why);
+    if (fd >= 0) return fd;
+    return why == TEcriture::Refusee ? -1 : -2;
 }
 
 AnsiString GetCurrentDir() {

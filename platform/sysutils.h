@@ -230,16 +230,16 @@ bool DirectoryExists(const AnsiString& name);
 FILE* FileOpen(const AnsiString& name, const char* mode); // fopen on the resolved name
 // Whether the name is a regular file (or a symbolic link to one): not a folder, a FIFO or a device.
 bool IsRegularFile(const AnsiString& name);
+// The files below are the engine's safe files (engine/fichier_sur.h) under the layer's names.
 // The whole of a regular file of at most maxBytes bytes, opened without ever waiting on it (a FIFO
 // or a device in its place is refused before it is opened). False, and bytes empty, otherwise.
 bool ReadRegularFile(const AnsiString& name, size_t maxBytes, std::string& bytes);
 // A file is written whole or not at all: its new content waits in a temporary beside it, which then
 // takes its place. ReplacedFile is the file that a write to path replaces: the one a symbolic link
 // names (the link stays), else path itself. CreateTemporaryFor makes the temporary in the folder
-// of that file under a short name of its own (the file's name with a suffix could pass the
-// system's limit) with the mode the file would have (its own, else 0666 under the umask), and
-// returns its descriptor; -1 when a write in place would be refused (no regular file, or its
-// write bits, which root passes in access(), keep it read-only), -2 when no temporary can be made.
+// of that file (creer_temporaire) and returns its descriptor; -1 when a write in place would be
+// refused (no regular file, or its write bits, which root passes in access(), keep it
+// read-only), -2 when no temporary can be made.
 std::string ReplacedFile(const std::string& path);
 int CreateTemporaryFor(const std::string& file, std::string& temporary);
 AnsiString GetCurrentDir();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "display/affichage.h"
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
     Form1->Franais1->Checked = true;
 
     try {
-        charger_images_2d(Form1);
+        if (const std::string illisibles = charger_images_2d(Form1); !illisibles.empty())
+            throw std::runtime_error(illisibles);
         remplir_coord_cases_3d();
         Form1->charge3d(Form1);
         Form1->Damier2D1Click(Form1);

@@ -1,5 +1,6 @@
 // What the readers take: regular files only, never waiting on a FIFO, and no more than their
-// bound; what the writers leave: every file of a save whole, or none of them changed.
+// bound; what the writers leave: every file of a save whole, or none of them changed, and none of
+// the temporaries a killed save left. The platform's file reader and writers are these.
 #include "engine/apprentissage.h"
 #include "engine/fichier_sur.h"
 #include "engine/finales.h"
@@ -11,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +25,26 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
+
+namespace {
+// While set, the process runs on a file system that takes no mode: fchmod fails.
+std::atomic<bool> modes_refuses{false};
+} // namespace
+
+// Every fchmod of this program comes here rather than to the C library's.
+extern "C" int fchmod(int fd, mode_t mode) noexcept {
+    if (modes_refuses) {
+        errno = EPERM;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fchmod, fd, mode));
+}
 
 namespace {
 
@@ -102,6 +125,11 @@ TEST_F(FichierSur, AReplacedFileKeepsTheLinkThatNamesIt) {
     EXPECT_EQ(lire_fichier_entier(chemin("ailleurs/partie.dam").c_str(), 100, lu), TLecture::Lue);
     EXPECT_EQ(lu, "nouvelle");
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier / "ailleurs"), fs::directory_iterator()), 1);
+    // A link to nothing is replaced like a missing file.
+    fs::create_symlink(dossier / "ailleurs" / "absente.dam", dossier / "perdue.dam");
+    ASSERT_TRUE(remplacer_fichier(chemin("perdue.dam").c_str(), "nouvelle", 8));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dossier / "perdue.dam")));
+    EXPECT_EQ(contenu("perdue.dam"), "nouvelle");
 }
 
 // A name as long as the system takes is saved, new or standing: the temporary has a short name
@@ -116,6 +144,12 @@ TEST_F(FichierSur, ANameAsLongAsTheSystemTakesIsSaved) {
             EXPECT_TRUE(remplacer_fichier(chemin(nom.c_str()).c_str(), texte, 8));
             EXPECT_EQ(contenu(nom.c_str()), texte);
         }
+        std::string temporaire;
+        const int fd = creer_temporaire(chemin(nom.c_str()), temporaire);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(fs::path(temporaire).parent_path(), dossier);
+        if (fd >= 0) ::close(fd);
+        fs::remove(temporaire);
     }
     EXPECT_EQ(noms(dossier), attendus);
 }
@@ -132,11 +166,15 @@ TEST_F(FichierSur, ASetOfFilesIsReplacedWhole) {
     const std::string b = chemin("partie_b.ouv"), n = chemin("partie_n.ouv"), poignee = chemin("partie.ovv");
     const TFichierEcrit fichiers[] = {
         {b.c_str(), "blancs", 6}, {n.c_str(), "noirs", 5}, {poignee.c_str(), "", 0}};
-    ASSERT_TRUE(remplacer_fichiers(fichiers));
+    const mode_t masque = ::umask(022);
+    const bool ecrits = remplacer_fichiers(fichiers);
+    ::umask(masque);
+    ASSERT_TRUE(ecrits);
     EXPECT_EQ(contenu("partie_b.ouv"), "blancs");
     EXPECT_EQ(contenu("ailleurs/partie_n.ouv"), "noirs");
     EXPECT_TRUE(fs::exists(dossier / "partie.ovv"));
     EXPECT_EQ(fs::status(dossier / "partie_b.ouv").permissions(), fs::perms(0640));
+    EXPECT_EQ(fs::status(dossier / "partie.ovv").permissions(), fs::perms(0644)) << "0666 under the umask";
     EXPECT_TRUE(fs::is_symlink(dossier / "partie_n.ouv"));
     auto apres = avant;
     apres.insert("partie.ovv");
@@ -181,6 +219,120 @@ TEST_F(FichierSur, ASetThatCannotBeWrittenWholeChangesNoFile) {
         EXPECT_EQ(contenu("lecture_seule.ouv"), "ancienne");
         EXPECT_EQ(noms(dossier), avant) << "no handle and no temporary";
     }
+}
+
+// Why one file is not saved: what stands in its place refuses the save (the platform's "cannot
+// create"), a disk that cannot take it makes it fail ("cannot write"). Either way the file stays
+// as it was, nothing waits on a FIFO and no temporary stays; a temporary asked for is refused the
+// same. A file system that takes no mode fails the save rather than leave the file for its
+// owner only.
+TEST_F(FichierSur, AFileThatCannotBeSavedStaysAndTellsWhy) {
+    FifoGardee fifo(chemin("fifo.dam"));
+    std::ofstream(dossier / "lecture_seule.dam", std::ios::binary) << "ancienne";
+    fs::permissions(dossier / "lecture_seule.dam", fs::perms(0444));
+    std::ofstream(dossier / "partie.dam", std::ios::binary) << "ancienne";
+    fs::permissions(dossier / "partie.dam", fs::perms(0644));
+    const std::string grand(10000, 'x');
+    const struct {
+        const char* nom;
+        const char* cible;
+        TEcriture raison;
+        bool disque_plein = false, modes_refuses = false;
+    } cas[] = {
+        {"a read-only file", "lecture_seule.dam", TEcriture::Refusee},
+        {"a folder in the place", "dossier", TEcriture::Refusee},
+        {"a FIFO in the place", "fifo.dam", TEcriture::Refusee},
+        {"a link to a device", "zero", TEcriture::Refusee},
+        {"a missing folder", "absent/partie.dam", TEcriture::Echouee},
+        {"a full disk", "partie.dam", TEcriture::Echouee, true},
+        {"no mode taken", "partie.dam", TEcriture::Echouee, false, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto avant = noms(dossier);
+        TEcriture raison = TEcriture::Ecrite, raison_temporaire = TEcriture::Ecrite;
+        bool ecrit;
+        int fd;
+        std::string temporaire = "ancien";
+        {
+            std::unique_ptr<DisquePlein> plein;
+            if (c.disque_plein) plein = std::make_unique<DisquePlein>();
+            modes_refuses = c.modes_refuses;
+            ecrit = remplacer_fichier(chemin(c.cible).c_str(), grand.data(), grand.size(), &raison);
+            fd = c.disque_plein ? -1 : creer_temporaire(chemin(c.cible), temporaire, &raison_temporaire);
+            modes_refuses = false;
+        }
+        EXPECT_FALSE(ecrit);
+        EXPECT_EQ(raison, c.raison);
+        if (!c.disque_plein) {
+            EXPECT_EQ(fd, -1);
+            EXPECT_EQ(raison_temporaire, c.raison);
+            EXPECT_EQ(temporaire, "");
+        }
+        EXPECT_TRUE(contenu("lecture_seule.dam") == "ancienne");
+        EXPECT_TRUE(contenu("partie.dam") == "ancienne");
+        EXPECT_EQ(fs::status(dossier / "partie.dam").permissions(), fs::perms(0644));
+        EXPECT_EQ(noms(dossier), avant) << "no temporary";
+    }
+    EXPECT_FALSE(fifo.ouverte());
+}
+
+// A save removes from the folder it saves into the temporaries a killed save left there: regular
+// files of this user, of no other name, under the program's own temporary name exactly and
+// untouched for over a minute. A link is never followed, and nothing else is touched, in that
+// folder or any other.
+TEST_F(FichierSur, ASaveRemovesTheTemporariesAKilledSaveLeftAndNothingElse) {
+    fs::create_directories(dossier / "ailleurs");
+    const fs::path dehors = dossier / "ailleurs" / "dehors.dam";
+    std::ofstream(dehors, std::ios::binary) << "dehors";
+    const auto vieillir = [](const fs::path& p, int secondes) {
+        const timespec t{std::time(nullptr) - secondes, 0};
+        const timespec temps[2] = {t, t};
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), temps, AT_SYMLINK_NOFOLLOW), 0) << p;
+    };
+    vieillir(dehors, 3600);
+    const auto fichier = [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "restes"; };
+    const struct {
+        const char* nom;
+        std::function<void(const fs::path&)> faire;
+        int age;
+        bool retire;
+    } cas[] = {
+        {".dalvor.aB3xY9", fichier, 120, true},
+        {".dalvor.000000", fichier, 3600, true},
+        {".dalvor.rEcent", fichier, 10, false},
+        {".dalvor.aB3xY", fichier, 120, false},
+        {".dalvor.aB3xY90", fichier, 120, false},
+        {".dalvor.aB3-Y9", fichier, 120, false},
+        {"dalvor.aB3xY9", fichier, 120, false},
+        {".dalvor.aB3xY9~", fichier, 120, false},
+        {".dalvor.Lien01", [&](const fs::path& p) { fs::create_symlink(dehors, p); }, 120, false},
+        {".dalvor.Meme01", [&](const fs::path& p) { fs::create_hard_link(dehors, p); }, 3600, false},
+        {".dalvor.Doss01", [](const fs::path& p) { fs::create_directory(p); }, 120, false},
+        {".dalvor.Fifo01", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, 120, false},
+        // Only root can give a file to another user; any other runs the rows above alone.
+        {::geteuid() == 0 ? ".dalvor.Autre1" : nullptr,
+         [&](const fs::path& p) {
+             fichier(p);
+             ASSERT_EQ(::lchown(p.c_str(), 65534, 65534), 0);
+         },
+         120, false},
+    };
+    std::set<std::string> restants = noms(dossier);
+    for (const auto& c : cas) {
+        if (!c.nom) continue;
+        c.faire(dossier / c.nom);
+        vieillir(dossier / c.nom, c.age);
+        if (!c.retire) restants.insert(c.nom);
+    }
+    const auto tous = noms(dossier);
+    ASSERT_TRUE(remplacer_fichier(chemin("ailleurs/autre.dam").c_str(), "autre", 5));
+    EXPECT_EQ(noms(dossier), tous) << "a save into another folder";
+    ASSERT_TRUE(remplacer_fichier(chemin("partie.dam").c_str(), "nouvelle", 8));
+    restants.insert("partie.dam");
+    EXPECT_EQ(noms(dossier), restants);
+    EXPECT_EQ(contenu("ailleurs/dehors.dam"), "dehors");
+    EXPECT_EQ(noms(dossier / "ailleurs"), (std::set<std::string>{"autre.dam", "dehors.dam"}));
 }
 
 // Each reader of the engine, given a FIFO, a link to /dev/zero or a folder in its file's place,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "game/fichiers_refuses.h"
 #include "game/historique.h"
 #include "localisation/langues.h"
+#include "tests/commun/disque_plein.h"
 #include "tests/commun/fifo_gardee.h"
 #include "tests/game_demarrage/fixture.h"
 #include "game/socle/noms_joueurs.h"
@@ -181,6 +183,99 @@ std::string octets(const std::filesystem::path& fichier) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+// A quit whose last game cannot be written names the file, in the language in force, and asks
+// whether to quit without saving: "No" goes back to the game as it stood, which a later quit
+// saves whole; "Yes" ends the program and leaves what stands in the file's place as it was.
+TEST_F(Depart, AQuitThatCannotSaveTheGameAsksAndNoGoesBackToIt) {
+    namespace fs = std::filesystem;
+    const std::string derniere = dossier.fichier("last72.dam");
+    std::unique_ptr<FifoGardee> fifo;
+    const struct {
+        const char* nom;
+        std::function<void()> abimer;
+        bool disque_plein;
+        TMenuItem* TForm1::*langue;
+        const char *avant_nom, *question;
+    } cas[] = {
+        {"read-only", [&] { fs::permissions(derniere, fs::perms(0444)); }, false, &TForm1::Franais1,
+         "Impossible de sauver la partie dans ce fichier : ", "Quitter sans sauver ?"},
+        {"a folder",
+         [&] {
+             fs::remove(derniere);
+             fs::create_directory(derniere);
+         },
+         false, &TForm1::English1, "Cannot save the game in this file: ", "Quit without saving?"},
+        {"a FIFO",
+         [&] {
+             fs::remove(derniere);
+             fifo = std::make_unique<FifoGardee>(derniere, FifoGardee::Joue::Lecteur);
+         },
+         false, &TForm1::Espanol1, "No se puede guardar la partida en este archivo: ", "¿Salir sin guardar?"},
+        {"a link into a full disk",
+         [&] {
+             fs::create_directories(dossier.fichier("ailleurs"));
+             fs::rename(derniere, dossier.fichier("ailleurs/last72.dam"));
+             fs::create_symlink(dossier.fichier("ailleurs/last72.dam"), derniere);
+         },
+         true, &TForm1::Nederlands1,
+         "Kan de partij niet opslaan in dit bestand: ", "Afsluiten zonder op te slaan?"},
+    };
+    auto noms = [](const fs::path& d) {
+        std::set<std::string> n;
+        for (const auto& e : fs::directory_iterator(d)) n.insert(e.path().filename().string());
+        return n;
+    };
+    for (const auto& c : cas) {
+        for (const int reponse : {IDNO, IDYES}) {
+            SCOPED_TRACE(std::string(c.nom) + (reponse == IDYES ? ", yes" : ", no"));
+            partie_sauvee(LANGUE_FRANCAIS);
+            ouvrir();
+            demarrer(&TForm1::SpeedButton6);
+            const TPartieJouee p = jouer(9);
+            (Form1->*c.langue)->Click();
+            c.abimer();
+            const std::string avant = fs::is_regular_file(derniere) ? octets(derniere) : std::string();
+            const auto dossier_avant = noms(dossier.chemin());
+            services.box_answers.push_back(reponse);
+            {
+                std::unique_ptr<DisquePlein> plein;
+                if (c.disque_plein) plein = std::make_unique<DisquePlein>();
+                Form1->Quitter1->Click();
+            }
+            ASSERT_EQ(services.boxes.size(), 1u);
+            EXPECT_EQ(services.boxes[0].text, c.avant_nom + derniere + "\n" + c.question);
+            EXPECT_EQ(services.boxes[0].flags, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+                << "Enter keeps the game";
+            services.boxes.clear();
+            EXPECT_EQ(fs::is_regular_file(derniere) ? octets(derniere) : std::string(), avant);
+            EXPECT_EQ(noms(dossier.chemin()), dossier_avant) << "no temporary";
+            if (fifo) {
+                EXPECT_FALSE(fifo->ouverte());
+            }
+            if (reponse == IDYES) {
+                EXPECT_EQ(LoopDriver.RecordedExit(), 0);
+            } else {
+                EXPECT_FALSE(LoopDriver.RecordedExit().has_value());
+                EXPECT_EQ(fin_programme, 0);
+                // The game as it stood: quit again once the file can be written, and start again.
+                fifo.reset();
+                fs::remove_all(derniere);
+                Form1->Quitter1->Click();
+                EXPECT_EQ(LoopDriver.RecordedExit(), 0);
+                EXPECT_TRUE(services.boxes.empty());
+                fermer();
+                ouvrir();
+                demarrer(&TForm1::SpeedButton7);
+                attendre_partie(p);
+            }
+            fermer();
+            fifo.reset();
+            fs::remove_all(derniere);
+            fs::remove_all(dossier.fichier("ailleurs"));
+        }
+    }
+}
+
 // Closed by its title bar, from the intro screen (its only way out) or in a game, the program
 // keeps the language chosen and nothing else: the last game stays as its last save left it.
 TEST_F(Depart, ClosingTheWindowKeepsTheLanguageAndNoGame) {
@@ -310,6 +405,74 @@ TEST_F(Depart, AnOpeningLibraryThatCannotBeReadIsReportedOnceAndTheGameStarts) {
         }
         services.boxes.clear();
         fermer();
+    }
+}
+
+// A 2D picture that cannot be read is reported once, by name, and a plain one of its size stands
+// in: the start-up completes, with every menu, the board shown, the other boards and Quit.
+TEST_F(Depart, A2DPictureThatCannotBeReadStandsInAndTheStartUpCompletes) {
+    namespace fs = std::filesystem;
+    // The copy's picture folders are links to the program folder's: this one becomes its own.
+    fs::remove(dossier.fichier("Images1s"));
+    fs::copy(fs::path(DALVOR_PROGRAM_DIR) / "Images1s", dossier.fichier("Images1s"));
+    std::unique_ptr<FifoGardee> fifo;
+    const struct {
+        const char* nom;
+        const char* fichier;
+        std::unique_ptr<TBitmap> TForm1::*image;
+        int cote;
+        std::function<void(const std::string&)> abimer;
+        TSpeedButton* TForm1::*bouton;
+    } cas[] = {
+        {"missing", "1pba.BMP", &TForm1::image_pion_blanc, 42, [](const std::string& f) { fs::remove(f); },
+         &TForm1::SpeedButton6},
+        {"damaged", "1dna.bmp", &TForm1::image_dame_noire, 42,
+         [](const std::string& f) { std::ofstream(f, std::ios::binary) << "BM" << std::string(60, '\x07'); },
+         &TForm1::SpeedButton7},
+        {"a FIFO", "1cache.BMP", &TForm1::image_case_claire, 40,
+         [&](const std::string& f) {
+             fs::remove(f);
+             fifo = std::make_unique<FifoGardee>(f);
+         },
+         &TForm1::SpeedButton6},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string image = dossier.fichier(std::string("Images1s/") + c.fichier);
+        const std::string avant = octets(image);
+        c.abimer(image);
+        ouvrir();
+        demarrer(c.bouton);
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_NE(services.boxes[0].text.find(std::string("Images1s/") + c.fichier), std::string::npos)
+            << services.boxes[0].text;
+        EXPECT_EQ(services.boxes[0].text.find('\n'), std::string::npos) << "the other pictures were read";
+        services.boxes.clear();
+        const TBitmap* remplacante = (Form1->*c.image).get();
+        ASSERT_TRUE(remplacante);
+        EXPECT_FALSE(remplacante->GetEmpty());
+        EXPECT_EQ(remplacante->GetWidth(), c.cote);
+        EXPECT_EQ(remplacante->GetHeight(), c.cote);
+        EXPECT_FALSE(Form1->Intro);
+        for (TMenuItem* m :
+             {Form1->Fichier1, Form1->Edition1, Form1->Affichage1, Form1->Joueurs1, Form1->Niveau1,
+              Form1->Ouvertures1, Form1->Analyse2, Form1->Apprentissage1, Form1->Options1})
+            EXPECT_TRUE(m->Visible) << m->Name.get().str();
+        EXPECT_TRUE(Form1->Panel6->Visible);
+        EXPECT_TRUE(Form1->Onglet->Visible);
+        Form1->Damier3D2->Click();
+        EXPECT_TRUE(Form1->Damier3D2->Checked);
+        Form1->Damier2D1->Click();
+        EXPECT_TRUE(Form1->Damier2D1->Checked);
+        EXPECT_TRUE(services.boxes.empty());
+        Form1->Quitter1->Click();
+        EXPECT_EQ(LoopDriver.RecordedExit(), 0);
+        fermer();
+        if (fifo) {
+            EXPECT_FALSE(fifo->ouverte());
+        }
+        fifo.reset();
+        std::ofstream(image, std::ios::binary | std::ios::trunc) << avant;
     }
 }
 

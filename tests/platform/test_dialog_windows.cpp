@@ -267,6 +267,31 @@ TEST(DialogWindows, PrintDialogRefusesAnOutputFileThatIsNoRegularFile) {
     Printer()->QtPrinter()->setOutputFormat(format_avant);
 }
 
+// A question box's Enter presses its first button, or its second when the flags say so (a
+// question whose first answer loses something); Esc answers No.
+TEST(DialogWindows, AQuestionBoxsEnterPressesTheButtonItsFlagsName) {
+    const struct {
+        int drapeaux;
+        Qt::Key touche;
+        int reponse;
+    } cas[] = {
+        {MB_YESNO | MB_ICONWARNING, Qt::Key_Return, IDYES},
+        {MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, Qt::Key_Return, IDNO},
+        {MB_YESNO | MB_DEFBUTTON2, Qt::Key_Escape, IDNO},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.drapeaux) + (c.touche == Qt::Key_Return ? " Enter" : " Esc"));
+        bool vue = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            vue = boite != nullptr;
+            if (boite) QTest::keyClick(boite, c.touche);
+        });
+        EXPECT_EQ(RealServices().MessageBox("Quitter sans sauver ?", "Dalvor3D", c.drapeaux), c.reponse);
+        EXPECT_TRUE(vue);
+    }
+}
+
 TEST(QtLanguage, QtsOwnDialogsSpeakTheInterfaceLanguage) {
     struct Cas {
         const char* locale;

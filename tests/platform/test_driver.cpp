@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QPrinter>
 #include <QScreen>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include <sys/stat.h>
@@ -220,8 +223,11 @@ TEST(Services, HelpOpensThePageOfTheHelpFileAndReportsAMissingOne) {
 // What a help page names, its pictures, style sheets and linked pages, is read as the page is: a
 // FIFO, a link to /dev/zero, a file too long or none at all shows as missing, and the pictures of
 // one page take a bounded memory in all, counted decoded (a small file may hold a large picture).
+// The page stands in the current folder, as the program's pages do: Qt itself would load a
+// picture it was given none for by its bare name from there.
 TEST(Services, HelpPagePicturesStyleSheetsAndLinksAreReadLikeThePage) {
     DossierTemporaire dir;
+    dir.rendre_courant();
     QImage petite(3, 2, QImage::Format_RGB32);
     petite.fill(Qt::red);
     ASSERT_TRUE(petite.save(QString::fromStdString(dir / "petite.png")));
@@ -254,19 +260,34 @@ TEST(Services, HelpPagePicturesStyleSheetsAndLinksAreReadLikeThePage) {
         if (auto* b = qobject_cast<QTextBrowser*>(w)) viewer = b;
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewer->toPlainText().trimmed().left(8), "Sommaire");
-    auto image = [&](const std::string& nom) {
-        return qvariant_cast<QImage>(
-            viewer->document()->resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(nom))));
+    // Each picture at the size the page lays it out, as the viewer draws it.
+    auto tailles = [&] {
+        std::map<std::string, QSize> t;
+        QTextDocument* page = viewer->document();
+        QTextObjectInterface* images = page->documentLayout()->handlerForObject(QTextFormat::ImageObject);
+        for (QTextBlock b = page->begin(); b.isValid(); b = b.next())
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                if (f.fragment().charFormat().isImageFormat())
+                    t[f.fragment().charFormat().toImageFormat().name().toStdString()] =
+                        images->intrinsicSize(page, f.fragment().position(), f.fragment().charFormat())
+                            .toSize();
+        return t;
     };
-    EXPECT_EQ(image("PETITE.png").size(), QSize(3, 2));
-    for (const char* nom : {"fifo.png", "zero.png", "absente.png"}) EXPECT_TRUE(image(nom).isNull()) << nom;
+    const auto montrees = tailles();
+    EXPECT_EQ(montrees.at("PETITE.png"), QSize(3, 2));
+    // What is missing shows one small stand-in.
+    const QSize manque = montrees.at("absente.png");
+    EXPECT_FALSE(manque.isEmpty());
+    EXPECT_LT(manque.width(), 32);
+    for (const char* nom : {"fifo.png", "zero.png"}) EXPECT_EQ(montrees.at(nom), manque) << nom;
     // The first large pictures show, up to the budget; the rest are missing.
-    size_t montrees = 0;
+    size_t memoire = 0;
     for (int i = 0; i < grandes; ++i)
-        if (!image("grande" + std::to_string(i) + ".png").isNull()) montrees += size_t(grande.sizeInBytes());
-    EXPECT_GT(montrees, 0u);
-    EXPECT_LE(montrees, kHelpResourcesMaxBytes);
-    EXPECT_TRUE(image("grande" + std::to_string(grandes - 1) + ".png").isNull());
+        if (montrees.at("grande" + std::to_string(i) + ".png") == grande.size())
+            memoire += size_t(grande.sizeInBytes());
+    EXPECT_GT(memoire, 0u);
+    EXPECT_LE(memoire, kHelpResourcesMaxBytes);
+    EXPECT_EQ(montrees.at("grande" + std::to_string(grandes - 1) + ".png"), manque);
     struct Cas {
         const char* page;
         const char* texte;
@@ -284,7 +305,7 @@ TEST(Services, HelpPagePicturesStyleSheetsAndLinksAreReadLikeThePage) {
     // A page that can be read shows with what it names, as the first one.
     viewer->setSource(QUrl("sous/suite.html"));
     EXPECT_EQ(viewer->toPlainText().trimmed().left(5), "Suite");
-    EXPECT_EQ(image("../petite.png").size(), QSize(3, 2));
+    EXPECT_EQ(tailles().at("../petite.png"), QSize(3, 2));
     EXPECT_FALSE(fifo_image.ouverte());
     EXPECT_FALSE(fifo_style.ouverte());
     EXPECT_FALSE(fifo_page.ouverte());
