@@ -175,7 +175,7 @@ void ecrire_coup_racine(int32_t ligne, const char* texte) {
         lignes->Add(texte);
 }
 void boite_erreur(const char* message) {
-    Application->MessageBox(message, "Erreur", MB_OK | MB_ICONERROR);
+    Application->MessageBox(message, texte_message(MESSAGE_TITRE_ERREUR), MB_OK | MB_ICONERROR);
 }
 
 } // namespace
@@ -201,6 +201,7 @@ void installer_hote_fenetre(TForm1* form) {
     h.chercher_coups_bibliotheque = chercher_coups_bibliotheque;
     h.traiter_messages = traiter_messages_fenetre;
     h.signaler_erreur = boite_erreur;
+    h.texte = texte_pour_moteur;
     installer_hote(h);
 }
 

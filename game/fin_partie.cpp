@@ -9,6 +9,7 @@
 #include "engine/fichier_sur.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
+#include "forms/messages.h"
 #include "forms/unit1.h"
 #include "game/coups_position.h"
 #include "game/socle/erreurs.h"
@@ -43,9 +44,9 @@ void noter_match(TForm1* f, int32_t etat) {
     const int32_t w = points_blancs, b = points_noirs;
     mode_partie = MODE_MATCH_TERMINE;
     const TPoints p = nouveaux_points(w, b, etat);
-    f->Resultat_noir->Caption = f->Nom_noir->Caption + AnsiString::Format(" passe de %4d à %4d", b, p.noirs);
-    f->Resultat_blanc->Caption =
-        f->Nom_blanc->Caption + AnsiString::Format(" passe de %4d à %4d", w, p.blancs);
+    const char* points = texte_message(MESSAGE_NOUVEAUX_POINTS);
+    f->Resultat_noir->Caption = AnsiString::Format(points, f->Nom_noir->Caption.get().c_str(), b, p.noirs);
+    f->Resultat_blanc->Caption = AnsiString::Format(points, f->Nom_blanc->Caption.get().c_str(), w, p.blancs);
     // Ratings the update could not use are left as the file has them.
     if (!points_valables(w) || !points_valables(b)) return;
     TStrings* lignes = f->ListBox14->Items;
@@ -104,14 +105,16 @@ void terminer_partie(TForm1* f, uint8_t type) {
     if (etat != EN_COURS) {
         const bool blancs = etat == GAIN_BLANCS;
         if (mode_partie != MODE_ENTRAINEMENT) {
-            f->qui_gagne->Caption = (blancs ? f->Nom_blanc : f->Nom_noir)->Caption + " gagne";
+            f->qui_gagne->Caption =
+                AnsiString::Format(texte_message(MESSAGE_JOUEUR_GAGNE),
+                                   (blancs ? f->Nom_blanc : f->Nom_noir)->Caption.get().c_str());
         } else if (f->Humaincontrehumain1->Checked) {
-            f->qui_gagne->Caption = blancs ? "Gain des blancs" : "Gain des noirs";
+            f->qui_gagne->Caption = texte_message(blancs ? MESSAGE_GAIN_BLANCS : MESSAGE_GAIN_NOIRS);
         } else if ((couleur_ordinateur == 0) == blancs) {
-            f->qui_gagne->Caption = "Désolé, DALVOR a gagné";
+            f->qui_gagne->Caption = texte_message(MESSAGE_ORDINATEUR_GAGNE);
             jouer_son(f, "Perdu.wav");
         } else {
-            f->qui_gagne->Caption = "Bravo, vous avez gagné";
+            f->qui_gagne->Caption = texte_message(MESSAGE_HUMAIN_GAGNE);
             jouer_son(f, "gagne.wav");
         }
     }
@@ -120,25 +123,25 @@ void terminer_partie(TForm1* f, uint8_t type) {
     const int32_t gain_humain = couleur_ordinateur == 1 ? GAIN_BLANCS : GAIN_NOIRS;
     switch (type) {
     case FIN_NULLE:
-        f->qui_gagne->Caption = "Match nul !";
+        f->qui_gagne->Caption = texte_message(MESSAGE_NUL);
         etat = NULLE;
         break;
     case FIN_REPETITION:
-        f->qui_gagne->Caption = "Match nul par répétition !";
+        f->qui_gagne->Caption = texte_message(MESSAGE_NUL_REPETITION);
         etat = NULLE;
         break;
     case FIN_TEMPS_HUMAIN:
-        f->qui_gagne->Caption = "Temps dépassé, gain DALVOR";
+        f->qui_gagne->Caption = texte_message(MESSAGE_TEMPS_HUMAIN);
         jouer_son(f, "Perdu.wav");
         etat = gain_ordinateur;
         break;
     case FIN_TEMPS_ORDINATEUR:
-        f->qui_gagne->Caption = "Temps dépassé, vous gagnez";
+        f->qui_gagne->Caption = texte_message(MESSAGE_TEMPS_ORDINATEUR);
         jouer_son(f, "gagne.wav");
         etat = gain_humain;
         break;
     case FIN_ABANDON:
-        f->qui_gagne->Caption = "Vous abandonnez, gain DALVOR";
+        f->qui_gagne->Caption = texte_message(MESSAGE_ABANDON);
         jouer_son(f, "Perdu.wav");
         etat = gain_ordinateur;
         break;
@@ -177,7 +180,7 @@ void terminer_partie(TForm1* f, uint8_t type) {
 }
 
 void montrer_nombre_coups(TForm1* form) {
-    form->Nbcoups3d->Caption = AnsiString("Coups : ") + IntToStr(demi_coup / 2 + 1);
+    form->Nbcoups3d->Caption = AnsiString::Format(texte_message(MESSAGE_NOMBRE_COUPS), demi_coup / 2 + 1);
 }
 
 void montrer_prise_obligatoire(TForm1* f) {

@@ -65,8 +65,8 @@ void afficher_evaluations(TForm1* form) {
     const TGardeEtatMoteur etat_recherche;
     reprendre_damier_affiche();
     // Halved toward zero: hundredths of a man.
-    form->Blancs->Text = AnsiString::Format("Eval stat blancs:%4d", evaluer_statique(BLANCS) / 2);
-    form->Noirs->Text = AnsiString::Format("Eval stat noirs:%4d", evaluer_statique(NOIRS) / 2);
+    form->Blancs->Text = AnsiString::Format(texte_message(MESSAGE_EVAL_BLANCS), evaluer_statique(BLANCS) / 2);
+    form->Noirs->Text = AnsiString::Format(texte_message(MESSAGE_EVAL_NOIRS), evaluer_statique(NOIRS) / 2);
 }
 
 void TForm1::Entrerpositionclick(TObject*) {

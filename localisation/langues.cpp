@@ -8,26 +8,6 @@
 
 uint8_t langue = LANGUE_FRANCAIS;
 
-TMenuItem* article_langue(int code) {
-    switch (code) {
-    case LANGUE_FRANCAIS: return Form1->Franais1;
-    case LANGUE_ANGLAIS: return Form1->English1;
-    case LANGUE_NEERLANDAIS: return Form1->Nederlands1;
-    case LANGUE_PORTUGAIS: return Form1->Portugues1;
-    case LANGUE_ESPAGNOL: return Form1->Espanol1;
-    case LANGUE_ITALIEN: return Form1->Italiano1;
-    default: return nullptr;
-    }
-}
-
-int langue_cochee() {
-    // Without the window (a file reader run on its own) no language is checked.
-    if (!Form1) return -1;
-    for (int code = 0; code < NOMBRE_LANGUES; ++code)
-        if (article_langue(code)->Checked) return code;
-    return -1;
-}
-
 uint8_t langue_en_vigueur() {
     const int code = langue_cochee();
     return code >= 0 ? static_cast<uint8_t>(code) : langue;

@@ -99,6 +99,8 @@ TPageControl::TPageControl(TComponent* AOwner)
     auto* tabs = new QtControl<QTabWidget>(this);
     SetWidget(tabs, tabs);
     tabs->resize(289, 193);
+    tabs->tabBar()->setElideMode(Qt::ElideNone);
+    tabs->tabBar()->setUsesScrollButtons(true);
     tabs->tabBar()->installEventFilter(new TabClickFilter(this, tabs->tabBar()));
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this](int i) { QtCurrentChanged(i); });
 }
@@ -140,7 +142,8 @@ void TPageControl::FitTabs() {
     bar->setFont(f);
     const int room = tabs->width() - 4;
     int px = QFontInfo(f).pixelSize();
-    while (needed() > room && px > 8) {
+    const int floor_px = std::min(px, kTabCaptionMinPixels);
+    while (needed() > room && px > floor_px) {
         f.setPixelSize(--px);
         bar->setFont(f);
     }
