@@ -11,6 +11,7 @@
 #include "game/bibliotheque.h"
 #include "game/fin_partie.h"
 #include "game/horloges.h"
+#include "game/installation.h"
 #include "game/journal_saisie.h"
 #include "game/ordinateur.h"
 #include "game/saisie_coup.h"
@@ -203,6 +204,7 @@ void installer_hote_fenetre(TForm1* form) {
     h.signaler_erreur = boite_erreur;
     h.texte = texte_pour_moteur;
     installer_hote(h);
+    apres_changement_de_langue = traduire_textes_du_jeu;
 }
 
 void executer_boucle_jeu(TForm1* form) {

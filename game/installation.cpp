@@ -69,6 +69,15 @@ void afficher_evaluations(TForm1* form) {
     form->Noirs->Text = AnsiString::Format(texte_message(MESSAGE_EVAL_NOIRS), evaluer_statique(NOIRS) / 2);
 }
 
+void traduire_textes_du_jeu() {
+    TForm1* f = Form1;
+    // Before the start-up there is no game to speak of.
+    if (!f || f->Tag == 0) return;
+    montrer_nombre_coups(f);
+    afficher_evaluations(f);
+    traduire_resultat(f);
+}
+
 void TForm1::Entrerpositionclick(TObject*) {
     // Refused while a move is shown: it is recorded once the display ends.
     if (coup_en_affichage) return;

@@ -7,6 +7,7 @@
 #include "forms/unit1.h"
 
 uint8_t langue = LANGUE_FRANCAIS;
+void (*apres_changement_de_langue)() = nullptr;
 
 uint8_t langue_en_vigueur() {
     const int code = langue_cochee();
@@ -66,6 +67,7 @@ void choisir_article_langue(int code) {
     SetQtLanguage(locales_qt[code]);
     suivre_aide(code);
     langue = static_cast<uint8_t>(code);
+    if (apres_changement_de_langue) apres_changement_de_langue();
 }
 
 namespace {

@@ -24,6 +24,8 @@ const char* texte_selon_langue(const char* const (&textes)[NOMBRE_LANGUES]);
 // Checks the item of that code alone and puts the interface in its language, as a click on the
 // item does; another code changes nothing.
 void choisir_article_langue(int code);
+// Set by the game: writes again, in the language just chosen, the texts it built while it ran.
+extern void (*apres_changement_de_langue)();
 // Unchecks the six language items.
 void decocher_langues();
 

@@ -21,6 +21,7 @@
 #include "forms/messages.h"
 #include "forms/unit1.h"
 #include "forms/unit4.h"
+#include "game/fin_partie.h"
 #include "game/installation.h"
 #include "localisation/textes.h"
 #include "tests/game_frame/cadre.h"
@@ -137,13 +138,6 @@ TEST(Messages, EveryTextInEveryLanguageAndNoFrenchOutsideFrench) {
     }
 }
 
-// Without the window the engine speaks the table's French.
-TEST(Messages, TheEngineWithoutAWindowSpeaksTheTablesFrench) {
-    const THoteMoteur sans_fenetre = hote_sans_fenetre();
-    for (int t = 0; t < NOMBRE_TEXTES_MOTEUR; ++t)
-        EXPECT_STREQ(sans_fenetre.texte(TTexteMoteur(t)), texte_pour_moteur(TTexteMoteur(t))) << t;
-}
-
 class MessagesFenetre : public Cadre {
 protected:
     void SetUp() override {
@@ -159,6 +153,14 @@ protected:
     }
     DossierProgramme dossier;
 };
+
+// Without the window the engine speaks the table's French.
+TEST_F(MessagesFenetre, TheEngineWithoutAWindowSpeaksTheTablesFrench) {
+    ASSERT_TRUE(Form1->Franais1->Checked);
+    const THoteMoteur sans_fenetre = hote_sans_fenetre();
+    for (int t = 0; t < NOMBRE_TEXTES_MOTEUR; ++t)
+        EXPECT_STREQ(sans_fenetre.texte(TTexteMoteur(t)), texte_pour_moteur(TTexteMoteur(t))) << t;
+}
 
 struct LangueCochee {
     TMenuItem* TForm1::*article;
@@ -296,6 +298,21 @@ TEST_F(MessagesFenetre, TheSetUpPageSpeaksTheLanguage) {
         EXPECT_EQ(Form1->Blancs->Text.get().str().rfind(c.blancs, 0), 0u) << Form1->Blancs->Text.get().str();
         EXPECT_EQ(Form1->Noirs->Text.get().str().rfind(c.noirs, 0), 0u) << Form1->Noirs->Text.get().str();
     }
+}
+
+// The texts the game built before a change of language are written again in the new one.
+TEST_F(MessagesFenetre, AChangeOfLanguageWritesTheGamesTextsAgain) {
+    Form1->Franais1->Click();
+    afficher_evaluations(Form1);
+    terminer_partie(Form1, FIN_NULLE);
+    ASSERT_EQ(Form1->qui_gagne->Caption.get().str(), "Match nul !");
+    Form1->English1->Click();
+    EXPECT_EQ(Form1->qui_gagne->Caption.get().str(), "Draw!");
+    EXPECT_EQ(Form1->Nbcoups3d->Caption.get().str(), "Moves: 1");
+    EXPECT_EQ(Form1->Blancs->Text.get().str().rfind("Static score White:", 0), 0u)
+        << Form1->Blancs->Text.get().str();
+    EXPECT_EQ(Form1->Noirs->Text.get().str().rfind("Static score Black:", 0), 0u)
+        << Form1->Noirs->Text.get().str();
 }
 
 // Every tab's caption, in every language, whole and at a size that reads, on a maximised window of
