@@ -45,8 +45,8 @@ public:
     void QtResized() override;
 
 private:
-    // Tabs that do not fit side by side get a smaller font, down to kTabCaptionMinPixels; beyond
-    // that they scroll. No caption is ever cut.
+    // Tabs that do not fit side by side get less room beside their captions, then a smaller font,
+    // down to kTabCaptionMinPixels; beyond that they scroll. No caption is ever cut.
     void FitTabs();
     void AddPage(TTabSheet* t);
     void RemovePage(TTabSheet* t);

@@ -315,8 +315,8 @@ TEST_F(MessagesFenetre, AChangeOfLanguageWritesTheGamesTextsAgain) {
         << Form1->Noirs->Text.get().str();
 }
 
-// Every tab's caption, in every language, whole and at a size that reads, on a maximised window of
-// the usual screens: side by side where there is room, else the tabs scroll.
+// Every tab's caption, in every language, whole, side by side and at a size that reads, on a
+// maximised window of the usual screens.
 TEST_F(MessagesFenetre, TabCaptionsStayReadableInEveryLanguage) {
     Form1->WindowState = wsNormal;
     Form1->Show();
@@ -335,12 +335,7 @@ TEST_F(MessagesFenetre, TabCaptionsStayReadableInEveryLanguage) {
             Application->ProcessMessages();
             SCOPED_TRACE(std::to_string(largeur) + " " + Form1->Liste->Caption.get().str());
             EXPECT_GE(QFontInfo(barre->font()).pixelSize(), kTabCaptionMinPixels);
-            const bool cote_a_cote = barre->sizeHint().width() <= barre->width();
-            if (largeur == 1366) {
-                EXPECT_TRUE(cote_a_cote) << "the room is there";
-            } else if (!cote_a_cote) {
-                EXPECT_TRUE(barre->usesScrollButtons());
-            }
+            EXPECT_LE(barre->sizeHint().width(), barre->width()) << "side by side";
             for (int i = 0; i < barre->count(); ++i)
                 EXPECT_GE(barre->tabRect(i).width(),
                           barre->fontMetrics().horizontalAdvance(barre->tabText(i)))
