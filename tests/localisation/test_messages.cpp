@@ -7,11 +7,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -89,7 +91,8 @@ const std::map<int, std::set<std::string>> lignes_en_francais = {
 
 struct TexteVerifie {
     std::string quoi;
-    const char* textes[NOMBRE_LANGUES];
+    const char* textes[NOMBRE_LANGUES]; // null: not written in that language
+    bool message;                       // a message has a text in every language
 };
 
 // Every message, and every caption and tip of the windows, has its text in each language, with the
@@ -97,7 +100,7 @@ struct TexteVerifie {
 TEST(Messages, EveryTextInEveryLanguageAndNoFrenchOutsideFrench) {
     std::vector<TexteVerifie> tout;
     for (int m = 0; m < NOMBRE_MESSAGES; ++m) {
-        TexteVerifie t{"message " + std::to_string(m), {}};
+        TexteVerifie t{texte_message(TMessage(m), LANGUE_FRANCAIS), {}, true};
         for (int code = 0; code < NOMBRE_LANGUES; ++code) t.textes[code] = texte_message(TMessage(m), code);
         tout.push_back(t);
     }
@@ -106,7 +109,7 @@ TEST(Messages, EveryTextInEveryLanguageAndNoFrenchOutsideFrench) {
     for (const auto& table : lignes)
         for (const TLigneTexte& l : table) {
             if (!l.textes[LANGUE_FRANCAIS]) continue; // written by the other setters only
-            TexteVerifie t{l.nom, {}};
+            TexteVerifie t{l.nom, {}, false};
             for (int code = 0; code < NOMBRE_LANGUES; ++code) {
                 const auto gardees = lignes_en_francais.find(code);
                 const bool en_francais = gardees != lignes_en_francais.end() && gardees->second.count(l.nom);
@@ -124,6 +127,9 @@ TEST(Messages, EveryTextInEveryLanguageAndNoFrenchOutsideFrench) {
         const std::string fr = t.textes[LANGUE_FRANCAIS];
         EXPECT_FALSE(fr.empty()) << t.quoi;
         for (int code = LANGUE_ANGLAIS; code < NOMBRE_LANGUES; ++code) {
+            if (t.message) {
+                EXPECT_TRUE(t.textes[code] && *t.textes[code]) << t.quoi << " in language " << code;
+            }
             if (!t.textes[code]) continue;
             const std::string texte = t.textes[code];
             SCOPED_TRACE(t.quoi + " in language " + std::to_string(code) + ": " + texte);
