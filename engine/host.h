@@ -35,7 +35,7 @@ struct THoteMoteur {
     void (*traiter_messages)() = nullptr;
     // Whole seconds that never go backwards; only differences are used.
     int32_t (*lire_heure)() = nullptr;
-    // The error box: caption "Erreur".
+    // The error box, under the caption "Erreur" in the window's language.
     void (*signaler_erreur)(const char* message) = nullptr;
     // The engine's texts in the window's language.
     const char* (*texte)(TTexteMoteur quoi) = nullptr;
