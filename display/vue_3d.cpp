@@ -3,6 +3,7 @@
 
 #include "display/affichage.h"
 #include "display/dessin_interne.h"
+#include "forms/messages.h"
 #include "forms/unit1.h"
 
 namespace {
@@ -27,7 +28,7 @@ void TForm1::Jeuenaveugle1Click(TObject* Sender) {
 }
 
 void TForm1::Editerlimagefichierbmp1Click(TObject*) {
-    SaveDialog1->Filter = "Picture (*.bmp)|*.BMP| ";
+    SaveDialog1->Filter = texte_message(MESSAGE_FILTRE_IMAGE);
     SaveDialog1->DefaultExt = "bmp";
     SaveDialog1->FileName = "*.bmp";
     // A confirmed dialog leaves the current folder at the chosen file's folder.

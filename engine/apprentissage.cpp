@@ -13,8 +13,6 @@ TPositionApprise positions_apprises[NB_POSITIONS_APPRISES];
 
 namespace {
 
-constexpr const char* MESSAGE_OUVERTURE = "Impossible d'ouvrir ce fichier";
-
 // Reads one byte more than the table, so that a longer file shows; returns the number of bytes
 // read, or -1 when it cannot open.
 long lire_image(const char* chemin, std::vector<uint8_t>& image) {
@@ -46,7 +44,7 @@ bool charger_lecons(const char* chemin) {
     // Only a whole table is taken: a short or overlong file is something else, and loading part of
     // it would pair locks with scores of other positions.
     if (lire_image(chemin, image) != static_cast<long>(TAILLE_FICHIER_APPRIS)) {
-        signaler_erreur(MESSAGE_OUVERTURE);
+        signaler_erreur_fichier(TEXTE_FICHIER_IMPOSSIBLE, chemin);
         return false;
     }
     std::memcpy(positions_apprises, image.data(), TAILLE_FICHIER_APPRIS);
@@ -73,6 +71,6 @@ bool sauver_lecon(const char* chemin, int16_t score) {
     }
     // A failed write keeps the lesson file that stood: the table is written whole or not at all.
     const bool ecrit = remplacer_fichier(chemin, positions_apprises, TAILLE_FICHIER_APPRIS);
-    if (!ecrit) signaler_erreur(MESSAGE_OUVERTURE);
+    if (!ecrit) signaler_erreur_fichier(TEXTE_FICHIER_IMPOSSIBLE, chemin);
     return ecrit;
 }

@@ -24,7 +24,7 @@ uint32_t case_position_apprise();
 // learned.
 void charger_positions_apprises();
 // Replaces the table with a lesson file. A file that cannot be read or is not exactly one table
-// long: "Impossible d'ouvrir ce fichier", table unchanged. Returns whether the file was taken.
+// long: "Impossible d'ouvrir ce fichier" naming it, table unchanged. Returns whether the file was taken.
 bool charger_lecons(const char* chemin);
 // The entry in the slot of cle_index if its lock is cle_verrou, else nullptr. Callers use it only
 // when its score is not 0.
@@ -32,6 +32,6 @@ const TPositionApprise* consulter_positions_apprises();
 // Whether any entry holds a score: while none does, the search skips the lookup.
 bool positions_apprises_presentes();
 // Stores score for the position of cle_index/cle_verrou unless the slot holds a decided score
-// (|score| >= 30,000), then writes the whole table to chemin ("Impossible d'ouvrir ce fichier"
-// when that fails; the entry stays changed in memory). Returns whether the file was written.
+// (|score| >= 30,000), then writes the whole table to chemin (the file's box when that fails;
+// the entry stays changed in memory). Returns whether the file was written.
 bool sauver_lecon(const char* chemin, int16_t score);

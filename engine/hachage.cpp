@@ -71,13 +71,11 @@ bool lire_fichier_cles(const char* chemin) {
         lus = std::fread(octets, 1, sizeof octets, f);
         std::fclose(f);
     }
-    auto refuser = [chemin](const char* etat) {
-        const std::string message = std::string("Le fichier des clés ") + chemin + " est " + etat +
-                                    " : le programme ne peut pas démarrer.";
-        signaler_erreur(message.c_str());
+    auto refuser = [chemin](TTexteMoteur etat) {
+        signaler_erreur_fichier(etat, chemin);
         return false;
     };
-    if (lus != sizeof octets) return refuser("absent ou incomplet");
+    if (lus != sizeof octets) return refuser(TEXTE_CLES_INCOMPLETES);
     auto cle = [&](int i) {
         const unsigned char* p = octets + 4 * i;
         return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
@@ -88,7 +86,7 @@ bool lire_fichier_cles(const char* chemin) {
         index[i] = cle(i);
         verrou[i] = cle(NB_CLES + i);
     }
-    if (!cles_utilisables(index, verrou)) return refuser("endommagé");
+    if (!cles_utilisables(index, verrou)) return refuser(TEXTE_CLES_ENDOMMAGEES);
     std::copy(index, index + NB_CLES, cles_index);
     std::copy(verrou, verrou + NB_CLES, cles_verrou);
     return true;

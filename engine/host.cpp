@@ -3,7 +3,9 @@
 #include "engine/partie.h"
 
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
+#include <string>
 
 namespace {
 void sans_temps(int32_t) {}
@@ -22,6 +24,22 @@ int32_t heure_monotone() {
 void erreur_sur_console(const char* message) {
     std::fprintf(stderr, "Erreur: %s\n", message);
 }
+// Without a window the engine speaks French.
+const char* texte_francais(TTexteMoteur quoi) {
+    static const char* const textes[NOMBRE_TEXTES_MOTEUR] = {
+        "Profondeur : %5d",
+        "Noeuds : %8" PRId64,
+        "Temps : %6d s",
+        "Noeuds/s : %8" PRId64,
+        "Noeuds/s : //",
+        "Score : %5d",
+        "Coups : %3d",
+        "Impossible d'ouvrir ce fichier : %s",
+        "Le fichier des clés %s est absent ou incomplet : le programme ne peut pas démarrer.",
+        "Le fichier des clés %s est endommagé : le programme ne peut pas démarrer.",
+    };
+    return quoi >= 0 && quoi < NOMBRE_TEXTES_MOTEUR ? textes[quoi] : "";
+}
 } // namespace
 
 THoteMoteur hote_sans_fenetre() {
@@ -35,6 +53,7 @@ THoteMoteur hote_sans_fenetre() {
     h.traiter_messages = sans_messages;
     h.lire_heure = heure_monotone;
     h.signaler_erreur = erreur_sur_console;
+    h.texte = texte_francais;
     return h;
 }
 
@@ -51,11 +70,22 @@ void installer_hote(const THoteMoteur& hote) {
     if (hote.traiter_messages) h.traiter_messages = hote.traiter_messages;
     if (hote.lire_heure) h.lire_heure = hote.lire_heure;
     if (hote.signaler_erreur) h.signaler_erreur = hote.signaler_erreur;
+    if (hote.texte) h.texte = hote.texte;
     hote_moteur = h;
 }
 
 void signaler_erreur(const char* message) {
     hote_moteur.signaler_erreur(message);
+}
+void signaler_erreur_fichier(TTexteMoteur quoi, const char* chemin) {
+    const char* format = texte_moteur(quoi);
+    const int n = std::snprintf(nullptr, 0, format, chemin);
+    std::string message(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) std::snprintf(message.data(), message.size() + 1, format, chemin);
+    signaler_erreur(message.c_str());
+}
+const char* texte_moteur(TTexteMoteur quoi) {
+    return hote_moteur.texte(quoi);
 }
 int32_t lire_heure() {
     return hote_moteur.lire_heure();

@@ -3,6 +3,21 @@
 #pragma once
 #include <cstdint>
 
+// The texts the engine shows: printf formats, each taking the values its French text takes.
+enum TTexteMoteur : int {
+    TEXTE_PROFONDEUR,         // the calculation page: the depth
+    TEXTE_NOEUDS,             // the nodes (int64_t)
+    TEXTE_TEMPS,              // the seconds
+    TEXTE_VITESSE,            // the nodes a second (int64_t)
+    TEXTE_VITESSE_INCONNUE,   // no value
+    TEXTE_SCORE,              // the score
+    TEXTE_COUPS,              // the move number
+    TEXTE_FICHIER_IMPOSSIBLE, // the error box: the file's name
+    TEXTE_CLES_INCOMPLETES,   // the key file's name
+    TEXTE_CLES_ENDOMMAGEES,   // the key file's name
+    NOMBRE_TEXTES_MOTEUR
+};
+
 struct THoteMoteur {
     // The computer's clock while it thinks: its total seconds, the running search included.
     void (*afficher_temps)(int32_t secondes) = nullptr;
@@ -20,8 +35,10 @@ struct THoteMoteur {
     void (*traiter_messages)() = nullptr;
     // Whole seconds that never go backwards; only differences are used.
     int32_t (*lire_heure)() = nullptr;
-    // The error box: caption "Erreur".
+    // The error box, under the caption "Erreur" in the window's language.
     void (*signaler_erreur)(const char* message) = nullptr;
+    // The engine's texts in the window's language.
+    const char* (*texte)(TTexteMoteur quoi) = nullptr;
 };
 
 // The table in force; starts as the headless host.
@@ -31,4 +48,7 @@ void installer_hote(const THoteMoteur& hote);
 THoteMoteur hote_sans_fenetre();
 
 void signaler_erreur(const char* message);
+// The error box of a file the engine could not open, read or write, naming it.
+void signaler_erreur_fichier(TTexteMoteur quoi, const char* chemin);
+const char* texte_moteur(TTexteMoteur quoi);
 int32_t lire_heure();

@@ -395,23 +395,24 @@ void afficher_progression(int32_t score) {
     char ligne[96];
     auto ajouter = [&] { hote_moteur.ajouter_ligne_calcul(ligne); };
     hote_moteur.effacer_lignes_calcul();
-    std::snprintf(ligne, sizeof ligne, "Profondeur : %5d", static_cast<int>(profondeur_iteration));
+    std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_PROFONDEUR),
+                  static_cast<int>(profondeur_iteration));
     ajouter();
-    std::snprintf(ligne, sizeof ligne, "Noeuds : %8" PRId64, noeuds);
+    std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_NOEUDS), noeuds);
     ajouter();
     if (!reflexion_adverse) {
         const int32_t d = temps_ecoule - temps_utilise;
-        std::snprintf(ligne, sizeof ligne, "Temps : %6d s", static_cast<int>(d));
+        std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_TEMPS), static_cast<int>(d));
         ajouter();
         if (d != 0)
-            std::snprintf(ligne, sizeof ligne, "Noeuds/s : %8" PRId64, noeuds / d);
+            std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_VITESSE), noeuds / d);
         else
-            std::snprintf(ligne, sizeof ligne, "Noeuds/s : //");
+            std::snprintf(ligne, sizeof ligne, "%s", texte_moteur(TEXTE_VITESSE_INCONNUE));
         ajouter();
     }
-    std::snprintf(ligne, sizeof ligne, "Score : %5d", static_cast<int>(score / 2));
+    std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_SCORE), static_cast<int>(score / 2));
     ajouter();
-    std::snprintf(ligne, sizeof ligne, "Coups : %3d", static_cast<int>((demi_coup + 2) / 2));
+    std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_COUPS), static_cast<int>((demi_coup + 2) / 2));
     ajouter();
     // The principal variation, two half-moves a line, at most the pair of entries 31 and 32.
     for (int e = 1; e <= 31 && derniere_variation[e].depart != 0; e += 2) {

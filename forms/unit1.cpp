@@ -18,7 +18,8 @@ constexpr int LARGEUR_VUE_3D = 785;
 constexpr int HAUTEUR_VUE_3D = 521;
 constexpr int COTE_DAMIER_2D = 41 * 12 + 10;
 constexpr int GAUCHE_ONGLET = LARGEUR_VUE_3D + 6;
-constexpr int LARGEUR_ONGLET = 236;
+// Wide enough for the tabs of every language at their own font, where the screen has the room.
+constexpr int LARGEUR_ONGLET = 300;
 // The narrowest page beside the 3D view that still holds its row of buttons.
 constexpr int LARGEUR_ONGLET_MIN = 224;
 constexpr int GAUCHE_HORLOGES = COTE_DAMIER_2D + 8;

@@ -9,6 +9,7 @@
 #include "engine/generation.h"
 #include "engine/host.h"
 #include "engine/recherche.h"
+#include "forms/messages.h"
 #include "forms/unit1.h"
 #include "forms/unit4.h"
 #include "game/boucle_jeu.h"
@@ -31,8 +32,6 @@ uint8_t coche_reflexion_sauvee = 0;
 int32_t nb_lignes_analyse = 0;
 
 namespace {
-
-const char* const IMPOSSIBLE_OUVRIR = "Impossible d'ouvrir ce fichier";
 
 // The run in progress: the half-move and side to move it was asked at (every side to move of
 // the record follows from them by parity), and whether fin_analyse came
@@ -503,7 +502,7 @@ void TForm1::ListBox4Click(TObject*) {
 
 void TForm1::Button3Click(TObject*) {
     SaveDialog1->DefaultExt = "txt";
-    SaveDialog1->Filter = "Fichiers texte (*.txt)|*.TXT| ";
+    SaveDialog1->Filter = texte_message(MESSAGE_FILTRE_RAPPORT);
     SaveDialog1->FileName = "*.txt";
     bool choisi = false;
     AnsiString chemin;
@@ -516,7 +515,7 @@ void TForm1::Button3Click(TObject*) {
     if (!choisi) return;
     const std::string texte = texte_rapport(nb_lignes_rapport());
     if (!remplacer_fichier(ResolveFileName(chemin).c_str(), texte.data(), texte.size()))
-        afficher_erreur(IMPOSSIBLE_OUVRIR);
+        afficher_erreur_fichier(chemin.str());
 }
 
 void TForm1::Button3aClick(TObject*) {
@@ -553,7 +552,7 @@ void TForm1::Button3aClick(TObject*) {
 void TForm1::Best1Click(TObject*) {
     const std::string texte = Utf8ToCp1252(ListBox2->Items->GetText().str());
     if (!remplacer_fichier(ResolveFileName("Bestmove.txt").c_str(), texte.data(), texte.size()))
-        afficher_erreur(IMPOSSIBLE_OUVRIR);
+        afficher_erreur_fichier("Bestmove.txt");
 }
 
 void TForm4::BitBtn1Click(TObject*) {

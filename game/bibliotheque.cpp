@@ -10,6 +10,7 @@
 #include "engine/damier.h"
 #include "engine/fichier_sur.h"
 #include "engine/partie.h"
+#include "forms/messages.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "forms/unit3.h"
@@ -20,9 +21,6 @@
 #include "platform/vcl.h"
 
 namespace {
-
-const char* const IMPOSSIBLE_OUVRIR = "Impossible d'ouvrir ce fichier";
-const char* const FILTRE_ENSEMBLES = "Fichiers d'ouvertures (*.ovv)|*.OVV| ";
 
 // Displayed square number -> internal square; 0 for a number that names no square.
 int case_interne(int affiche) {
@@ -131,7 +129,7 @@ AnsiString dans_programme(const char* nom) {
 bool lire_lignes(const AnsiString& nom, TStrings& lignes) {
     TRefus refus;
     if (lire_liste_bornee(nom, BORNES_BIBLIOTHEQUE, lignes, refus)) return true;
-    afficher_refus(IMPOSSIBLE_OUVRIR, refus);
+    afficher_refus(texte_erreur_fichier(nom.str()), refus);
     return false;
 }
 
@@ -153,7 +151,9 @@ bool ecrire_lignes(std::initializer_list<TLignesEcrites> fichiers) {
     for (size_t i = 0; i < chemins.size(); ++i)
         ecrits.push_back({chemins[i].c_str(), octets[i].data(), octets[i].size()});
     if (remplacer_fichiers(ecrits)) return true;
-    afficher_erreur(IMPOSSIBLE_OUVRIR);
+    std::string noms;
+    for (const TLignesEcrites& f : fichiers) noms += (noms.empty() ? "" : "\n") + f.nom.str();
+    afficher_erreur(AnsiString::Format(texte_message(MESSAGE_FICHIERS_NON_ECRITS), noms.c_str()).c_str());
     return false;
 }
 
@@ -214,7 +214,7 @@ template <class F> void enregistrer_fiche(F* fiche, const TCouleurFiche& c) {
         d->InitialDir = parametres;
         d->FileName = "*.ovv";
         d->DefaultExt = "";
-        d->Filter = FILTRE_ENSEMBLES;
+        d->Filter = texte_message(MESSAGE_FILTRE_OUVERTURES);
         if (d->Execute()) enregistrer_ensemble(fiche, c, cur, AnsiString(d->FileName).str());
         d->InitialDir = cur;
     }
@@ -291,7 +291,7 @@ void charger_bibliotheque_depart(TStrings& lignes, const char* fichier) {
         return;
     }
     lignes.Clear();
-    afficher_refus(std::string(IMPOSSIBLE_OUVRIR) + " : " + fichier, refus);
+    afficher_refus(texte_erreur_fichier(fichier), refus);
 }
 
 void TForm1::Nouvelle_ouv() {
@@ -328,7 +328,7 @@ void TForm1::Changerbibliothqueouvertures1Click(TObject*) {
     OpenDialog1->InitialDir = parametres;
     OpenDialog1->FileName = "*.ovv";
     OpenDialog1->DefaultExt = "";
-    OpenDialog1->Filter = FILTRE_ENSEMBLES;
+    OpenDialog1->Filter = texte_message(MESSAGE_FILTRE_OUVERTURES);
     if (OpenDialog1->Execute()) {
         const std::string nom = AnsiString(OpenDialog1->FileName).str();
         TStringList blancs, noirs;

@@ -11,6 +11,7 @@
 #include "game/bibliotheque.h"
 #include "game/fin_partie.h"
 #include "game/horloges.h"
+#include "game/installation.h"
 #include "game/journal_saisie.h"
 #include "game/ordinateur.h"
 #include "game/saisie_coup.h"
@@ -175,7 +176,7 @@ void ecrire_coup_racine(int32_t ligne, const char* texte) {
         lignes->Add(texte);
 }
 void boite_erreur(const char* message) {
-    Application->MessageBox(message, "Erreur", MB_OK | MB_ICONERROR);
+    Application->MessageBox(message, texte_message(MESSAGE_TITRE_ERREUR), MB_OK | MB_ICONERROR);
 }
 
 } // namespace
@@ -201,7 +202,9 @@ void installer_hote_fenetre(TForm1* form) {
     h.chercher_coups_bibliotheque = chercher_coups_bibliotheque;
     h.traiter_messages = traiter_messages_fenetre;
     h.signaler_erreur = boite_erreur;
+    h.texte = texte_pour_moteur;
     installer_hote(h);
+    apres_changement_de_langue = traduire_textes_du_jeu;
 }
 
 void executer_boucle_jeu(TForm1* form) {

@@ -13,7 +13,8 @@ class TForm1;
 void executer_boucle_jeu(TForm1* form);
 // Appends one line to the calculation page.
 void ajouter_ligne_calcul(TForm1* form, const char* texte);
-// Installs the window's services in the engine's host table.
+// Installs the window's services in the engine's host table, and the game's texts to write again
+// after a change of language.
 void installer_hote_fenetre(TForm1* form);
 // Lets pending window messages run; a restart or an exit asked meanwhile stops the running
 // search as a cancelled one (the loop unwinds behind it).

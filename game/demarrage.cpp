@@ -15,6 +15,7 @@
 #include "engine/hachage.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
+#include "forms/messages.h"
 #include "forms/unit1.h"
 #include "forms/unit2.h"
 #include "forms/unit3.h"
@@ -111,21 +112,12 @@ void demarrer(TForm1* f, TMenuItem* article, void (TForm1::*style)(TObject*), bo
     executer_boucle_jeu(f);
 }
 
-// The box of a quit whose save failed, one text per language: the file, then the question.
-const char* const QUITTER_SANS_SAUVER[NOMBRE_LANGUES] = {
-    "Impossible de sauver la partie dans ce fichier : %s\nQuitter sans sauver ?",
-    "Cannot save the game in this file: %s\nQuit without saving?",
-    "Kan de partij niet opslaan in dit bestand: %s\nAfsluiten zonder op te slaan?",
-    "Não foi possível salvar a partida neste arquivo: %s\nSair sem salvar?",
-    "No se puede guardar la partida en este archivo: %s\n¿Salir sin guardar?",
-    "Impossibile salvare la partita in questo file: %s\nUscire senza salvare?"};
-
 // Whether the user quits all the same when the last game cannot be written: the game on the
 // board would be lost with the program.
 bool quitter_sans_sauver(const char* fichier) {
     std::string chemin = ResolveFileName(fichier);
     if (chemin.empty() || chemin[0] != '/') chemin = GetCurrentDir().str() + "/" + chemin;
-    const AnsiString texte = AnsiString::Format(texte_selon_langue(QUITTER_SANS_SAUVER), chemin.c_str());
+    const AnsiString texte = AnsiString::Format(texte_message(MESSAGE_QUITTER_SANS_SAUVER), chemin.c_str());
     // Enter keeps the game.
     return Application->MessageBox(texte, Application->Title, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
            IDYES;

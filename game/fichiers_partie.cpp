@@ -36,8 +36,6 @@ int16_t taille_hachage_lue = 0;
 
 namespace {
 
-const char* const IMPOSSIBLE_OUVRIR = "Impossible d'ouvrir ce fichier";
-const char* const FILTRE_PARTIES = "Fichiers Dalvor (*.dam)|*.DAM| ";
 // Problems the problem dialog counts at most.
 constexpr int32_t NB_DEMI_COUPS_PROBLEME_MAX = 250;
 
@@ -47,7 +45,7 @@ constexpr uint8_t NIVEAU_DEFAUT = 5;
 
 void preparer_dialogue(TOpenDialog* d, const AnsiString& dossier) {
     d->InitialDir = dossier;
-    d->Filter = FILTRE_PARTIES;
+    d->Filter = texte_message(MESSAGE_FILTRE_PARTIES);
     d->FileName = "*.dam";
 }
 
@@ -135,8 +133,7 @@ void ouvrir_commentaire(const AnsiString& probleme) {
     if (lecture == TLecture::Lue)
         OpenTextViewer(AnsiString(chemin));
     else if (lecture != TLecture::Illisible || FileExists(commentaire))
-        afficher_refus(std::string(IMPOSSIBLE_OUVRIR) + " : " + ExtractFileName(commentaire).str(),
-                       refus_de(lecture));
+        afficher_refus(texte_erreur_fichier(ExtractFileName(commentaire).str()), refus_de(lecture));
 }
 
 } // namespace
@@ -151,7 +148,7 @@ bool ecrire_partie(const char* chemin, bool signaler_echec) {
     poser_reglages(*image, {cadence_temps, cadence_limite, nb_minutes, niveau, langue, taille_hachage});
     poser_nb_demi_coups(*image, nb_demi_coups);
     if (!enregistrer_fichier_partie(ResolveFileName(chemin).c_str(), *image)) {
-        if (signaler_echec) afficher_erreur(IMPOSSIBLE_OUVRIR);
+        if (signaler_echec) afficher_erreur_fichier(chemin);
         return false;
     }
     return true;
@@ -164,19 +161,8 @@ bool lire_partie(const char* chemin) {
     const bool derniere = std::strcmp(chemin, "last72.dam") == 0;
     auto lu = std::make_unique<TFichierPartie>();
     if (!charger_fichier_partie(ResolveFileName(chemin).c_str(), *lu)) {
-        if (!derniere) {
-            afficher_erreur(IMPOSSIBLE_OUVRIR);
-        } else if (!derniere_signalee) {
-            static const char* const derniere_illisible[NOMBRE_LANGUES] = {
-                "Impossible d'ouvrir ce fichier : last72.dam",
-                "Cannot open this file: last72.dam",
-                "Kan dit bestand niet openen: last72.dam",
-                "Não foi possível abrir este arquivo: last72.dam",
-                "No se puede abrir este archivo: last72.dam",
-                "Impossibile aprire questo file: last72.dam"};
-            afficher_erreur(texte_selon_langue(derniere_illisible));
-            derniere_signalee = true;
-        }
+        if (!derniere || !derniere_signalee) afficher_erreur_fichier(chemin);
+        if (derniere) derniere_signalee = true;
         return false;
     }
     if (derniere) derniere_signalee = false;

@@ -23,8 +23,8 @@ extern uint8_t revoir_probleme;
 
 // Writes the game record, the half-move on the board, the side to move, the settings in force
 // (cadences, nb_minutes, niveau, langue, taille_hachage) and the count nb_demi_coups. The file is
-// replaced only once fully written; a failure shows "Impossible d'ouvrir ce fichier", unless the
-// caller reports it itself.
+// replaced only once fully written; a failure shows "Impossible d'ouvrir ce fichier" naming it,
+// unless the caller reports it itself.
 bool ecrire_partie(const char* chemin, bool signaler_echec = true);
 // Reads a game file into the record, demi_coup and trait, and takes back the cadences,
 // nb_minutes, niveau and langue (a file without cadences gets "5 : Excellence"). A file that

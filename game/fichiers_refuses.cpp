@@ -7,34 +7,15 @@
 
 namespace {
 
-struct TTextesRefus {
+const struct {
     TRefus refus;
-    const char* textes[NOMBRE_LANGUES];
-};
-
-const TTextesRefus TEXTES_REFUS[] = {
-    {TRefus::PasOrdinaire,
-     {"Ce n'est pas un fichier ordinaire.", "This is not a regular file.", "Dit is geen gewoon bestand.",
-      "Isto não é um arquivo comum.", "Esto no es un archivo normal.", "Questo non è un file normale."}},
-    {TRefus::TropGrand,
-     {"Ce fichier est trop grand pour ce programme.", "This file is too large for this program.",
-      "Dit bestand is te groot voor dit programma.", "Este arquivo é grande demais para este programa.",
-      "Este archivo es demasiado grande para este programa.",
-      "Questo file è troppo grande per questo programma."}},
-    {TRefus::OctetNul,
-     {"Ce fichier contient un octet nul : il est endommagé.", "This file holds a NUL byte: it is damaged.",
-      "Dit bestand bevat een nulbyte: het is beschadigd.",
-      "Este arquivo contém um byte nulo: está danificado.",
-      "Este archivo contiene un byte nulo: está dañado.",
-      "Questo file contiene un byte nullo: è danneggiato."}},
-    {TRefus::SansPartie,
-     {"Ce fichier ne contient aucune partie.", "This file holds no game.", "Dit bestand bevat geen partij.",
-      "Este arquivo não contém nenhuma partida.", "Este archivo no contiene ninguna partida.",
-      "Questo file non contiene alcuna partita."}},
-    {TRefus::JoueursComplets,
-     {"La liste des joueurs est pleine.", "The list of players is full.", "De spelerslijst is vol.",
-      "A lista de jogadores está cheia.", "La lista de jugadores está llena.",
-      "L'elenco dei giocatori è pieno."}},
+    TMessage message;
+} MESSAGES_REFUS[] = {
+    {TRefus::PasOrdinaire, MESSAGE_REFUS_PAS_ORDINAIRE},
+    {TRefus::TropGrand, MESSAGE_REFUS_TROP_GRAND},
+    {TRefus::OctetNul, MESSAGE_REFUS_OCTET_NUL},
+    {TRefus::SansPartie, MESSAGE_REFUS_SANS_PARTIE},
+    {TRefus::JoueursComplets, MESSAGE_REFUS_JOUEURS_COMPLETS},
 };
 
 // Lines as SetText splits them: a line end is CR, LF or CR LF; a last line without one counts.
@@ -51,9 +32,8 @@ size_t compter_lignes(const std::string& octets) {
 } // namespace
 
 const char* texte_refus(TRefus refus, int code_langue) {
-    const int code = code_langue >= 0 && code_langue < NOMBRE_LANGUES ? code_langue : LANGUE_FRANCAIS;
-    for (const TTextesRefus& t : TEXTES_REFUS)
-        if (t.refus == refus) return t.textes[code];
+    for (const auto& m : MESSAGES_REFUS)
+        if (m.refus == refus) return texte_message(m.message, code_langue);
     return "";
 }
 

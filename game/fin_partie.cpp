@@ -9,6 +9,7 @@
 #include "engine/fichier_sur.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
+#include "forms/messages.h"
 #include "forms/unit1.h"
 #include "game/coups_position.h"
 #include "game/socle/erreurs.h"
@@ -33,6 +34,31 @@ void jouer_son(TForm1* f, const char* son) {
     if (f->Commentaires1->Checked) PlaySoundFileAndWait(son);
 }
 
+// A text of the result panel as its message and values, so that a change of language can write it
+// again; a message takes the values it names, in this order.
+struct TTexteResultat {
+    TMessage message = NOMBRE_MESSAGES; // none: the text is empty
+    std::string nom;
+    int32_t avant = 0, apres = 0;
+};
+TTexteResultat phrase_montree, points_blancs_montres, points_noirs_montres;
+
+void ecrire_resultat(TLabel* l, const TTexteResultat& t) {
+    l->Caption = t.message == NOMBRE_MESSAGES
+                     ? AnsiString("")
+                     : AnsiString::Format(texte_message(t.message), t.nom.c_str(), t.avant, t.apres);
+}
+
+void ecrire_points(TForm1* f) {
+    ecrire_resultat(f->Resultat_blanc, points_blancs_montres);
+    ecrire_resultat(f->Resultat_noir, points_noirs_montres);
+}
+
+void dire(TForm1* f, TMessage phrase, const AnsiString& nom = AnsiString()) {
+    phrase_montree = {phrase, nom.str()};
+    ecrire_resultat(f->qui_gagne, phrase_montree);
+}
+
 void ecrire_ligne_points(TStrings* lignes, int32_t rang, int32_t points) {
     if (rang >= 0 && rang < lignes->Count) lignes->Strings[rang] = IntToStr(points);
 }
@@ -43,9 +69,9 @@ void noter_match(TForm1* f, int32_t etat) {
     const int32_t w = points_blancs, b = points_noirs;
     mode_partie = MODE_MATCH_TERMINE;
     const TPoints p = nouveaux_points(w, b, etat);
-    f->Resultat_noir->Caption = f->Nom_noir->Caption + AnsiString::Format(" passe de %4d à %4d", b, p.noirs);
-    f->Resultat_blanc->Caption =
-        f->Nom_blanc->Caption + AnsiString::Format(" passe de %4d à %4d", w, p.blancs);
+    points_noirs_montres = {MESSAGE_NOUVEAUX_POINTS, f->Nom_noir->Caption.get().str(), b, p.noirs};
+    points_blancs_montres = {MESSAGE_NOUVEAUX_POINTS, f->Nom_blanc->Caption.get().str(), w, p.blancs};
+    ecrire_points(f);
     // Ratings the update could not use are left as the file has them.
     if (!points_valables(w) || !points_valables(b)) return;
     TStrings* lignes = f->ListBox14->Items;
@@ -104,14 +130,14 @@ void terminer_partie(TForm1* f, uint8_t type) {
     if (etat != EN_COURS) {
         const bool blancs = etat == GAIN_BLANCS;
         if (mode_partie != MODE_ENTRAINEMENT) {
-            f->qui_gagne->Caption = (blancs ? f->Nom_blanc : f->Nom_noir)->Caption + " gagne";
+            dire(f, MESSAGE_JOUEUR_GAGNE, (blancs ? f->Nom_blanc : f->Nom_noir)->Caption);
         } else if (f->Humaincontrehumain1->Checked) {
-            f->qui_gagne->Caption = blancs ? "Gain des blancs" : "Gain des noirs";
+            dire(f, blancs ? MESSAGE_GAIN_BLANCS : MESSAGE_GAIN_NOIRS);
         } else if ((couleur_ordinateur == 0) == blancs) {
-            f->qui_gagne->Caption = "Désolé, DALVOR a gagné";
+            dire(f, MESSAGE_ORDINATEUR_GAGNE);
             jouer_son(f, "Perdu.wav");
         } else {
-            f->qui_gagne->Caption = "Bravo, vous avez gagné";
+            dire(f, MESSAGE_HUMAIN_GAGNE);
             jouer_son(f, "gagne.wav");
         }
     }
@@ -120,25 +146,25 @@ void terminer_partie(TForm1* f, uint8_t type) {
     const int32_t gain_humain = couleur_ordinateur == 1 ? GAIN_BLANCS : GAIN_NOIRS;
     switch (type) {
     case FIN_NULLE:
-        f->qui_gagne->Caption = "Match nul !";
+        dire(f, MESSAGE_NUL);
         etat = NULLE;
         break;
     case FIN_REPETITION:
-        f->qui_gagne->Caption = "Match nul par répétition !";
+        dire(f, MESSAGE_NUL_REPETITION);
         etat = NULLE;
         break;
     case FIN_TEMPS_HUMAIN:
-        f->qui_gagne->Caption = "Temps dépassé, gain DALVOR";
+        dire(f, MESSAGE_TEMPS_HUMAIN);
         jouer_son(f, "Perdu.wav");
         etat = gain_ordinateur;
         break;
     case FIN_TEMPS_ORDINATEUR:
-        f->qui_gagne->Caption = "Temps dépassé, vous gagnez";
+        dire(f, MESSAGE_TEMPS_ORDINATEUR);
         jouer_son(f, "gagne.wav");
         etat = gain_humain;
         break;
     case FIN_ABANDON:
-        f->qui_gagne->Caption = "Vous abandonnez, gain DALVOR";
+        dire(f, MESSAGE_ABANDON);
         jouer_son(f, "Perdu.wav");
         etat = gain_ordinateur;
         break;
@@ -150,8 +176,9 @@ void terminer_partie(TForm1* f, uint8_t type) {
         f->fin_de_parties->BringToFront();
     }
     if (mode_partie == MODE_ENTRAINEMENT) {
-        f->Resultat_noir->Caption = "";
-        f->Resultat_blanc->Caption = "";
+        points_noirs_montres = {};
+        points_blancs_montres = {};
+        ecrire_points(f);
     } else {
         noter_match(f, etat);
     }
@@ -176,8 +203,15 @@ void terminer_partie(TForm1* f, uint8_t type) {
     etat_partie = etat;
 }
 
+void traduire_resultat(TForm1* f) {
+    // A hidden panel is written afresh by the next end before it shows.
+    if (!f->fin_de_parties->Visible) return;
+    ecrire_resultat(f->qui_gagne, phrase_montree);
+    ecrire_points(f);
+}
+
 void montrer_nombre_coups(TForm1* form) {
-    form->Nbcoups3d->Caption = AnsiString("Coups : ") + IntToStr(demi_coup / 2 + 1);
+    form->Nbcoups3d->Caption = AnsiString::Format(texte_message(MESSAGE_NOMBRE_COUPS), demi_coup / 2 + 1);
 }
 
 void montrer_prise_obligatoire(TForm1* f) {

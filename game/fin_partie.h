@@ -46,3 +46,5 @@ void compter_pions(TForm1* form);
 void montrer_prise_obligatoire(TForm1* form);
 // The move counter: the number of the full move in progress.
 void montrer_nombre_coups(TForm1* form);
+// The result panel's texts again, in the language now checked.
+void traduire_resultat(TForm1* form);

@@ -65,8 +65,17 @@ void afficher_evaluations(TForm1* form) {
     const TGardeEtatMoteur etat_recherche;
     reprendre_damier_affiche();
     // Halved toward zero: hundredths of a man.
-    form->Blancs->Text = AnsiString::Format("Eval stat blancs:%4d", evaluer_statique(BLANCS) / 2);
-    form->Noirs->Text = AnsiString::Format("Eval stat noirs:%4d", evaluer_statique(NOIRS) / 2);
+    form->Blancs->Text = AnsiString::Format(texte_message(MESSAGE_EVAL_BLANCS), evaluer_statique(BLANCS) / 2);
+    form->Noirs->Text = AnsiString::Format(texte_message(MESSAGE_EVAL_NOIRS), evaluer_statique(NOIRS) / 2);
+}
+
+void traduire_textes_du_jeu() {
+    TForm1* f = Form1;
+    // Before the start-up there is no game to speak of.
+    if (!f || f->Tag == 0) return;
+    montrer_nombre_coups(f);
+    afficher_evaluations(f);
+    traduire_resultat(f);
 }
 
 void TForm1::Entrerpositionclick(TObject*) {

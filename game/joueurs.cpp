@@ -27,50 +27,6 @@ void erreur(const AnsiString& texte) {
     afficher_erreur(texte.c_str());
 }
 
-// What can go wrong with the two files, in the six languages.
-const char* const TABLES_DECALEES[NOMBRE_LANGUES] = {
-    "Les fichiers \"%s\" (%d lignes) et \"%s\" (%d lignes) ne vont plus ensemble",
-    "The files \"%s\" (%d lines) and \"%s\" (%d lines) no longer go together",
-    "De bestanden \"%s\" (%d regels) en \"%s\" (%d regels) passen niet meer bij elkaar",
-    "Os arquivos \"%s\" (%d linhas) e \"%s\" (%d linhas) não correspondem mais",
-    "Los archivos \"%s\" (%d líneas) y \"%s\" (%d líneas) ya no se corresponden",
-    "I file \"%s\" (%d righe) e \"%s\" (%d righe) non corrispondono più"};
-const char* const POINTS_NON_ECRITS[NOMBRE_LANGUES] = {
-    "Impossible d'écrire le fichier \"%s\" : \"%s\" a déjà changé",
-    "Cannot write the file \"%s\": \"%s\" has already changed",
-    "Kan het bestand \"%s\" niet schrijven: \"%s\" is al gewijzigd",
-    "Não foi possível gravar o arquivo \"%s\": \"%s\" já foi alterado",
-    "No se puede escribir el archivo \"%s\": \"%s\" ya ha cambiado",
-    "Impossibile scrivere il file \"%s\": \"%s\" è già cambiato"};
-const char* const TABLES_NON_ECRITES[NOMBRE_LANGUES] = {
-    "Impossible d'écrire les fichiers \"%s\" et \"%s\" : rien n'a changé",
-    "Cannot write the files \"%s\" and \"%s\": nothing has changed",
-    "Kan de bestanden \"%s\" en \"%s\" niet schrijven: er is niets gewijzigd",
-    "Não foi possível gravar os arquivos \"%s\" e \"%s\": nada foi alterado",
-    "No se pueden escribir los archivos \"%s\" y \"%s\": no ha cambiado nada",
-    "Impossibile scrivere i file \"%s\" e \"%s\": non è cambiato nulla"};
-const char* const TABLES_CHANGEES[NOMBRE_LANGUES] = {
-    "Les fichiers \"%s\" et \"%s\" ont changé depuis l'ouverture de ce dialogue",
-    "The files \"%s\" and \"%s\" have changed since this dialog was opened",
-    "De bestanden \"%s\" en \"%s\" zijn gewijzigd sinds dit venster werd geopend",
-    "Os arquivos \"%s\" e \"%s\" foram alterados desde a abertura desta janela",
-    "Los archivos \"%s\" y \"%s\" han cambiado desde que se abrió este cuadro",
-    "I file \"%s\" e \"%s\" sono cambiati dall'apertura di questa finestra"};
-const char* const POINTS_ILLISIBLES[NOMBRE_LANGUES] = {
-    "Le classement de la ligne %d de \"%s\" n'est pas un nombre de 1 à 9999",
-    "The rating on line %d of \"%s\" is not a number from 1 to 9999",
-    "De rating op regel %d van \"%s\" is geen getal van 1 tot 9999",
-    "O rating da linha %d de \"%s\" não é um número de 1 a 9999",
-    "La clasificación de la línea %d de \"%s\" no es un número de 1 a 9999",
-    "Il punteggio della riga %d di \"%s\" non è un numero da 1 a 9999"};
-const char* const JOUEUR_DEPLACE[NOMBRE_LANGUES] = {
-    "Le fichier \"%s\" a changé : choisissez le joueur à nouveau",
-    "The file \"%s\" has changed: choose the player again",
-    "Het bestand \"%s\" is gewijzigd: kies de speler opnieuw",
-    "O arquivo \"%s\" foi alterado: escolha o jogador de novo",
-    "El archivo \"%s\" ha cambiado: elija de nuevo al jugador",
-    "Il file \"%s\" è cambiato: scegli di nuovo il giocatore"};
-
 // A side's name field, and the labels of the names.
 void nommer(TForm1* f, int camp, const AnsiString& texte) {
     const std::string nom = nom_pour_fichier(texte);
@@ -166,17 +122,8 @@ void preparer_match(TForm1* f) {
 
 // A rated match needs the human's own line of the table: the refused OK says what to do.
 void demander_nom() {
-    static const char* const textes[NOMBRE_LANGUES] = {
-        "Choisissez votre nom dans la liste des joueurs, ou ajoutez-le par \"Joueurs / Nouveau joueur\"",
-        "Choose your name in the list of players, or add it with \"Players / New player\"",
-        "Kies uw naam in de lijst van spelers, of voeg hem toe met \"Spelers / Nieuwe speler\"",
-        "Escolha o seu nome na lista dos jogadores, ou acrescente-o com \"Jogadores / Novo jogador\"",
-        "Elija su nombre en la lista de jugadores, o añádalo con \"Jugadores / Nuevo jugador\"",
-        "Scegliete il vostro nome nella lista dei giocatori, o aggiungetelo con \"Giocatori / Nuovo "
-        "giocatore\"",
-    };
-    const int l = langue_cochee();
-    Application->MessageBox(textes[l < 0 ? LANGUE_FRANCAIS : l], "Match", MB_OK | MB_ICONINFORMATION);
+    Application->MessageBox(texte_message(MESSAGE_CHOISIR_NOM), texte_message(MESSAGE_TITRE_MATCH),
+                            MB_OK | MB_ICONINFORMATION);
 }
 
 int32_t points_nouveau_joueur(TForm1* f) {
@@ -219,7 +166,7 @@ bool lire_table_joueurs(TStrings& noms, TStrings& points) {
         }
     }
     if (noms.Count == 0 || noms.Count != points.Count) {
-        erreur(AnsiString::Format(texte_selon_langue(TABLES_DECALEES), FICHIER_JOUEURS, noms.Count.get(),
+        erreur(AnsiString::Format(texte_message(MESSAGE_JOUEURS_DECALES), FICHIER_JOUEURS, noms.Count.get(),
                                   FICHIER_CLASSEMENTS, points.Count.get()));
         return false;
     }
@@ -237,12 +184,13 @@ bool ecrire_table_joueurs(const TStrings& noms, const TStrings& points) {
     if (remplacer_fichier(chemin_noms.c_str(), octets_noms.data(), octets_noms.size())) {
         if (remplacer_fichier(chemin_points.c_str(), octets_points.data(), octets_points.size())) return true;
         if (!avait || !remplacer_fichier(chemin_noms.c_str(), ancien.data(), ancien.size())) {
-            erreur(AnsiString::Format(texte_selon_langue(POINTS_NON_ECRITS), FICHIER_CLASSEMENTS,
+            erreur(AnsiString::Format(texte_message(MESSAGE_POINTS_NON_ECRITS), FICHIER_CLASSEMENTS,
                                       FICHIER_JOUEURS));
             return false;
         }
     }
-    erreur(AnsiString::Format(texte_selon_langue(TABLES_NON_ECRITES), FICHIER_JOUEURS, FICHIER_CLASSEMENTS));
+    erreur(
+        AnsiString::Format(texte_message(MESSAGE_JOUEURS_NON_ECRITS), FICHIER_JOUEURS, FICHIER_CLASSEMENTS));
     return false;
 }
 
@@ -309,7 +257,7 @@ void TForm1::BitBtn16Click(TObject*) {
         if (!lire_table_joueurs(noms, points)) return;
         const int32_t n = noms.Count;
         if (ListBox12->Items->Count != n || ListBox14->Items->Count != n) {
-            erreur(AnsiString::Format(texte_selon_langue(TABLES_CHANGEES), FICHIER_JOUEURS,
+            erreur(AnsiString::Format(texte_message(MESSAGE_JOUEURS_CHANGES), FICHIER_JOUEURS,
                                       FICHIER_CLASSEMENTS));
             return;
         }
@@ -320,8 +268,8 @@ void TForm1::BitBtn16Click(TObject*) {
         for (int32_t rang : {0, inconnu ? 0 : h}) {
             int32_t p = 0;
             if (!lire_points(ListBox12->Items->Strings[rang], p)) {
-                erreur(
-                    AnsiString::Format(texte_selon_langue(POINTS_ILLISIBLES), rang + 1, FICHIER_CLASSEMENTS));
+                erreur(AnsiString::Format(texte_message(MESSAGE_POINTS_ILLISIBLES), rang + 1,
+                                          FICHIER_CLASSEMENTS));
                 return;
             }
             (rang == 0 ? points_ordinateur : points_humain) = p;
@@ -457,7 +405,7 @@ void TForm1::BitBtn20Click(TObject*) {
     if (i > 0 && lire_table_joueurs(noms, points)) {
         // The line shown must still be that player's.
         if (i >= noms.Count || noms.Strings[i] != ListBox15->Items->Strings[i]) {
-            erreur(AnsiString::Format(texte_selon_langue(JOUEUR_DEPLACE), FICHIER_JOUEURS));
+            erreur(AnsiString::Format(texte_message(MESSAGE_JOUEUR_DEPLACE), FICHIER_JOUEURS));
             ListBox15->Items->Assign(noms);
         } else {
             noms.Delete(i);

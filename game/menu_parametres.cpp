@@ -2,6 +2,7 @@
 // Parametres sub-folder.
 #include <cstdio>
 
+#include "forms/messages.h"
 #include "forms/unit1.h"
 #include "game/socle/dossiers.h"
 #include "parameters/fichier_parametres.h"
@@ -11,7 +12,7 @@ namespace {
 
 void preparer(TOpenDialog* d, const AnsiString& dossier) {
     d->InitialDir = dossier;
-    d->Filter = "parameters (*.par)|*.PAR| ";
+    d->Filter = texte_message(MESSAGE_FILTRE_PARAMETRES);
     d->DefaultExt = "par";
     d->FileName = "*.par";
 }

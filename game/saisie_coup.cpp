@@ -11,6 +11,7 @@
 #include "engine/host.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
+#include "forms/messages.h"
 #include "forms/unit1.h"
 #include "game/fin_partie.h"
 #include "game/historique.h"
@@ -263,11 +264,8 @@ void placer_piece(TForm1* form, uint8_t s) {
     stocker_position();
     compter_pions(form);
     recompter_pieces();
-    char texte[40];
-    std::snprintf(texte, sizeof texte, "Eval stat blancs:%4d", evaluer_statique(BLANCS) / 2);
-    form->Blancs->Text = texte;
-    std::snprintf(texte, sizeof texte, "Eval stat noirs:%4d", evaluer_statique(NOIRS) / 2);
-    form->Noirs->Text = texte;
+    form->Blancs->Text = AnsiString::Format(texte_message(MESSAGE_EVAL_BLANCS), evaluer_statique(BLANCS) / 2);
+    form->Noirs->Text = AnsiString::Format(texte_message(MESSAGE_EVAL_NOIRS), evaluer_statique(NOIRS) / 2);
 }
 
 // Applies the finished move to the record and hands the turn over.

@@ -9,6 +9,7 @@
 #include "engine/host.h"
 #include "engine/partie.h"
 #include "engine/recherche.h"
+#include "forms/messages.h"
 #include "forms/unit1.h"
 #include "game/historique.h"
 #include "game/socle/dossiers.h"
@@ -18,12 +19,10 @@
 
 namespace {
 
-const char* const FILTRE_LECONS = "parameters (*.dal)|*.DAL| ";
-
 // A lesson file's dialog, opened in the folder Parametres.
 void preparer_dialogue(TOpenDialog* d, const AnsiString& parametres) {
     d->InitialDir = parametres;
-    d->Filter = FILTRE_LECONS;
+    d->Filter = texte_message(MESSAGE_FILTRE_LECONS);
     d->DefaultExt = "dal";
     d->FileName = "*.dal";
 }

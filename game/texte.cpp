@@ -9,6 +9,7 @@
 #include "display/dossier_programme.h"
 #include "engine/damier.h"
 #include "engine/partie.h"
+#include "forms/messages.h"
 #include "forms/unit1.h"
 #include "game/coups_position.h"
 #include "game/fichiers_refuses.h"
@@ -27,10 +28,6 @@ int32_t choix_partie = 0;
 
 namespace {
 
-const char* const IMPOSSIBLE_OUVRIR = "Impossible d'ouvrir ce fichier";
-const char* const FILTRE_EXPORT = "Fichiers texte (*.txt)|*.TXT|Fichiers commentaires (*.damt)|*.DAMT";
-const char* const FILTRE_IMPORT =
-    "Fichiers texte (*.txt)|*.TXT|Fichiers doc (*.doc)|*.DOC|Fichiers Nerbit (*.pdn)|*.PDN|";
 // Lines of the printed list are this many text heights apart, below a margin for the names.
 constexpr int INTERLIGNE = 2;
 constexpr int MARGE_HAUTE = 150;
@@ -89,7 +86,7 @@ bool lire_fichier_texte(const char* chemin) {
     std::string octets;
     TLecture etat = TLecture::Illisible;
     if (!lire_octets_texte(ResolveFileName(chemin).c_str(), octets, &etat)) {
-        afficher_refus(IMPOSSIBLE_OUVRIR, refus_de(etat));
+        afficher_refus(texte_erreur_fichier(chemin), refus_de(etat));
         choix_partie = CHOIX_ANNULE;
         return false;
     }
@@ -132,13 +129,13 @@ void TForm1::Crerunfichiertexte1Click(TObject*) {
     SaveDialog1->InitialDir = ici.ReturnDir();
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->FileName = "*.txt";
-    SaveDialog1->Filter = FILTRE_EXPORT;
+    SaveDialog1->Filter = texte_message(MESSAGE_FILTRE_EXPORT);
     if (SaveDialog1->Execute()) {
         const std::string texte = texte_export(
             {nom_fichier(Nom_blanc->Caption), nom_fichier(Nom_noir->Caption)}, etat_partie, lignes_jouees());
         // An older file of that name stays whole unless the new one is written entirely.
         if (!remplacer_fichier(ResolveFileName(SaveDialog1->FileName).c_str(), texte.data(), texte.size()))
-            afficher_erreur(IMPOSSIBLE_OUVRIR);
+            afficher_erreur_fichier(SaveDialog1->FileName.get().str());
     }
     SaveDialog1->InitialDir = ici.ReturnDir();
 }
@@ -153,7 +150,7 @@ void TForm1::Ouvrirunfichiertexte1Click(TObject*) {
         TCurrentDirScope ici;
         OpenDialog1->InitialDir = ici.ReturnDir();
         OpenDialog1->FileName = "*.txt";
-        OpenDialog1->Filter = FILTRE_IMPORT;
+        OpenDialog1->Filter = texte_message(MESSAGE_FILTRE_IMPORT);
         if (OpenDialog1->Execute()) lu = lire_fichier_texte(OpenDialog1->FileName.c_str());
         OpenDialog1->InitialDir = ici.ReturnDir();
     }

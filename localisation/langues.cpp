@@ -7,26 +7,7 @@
 #include "forms/unit1.h"
 
 uint8_t langue = LANGUE_FRANCAIS;
-
-TMenuItem* article_langue(int code) {
-    switch (code) {
-    case LANGUE_FRANCAIS: return Form1->Franais1;
-    case LANGUE_ANGLAIS: return Form1->English1;
-    case LANGUE_NEERLANDAIS: return Form1->Nederlands1;
-    case LANGUE_PORTUGAIS: return Form1->Portugues1;
-    case LANGUE_ESPAGNOL: return Form1->Espanol1;
-    case LANGUE_ITALIEN: return Form1->Italiano1;
-    default: return nullptr;
-    }
-}
-
-int langue_cochee() {
-    // Without the window (a file reader run on its own) no language is checked.
-    if (!Form1) return -1;
-    for (int code = 0; code < NOMBRE_LANGUES; ++code)
-        if (article_langue(code)->Checked) return code;
-    return -1;
-}
+void (*apres_changement_de_langue)() = nullptr;
 
 uint8_t langue_en_vigueur() {
     const int code = langue_cochee();
@@ -86,6 +67,7 @@ void choisir_article_langue(int code) {
     SetQtLanguage(locales_qt[code]);
     suivre_aide(code);
     langue = static_cast<uint8_t>(code);
+    if (apres_changement_de_langue) apres_changement_de_langue();
 }
 
 namespace {

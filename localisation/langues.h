@@ -1,33 +1,20 @@
-// The interface language: its code, the text setters, the board-style names, the help pages and
-// the texts of the three two-state panels of the set-up page.
+// The interface language: the text setters, the board-style names, the help pages and the texts of
+// the three two-state panels of the set-up page (the codes and the checked item: forms/messages.h).
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "forms/messages.h"
+
 class TMenuItem;
 class TPanel;
-
-enum : unsigned char {
-    LANGUE_FRANCAIS = 0,
-    LANGUE_ANGLAIS = 1,
-    LANGUE_NEERLANDAIS = 2,
-    LANGUE_PORTUGAIS = 3,
-    LANGUE_ESPAGNOL = 4,
-    LANGUE_ITALIEN = 5,
-};
-constexpr int NOMBRE_LANGUES = 6;
 
 // Mirrors the checked item of the language menu so that the choice travels in game files.
 extern uint8_t langue;
 
-// The code of the language item that bears the check mark, -1 when none does (or there is no
-// window). Texts chosen at run time follow this, never `langue`.
-int langue_cochee();
 // The language a game file written now takes: the checked item's, or `langue` while none is
 // checked.
 uint8_t langue_en_vigueur();
-// The six language items of Form1, indexed by language code.
-TMenuItem* article_langue(int code);
 // The code of the last checked language item, French when none is: a caption chosen so always
 // follows a checked language.
 int derniere_langue_cochee();
@@ -37,6 +24,8 @@ const char* texte_selon_langue(const char* const (&textes)[NOMBRE_LANGUES]);
 // Checks the item of that code alone and puts the interface in its language, as a click on the
 // item does; another code changes nothing.
 void choisir_article_langue(int code);
+// Set by the game: writes again, in the language just chosen, the texts it built while it ran.
+extern void (*apres_changement_de_langue)();
 // Unchecks the six language items.
 void decocher_langues();
 

@@ -320,6 +320,19 @@ const TLigneTexte lignes_form1[] = {
     {"Label28", {"minutes", "minutes", "minuten", "minutos", "minutos", "minuti"}},
     {"Annul_nul", {"Annuler", "Cancel", "Annuleren", "Cancelar", "Cancelar", "Annulla"}},
     {"ListeCancel", {"Annuler", "Cancel", "Annuleren", "Cancelar", "Cancelar", "Annulla"}},
+    {"Chargerdesleons1",
+     {"Charger des leçons", "Load lessons", "Lessen laden", "Carregar lições", "Cargar lecciones",
+      "Carica lezioni"}},
+    {"Probleme",
+     {"PLACEZ LES PIONS", "PLACE THE PIECES", "PLAATS DE STUKKEN", "COLOQUE AS PEÇAS", "COLOQUE LAS PIEZAS",
+      "DISPONI I PEZZI"}},
+    {"Abandon", {"Abandon", "Resign", "Opgeven", "Abandonar", "Abandonar", "Abbandona"}},
+    {"Patientez", {"Patientez", "Please wait", "Even geduld", "Aguarde", "Espere", "Attendere"}},
+    {"Button10", {"Suivant", "Next", "Volgende", "Próximo", "Siguiente", "Seguente"}},
+    {"Button11",
+     {"Fin analyse", "End analysis", "Einde analyse", "Fim da análise", "Fin del análisis", "Fine analisi"}},
+    {"Button12", {"Editer", "Edit", "Bewerken", "Editar", "Editar", "Modifica"}},
+    {"Button13", {"Fin", "End", "Einde", "Fim", "Terminar", "Fine"}},
 };
 
 // Tooltips of the set-up palette.
@@ -333,6 +346,25 @@ const TLigneTexte bulles_form1[] = {
     {"SpeedButton13", {"Dame noire", "Black king", "Zwarte dam", "Dama preta", "Dama negra", "Dama nera"}},
     {"SpeedButton14",
      {"Case vide", "Empty square", "Leeg veld", "Casa vazia", "Casilla vacía", "Casella vuota"}},
+    {"Piontemoin",
+     {"Indique le type pion sélectionné", "Shows the kind of piece chosen", "Toont het gekozen soort stuk",
+      "Mostra o tipo de peça escolhido", "Muestra el tipo de pieza elegido",
+      "Mostra il tipo di pezzo scelto"}},
+    // The move list's buttons
+    {"SpeedButton4",
+     {"Revenir au début", "Back to start", "Terug naar begin", "Voltar ao início", "Volver al inicio",
+      "Torna all'inizio"}},
+    {"SpeedButton1",
+     {"Reculer d'un coup", "One move back", "Eén zet terug", "Voltar um lance", "Retroceder una jugada",
+      "Indietro di una mossa"}},
+    {"SpeedButton2",
+     {"Avancer d'un coup", "One move forward", "Eén zet vooruit", "Avançar um lance", "Avanzar una jugada",
+      "Avanti di una mossa"}},
+    {"SpeedButton5",
+     {"Aller à la fin", "Go to end", "Naar het einde", "Ir para o fim", "Ir al final", "Vai alla fine"}},
+    {"SpeedButton3",
+     {"Inverser le damier", "Turn board", "Bord omdraaien", "Inverter tabuleiro", "Girar tablero",
+      "Gira la damiera"}},
 };
 
 // The class library's own texts, in the order of TLibraryText.

@@ -10,8 +10,6 @@
 TFichierParametres tampon_parametres{};
 
 namespace {
-constexpr const char* MESSAGE_ERREUR = "Impossible d'ouvrir ce fichier";
-
 constexpr int DEBUT_VALEURS = 544;
 constexpr int CASE_72_TABLE_7 = 583;
 constexpr int SUITE_TABLE_7 = 584; // table 7, squares 33..71
@@ -47,8 +45,8 @@ void depuis_tampon(TParametresEvaluation& p) {
     pour_chaque_valeur(p, [](int o, int8_t& v) { v = static_cast<int8_t>(tampon_parametres[o]); });
 }
 
-bool echec() {
-    signaler_erreur(MESSAGE_ERREUR);
+bool echec(const char* chemin) {
+    signaler_erreur_fichier(TEXTE_FICHIER_IMPOSSIBLE, chemin);
     return false;
 }
 
@@ -56,13 +54,13 @@ bool echec() {
 
 bool lire_parametres(const char* chemin) {
     std::FILE* f = ouvrir_en_lecture(chemin);
-    if (!f) return echec();
+    if (!f) return echec(chemin);
     // Read into a scratch copy: a short or unreadable file must leave the image as it was.
     TFichierParametres lu;
     size_t n = std::fread(lu, 1, sizeof lu, f);
     bool erreur = std::ferror(f) != 0;
     std::fclose(f);
-    if (erreur || n < sizeof lu) return echec();
+    if (erreur || n < sizeof lu) return echec(chemin);
     std::memcpy(tampon_parametres, lu, sizeof lu);
     depuis_tampon(parametres_evaluation);
     return true;
@@ -70,5 +68,5 @@ bool lire_parametres(const char* chemin) {
 
 bool ecrire_parametres(const char* chemin) {
     vers_tampon(parametres_evaluation);
-    return remplacer_fichier(chemin, tampon_parametres, sizeof tampon_parametres) || echec();
+    return remplacer_fichier(chemin, tampon_parametres, sizeof tampon_parametres) || echec(chemin);
 }

@@ -1,6 +1,8 @@
 #include "platform/pages.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QProxyStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -68,6 +70,34 @@ private:
     TPageControl* pc_;
     QTabBar* bar_;
 };
+// The tab bar's style: the application's, with less room beside the captions while they would
+// not fit otherwise.
+class TabBarStyle : public QProxyStyle {
+public:
+    bool tight = false;
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        constexpr int kTightTabSpace = 8;
+        if (m == PM_TabBarTabHSpace && tight)
+            return std::min(kTightTabSpace, QProxyStyle::pixelMetric(m, o, w));
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
+TabBarStyle* tab_bar_style(QTabBar* bar) {
+    if (auto* s = dynamic_cast<TabBarStyle*>(bar->style())) return s;
+    auto* s = new TabBarStyle();
+    s->setParent(bar);
+    bar->setStyle(s);
+    return s;
+}
+
+void set_tight(QTabBar* bar, bool tight) {
+    TabBarStyle* s = tab_bar_style(bar);
+    if (s->tight == tight) return;
+    s->tight = tight;
+    QEvent changed(QEvent::StyleChange);
+    QApplication::sendEvent(bar, &changed);
+}
 } // namespace
 
 TPageControl::TPageControl(TComponent* AOwner)
@@ -99,6 +129,8 @@ TPageControl::TPageControl(TComponent* AOwner)
     auto* tabs = new QtControl<QTabWidget>(this);
     SetWidget(tabs, tabs);
     tabs->resize(289, 193);
+    tabs->tabBar()->setElideMode(Qt::ElideNone);
+    tabs->tabBar()->setUsesScrollButtons(true);
     tabs->tabBar()->installEventFilter(new TabClickFilter(this, tabs->tabBar()));
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this](int i) { QtCurrentChanged(i); });
 }
@@ -139,8 +171,11 @@ void TPageControl::FitTabs() {
     QFont f = tabs->font();
     bar->setFont(f);
     const int room = tabs->width() - 4;
+    set_tight(bar, false);
+    if (needed() > room) set_tight(bar, true);
     int px = QFontInfo(f).pixelSize();
-    while (needed() > room && px > 8) {
+    const int floor_px = std::min(px, kTabCaptionMinPixels);
+    while (needed() > room && px > floor_px) {
         f.setPixelSize(--px);
         bar->setFont(f);
     }

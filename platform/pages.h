@@ -6,6 +6,9 @@
 
 class TPageControl;
 
+// The smallest font, in pixels, a tab's caption is shown in.
+constexpr int kTabCaptionMinPixels = 10;
+
 class TTabSheet : public TWinControl {
 public:
     explicit TTabSheet(TComponent* AOwner);
@@ -42,8 +45,8 @@ public:
     void QtResized() override;
 
 private:
-    // Tabs that do not fit side by side get a smaller font rather than scroll arrows, so that
-    // no caption is cut.
+    // Tabs that do not fit side by side get less room beside their captions, then a smaller font,
+    // down to kTabCaptionMinPixels; beyond that they scroll. No caption is ever cut.
     void FitTabs();
     void AddPage(TTabSheet* t);
     void RemovePage(TTabSheet* t);

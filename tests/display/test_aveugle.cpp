@@ -147,7 +147,7 @@ TEST_F(Aveugle, ImageEnregistreeEnBitmapQuelleQueSoitLExtension) {
         services.file_answers.push_back(sauve + "/" + c.tape);
         Form1->Editerlimagefichierbmp1->Click();
         EXPECT_TRUE(services.boxes.empty()) << c.tape;
-        ASSERT_EQ(services.dialog_filters, std::vector<std::string>{"Picture (*.bmp)|*.BMP| "});
+        ASSERT_EQ(services.dialog_filters, std::vector<std::string>{"Image (*.bmp)|*.BMP| "});
         EXPECT_EQ(AnsiString(Form1->SaveDialog1->DefaultExt), AnsiString("bmp"));
         const std::string chemin = sauve + "/" + c.ecrit;
         EXPECT_EQ(lire(chemin).substr(0, 2), "BM") << c.tape;

@@ -134,8 +134,9 @@ TEST_F(Apprentissage, LessonFilesThatCannotBeOpenedAreReportedAndChangeNothing) 
     placer(3, 33);
     EXPECT_FALSE(sauver_lecon((dossier / "pas_de_dossier" / "x.dal").string().c_str(), 55));
     ASSERT_EQ(erreurs.size(), 2u);
-    EXPECT_EQ(erreurs[0], "Impossible d'ouvrir ce fichier");
-    EXPECT_EQ(erreurs[1], "Impossible d'ouvrir ce fichier");
+    EXPECT_EQ(erreurs[0], "Impossible d'ouvrir ce fichier : " + chemin("absente.dal"));
+    EXPECT_EQ(erreurs[1],
+              "Impossible d'ouvrir ce fichier : " + (dossier / "pas_de_dossier" / "x.dal").string());
     // The failed write keeps the new entry in memory.
     EXPECT_EQ(positions_apprises[3].score, 55);
 }
@@ -151,7 +152,7 @@ TEST_F(Apprentissage, AShortOrLongLessonIsRefusedAndTeachesNothing) {
         erreurs.clear();
         EXPECT_FALSE(charger_lecons(chemin(nom).c_str())) << nom;
         ASSERT_EQ(erreurs.size(), 1u);
-        EXPECT_EQ(erreurs[0], "Impossible d'ouvrir ce fichier");
+        EXPECT_EQ(erreurs[0], "Impossible d'ouvrir ce fichier : " + chemin(nom));
         EXPECT_EQ(positions_apprises[0].verrou, 1u);
         EXPECT_EQ(positions_apprises[1].verrou, 2u);
     }

@@ -591,9 +591,9 @@ TEST_F(Analyse, APrintThatCannotBeWrittenIsReportedAndTheOldFileKept) {
     services.print_file = pdf;
     const struct {
         void (TForm1::*langue)(TObject*);
-        const char* texte;
-    } langues[] = {{&TForm1::Italiano1Click, "Impossibile stampare"},
-                   {&TForm1::Franais1Click, "Impossible d'imprimer"}};
+        const char *texte, *titre;
+    } langues[] = {{&TForm1::Italiano1Click, "Impossibile stampare", "Errore"},
+                   {&TForm1::Franais1Click, "Impossible d'imprimer", "Erreur"}};
     for (const auto& l : langues) {
         (Form1->*l.langue)(Form1);
         for (TBitBtn* b : {Form4->BitBtn3, static_cast<TBitBtn*>(nullptr)}) {
@@ -610,7 +610,7 @@ TEST_F(Analyse, APrintThatCannotBeWrittenIsReportedAndTheOldFileKept) {
             }
             ASSERT_EQ(services.boxes.size(), 1u);
             EXPECT_EQ(services.boxes[0].text, l.texte);
-            EXPECT_EQ(services.boxes[0].caption, "Erreur");
+            EXPECT_EQ(services.boxes[0].caption, l.titre);
             EXPECT_TRUE(lire(pdf) == "ancien");
             EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
         }

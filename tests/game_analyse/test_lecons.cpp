@@ -179,7 +179,7 @@ TEST_F(Lecons, ApprendreAfterAnAnalysis) {
     chmod((dossier + "/Parametres").c_str(), 0700);
     if (::geteuid() != 0) {
         ASSERT_EQ(services.boxes.size(), 1u);
-        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier : " + fichier);
         EXPECT_TRUE(table_inchangee());
         EXPECT_EQ(lire(fichier).size(), TAILLE_FICHIER_APPRIS);
     }
@@ -363,7 +363,7 @@ TEST_F(Lecons, ALessonFileKeepsItsModeAndAReadOnlyOneIsKept) {
     Form1->Learn_yes->Click();
     ::umask(masque);
     ASSERT_EQ(services.boxes.size(), 1u);
-    EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+    EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier : " + parametres + "gardee.dal");
     EXPECT_EQ(lire(parametres + "gardee.dal"), "ancienne");
     EXPECT_EQ(mode(parametres + "gardee.dal"), 0444u);
     EXPECT_TRUE(table_inchangee());
@@ -396,7 +396,7 @@ TEST_F(Lecons, ADamagedLessonFileIsRefused) {
         services.file_answers.push_back(f);
         Form1->Chargerdesleons1->Click();
         ASSERT_EQ(services.boxes.size(), 1u) << c.nom;
-        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier : " + f);
         EXPECT_TRUE(table_inchangee()) << c.nom;
     }
     services.boxes.clear();

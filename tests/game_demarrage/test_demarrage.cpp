@@ -483,7 +483,8 @@ TEST_F(Depart, AMissingParametersFolderIsReportedAndTheGameStarts) {
     ouvrir();
     demarrer(&TForm1::SpeedButton7);
     ASSERT_EQ(services.boxes.size(), 1u);
-    EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+    EXPECT_EQ(services.boxes[0].text,
+              "Impossible d'ouvrir ce fichier : " + dossier.fichier("Parametres/defaut_can.par"));
     EXPECT_FALSE(Form1->Intro);
     EXPECT_TRUE(Form1->Fichier1->Visible);
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dossier.chemin()));

@@ -94,6 +94,41 @@ TEST_F(Fin, ChaqueFinSaPhraseEtSonResultat) {
     }
 }
 
+// Outside French the sentence, and the ratings after a match, are in the language of the checked
+// item.
+TEST_F(Fin, LaPhraseEtLesPointsDansLaLangueCochee) {
+    const struct {
+        TMenuItem* TForm1::*langue;
+        uint8_t mode, type;
+        TDamier (*position)();
+        const char *phrase, *blancs, *noirs;
+    } cas[] = {
+        {&TForm1::English1, MODE_ENTRAINEMENT, FIN_NULLE, depart, "Draw!", "", ""},
+        {&TForm1::Espanol1, MODE_ENTRAINEMENT, FIN_REPETITION, depart, "¡Tablas por repetición!", "", ""},
+        {&TForm1::Nederlands1, MODE_ENTRAINEMENT, FIN_TEMPS_HUMAIN, depart, "Tijd verstreken, DALVOR wint",
+         "", ""},
+        {&TForm1::Italiano1, MODE_ENTRAINEMENT, FIN_SANS_COUP, noirs_bloques, "Complimenti, hai vinto", "",
+         ""},
+        {&TForm1::Portugues1, MODE_ENTRAINEMENT, FIN_SANS_COUP, blancs_bloques, "Sinto muito, DALVOR ganhou",
+         "", ""},
+        {&TForm1::English1, MODE_MATCH, FIN_SANS_COUP, noirs_bloques, "Inconnu wins",
+         "Inconnu goes from 1700 to 1705", "Dalvor goes from 1700 to 1695"},
+    };
+    TMenuItem* articles[] = {f->Franais1,   f->English1, f->Nederlands1,
+                             f->Portugues1, f->Espanol1, f->Italiano1};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.phrase);
+        for (TMenuItem* a : articles) a->Checked = a == f->*c.langue;
+        mode_partie = c.mode;
+        placer(c.position());
+        terminer_partie(f, c.type);
+        EXPECT_EQ(f->qui_gagne->Caption.get().str(), c.phrase);
+        EXPECT_EQ(f->Resultat_blanc->Caption.get().str(), c.blancs);
+        EXPECT_EQ(f->Resultat_noir->Caption.get().str(), c.noirs);
+    }
+    for (TMenuItem* a : articles) a->Checked = false;
+}
+
 TEST_F(Fin, LesMenusReviennentEtLeResultatSeFerme) {
     for (TMenuItem* m : {f->Fichier1, f->Edition1, f->Joueurs1, f->Niveau1, f->Ouvertures1,
                          f->Numroterlescase1, f->Analyse2, f->Reprendrecoups1, f->Avancercoups1,

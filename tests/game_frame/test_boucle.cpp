@@ -31,10 +31,10 @@ TEST_F(Boucle, PassShowsTheModeAndEnablesTheMenusByKindOfGame) {
     };
     const Cas cas[] = {
         {MODE_ENTRAINEMENT, 0, &TForm1::Franais1, "Entraînement", false, true, true, "Coups : 1"},
-        {MODE_ENTRAINEMENT, 1, &TForm1::Portugues1, "Treino", false, true, true, "Coups : 1"},
-        {MODE_ENTRAINEMENT, 2, &TForm1::Nederlands1, "Training", false, true, true, "Coups : 2"},
-        {MODE_ENTRAINEMENT, 3, &TForm1::Italiano1, "Allenamento", false, true, true, "Coups : 2"},
-        {MODE_MATCH, 10, &TForm1::Espanol1, "Match", true, false, true, "Coups : 6"},
+        {MODE_ENTRAINEMENT, 1, &TForm1::Portugues1, "Treino", false, true, true, "Lances: 1"},
+        {MODE_ENTRAINEMENT, 2, &TForm1::Nederlands1, "Training", false, true, true, "Zetten: 2"},
+        {MODE_ENTRAINEMENT, 3, &TForm1::Italiano1, "Allenamento", false, true, true, "Mosse: 2"},
+        {MODE_MATCH, 10, &TForm1::Espanol1, "Match", true, false, true, "Jugadas: 6"},
         {MODE_MATCH, 11, &TForm1::Franais1, "Match", true, false, false, "Coups : 6"},
         {MODE_MATCH_TERMINE, 11, &TForm1::Franais1, "Match", true, true, true, "Coups : 6"},
     };

@@ -139,7 +139,8 @@ TEST_F(Fichiers, DamagedOrCancelledOpenChangesNothing) {
             f->Ouvrir1->Click(); // cancelled
         EXPECT_EQ(services.boxes.size(), *nom ? 1u : 0u);
         if (*nom) {
-            EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+            EXPECT_EQ(services.boxes[0].text,
+                      "Impossible d'ouvrir ce fichier : " + (dossier / "Sauve" / nom).string());
             EXPECT_EQ(services.boxes[0].caption, "Erreur");
         }
         EXPECT_EQ(nb_demi_coups, 6);
@@ -157,7 +158,8 @@ TEST_F(Fichiers, FailedSaveShowsTheBox) {
     jouer(3);
     sauver("p.dam");
     ASSERT_EQ(services.boxes.size(), 1u);
-    EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+    EXPECT_EQ(services.boxes[0].text,
+              "Impossible d'ouvrir ce fichier : " + (dossier / "Sauve" / "p.dam").string());
     EXPECT_EQ(services.boxes[0].caption, "Erreur");
     EXPECT_TRUE(fs::is_directory(dossier / "Sauve" / "p.dam"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier / "Sauve"), fs::directory_iterator()), 1)

@@ -413,7 +413,10 @@ TEST_F(Fiches, FailedWritesAndReadsLeaveTheLibraryInUse) {
     services.file_answers.push_back(dossier.fichier("absent/essai.ovv"));
     Form2->BitBtn1->Click();
     ASSERT_EQ(services.boxes.size(), 1u);
-    EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+    EXPECT_EQ(services.boxes[0].text,
+              "Impossible d'écrire ces fichiers, aucun n'a changé :\n" + dossier.fichier("absent/essai.ovv") +
+                  "\n" + dossier.fichier("absent/essai_b.ouv") + "\n" + dossier.fichier("Ouvert_b.ouv") +
+                  "\n" + dossier.fichier("absent/essai_n.ouv"));
     EXPECT_EQ(services.boxes[0].caption, "Erreur");
     EXPECT_EQ(courant(), dossier.chemin());
     EXPECT_EQ(lire(dossier.fichier("Ouvert_b.ouv")), blancs);
@@ -458,7 +461,9 @@ TEST_F(Fiches, ChangingTheLibraryReplacesBothOrNeither) {
         }
         fs::permissions(dossier.fichier("Ouvert_n.ouv"), fs::perms(0644));
         ASSERT_EQ(services.boxes.size(), 1u);
-        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+        EXPECT_EQ(services.boxes[0].text, "Impossible d'écrire ces fichiers, aucun n'a changé :\n" +
+                                              dossier.fichier("Ouvert_b.ouv") + "\n" +
+                                              dossier.fichier("Ouvert_n.ouv"));
         EXPECT_EQ(lire(dossier.fichier("Ouvert_b.ouv")), blancs);
         EXPECT_EQ(lire(dossier.fichier("Ouvert_n.ouv")), noirs);
         EXPECT_EQ(lignes_de(Form2->Liste_Ouvertures), en_memoire_b);
@@ -559,7 +564,7 @@ TEST_F(Fiches, ASetLibraryThatCannotBeTakenIsToldAndChangesNothing) {
         services.file_answers.push_back(std::string("e.ovv"));
         Form1->Changerbibliothqueouvertures1->Click();
         ASSERT_EQ(services.boxes.size(), 1u);
-        EXPECT_EQ(services.boxes[0].text, std::string("Impossible d'ouvrir ce fichier\n") + c.raison);
+        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier : " + partie_b + "\n" + c.raison);
         EXPECT_EQ(lignes_de(Form2->Liste_Ouvertures), en_memoire_b);
         EXPECT_EQ(lignes_de(Form3->Liste_Ouvertures), en_memoire_n);
         EXPECT_EQ(lire(dossier.fichier("Ouvert_b.ouv")), blancs);

@@ -200,10 +200,9 @@ TEST_F(Texte, FilesThatCannotBeReadOrWrittenShowTheErrorBox) {
     services.file_answers.push_back(fichier("absent/dossier.txt"));
     Form1->Crerunfichiertexte1->Click();
     ASSERT_EQ(services.boxes.size(), 2u);
-    for (const auto& b : services.boxes) {
-        EXPECT_EQ(b.text, "Impossible d'ouvrir ce fichier");
-        EXPECT_EQ(b.caption, "Erreur");
-    }
+    EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier : " + fichier("absent.txt"));
+    EXPECT_EQ(services.boxes[1].text, "Impossible d'ouvrir ce fichier : " + fichier("absent/dossier.txt"));
+    for (const auto& b : services.boxes) EXPECT_EQ(b.caption, "Erreur");
     EXPECT_FALSE(fs::exists(fichier("absent")));
 }
 
@@ -226,15 +225,15 @@ TEST_F(Texte, AFileWithoutAGameOrNoFileIsToldAndChangesNothing) {
         {"nuls.txt", "Ce fichier ne contient aucune partie."},
         {"mots.txt", "Ce fichier ne contient aucune partie."},
         {"partie.dam", "Ce fichier ne contient aucune partie."},
-        {"zero.txt", "Impossible d'ouvrir ce fichier\nCe n'est pas un fichier ordinaire."},
-        {"fifo.txt", "Impossible d'ouvrir ce fichier\nCe n'est pas un fichier ordinaire."},
+        {"zero.txt", "Impossible d'ouvrir ce fichier : %s\nCe n'est pas un fichier ordinaire."},
+        {"fifo.txt", "Impossible d'ouvrir ce fichier : %s\nCe n'est pas un fichier ordinaire."},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         services.boxes.clear();
         ouvrir(fichier(c.nom));
         ASSERT_EQ(services.boxes.size(), 1u);
-        EXPECT_EQ(services.boxes[0].text, c.texte);
+        EXPECT_EQ(services.boxes[0].text, AnsiString::Format(c.texte, fichier(c.nom).c_str()).str());
         EXPECT_EQ(services.boxes[0].caption, "Erreur");
         EXPECT_EQ(demi_coup, 4);
         EXPECT_EQ(nb_demi_coups, 4);

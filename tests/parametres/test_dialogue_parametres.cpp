@@ -267,7 +267,7 @@ TEST_F(Fichiers, SaveThenLoadThroughTheMenus) {
     ASSERT_TRUE(services.boxes.empty());
     EXPECT_EQ(fs::file_size(dossier / "Parametres" / "essai.par"), 1166u) << "the default extension is added";
     EXPECT_EQ(fs::current_path(), dossier);
-    EXPECT_EQ(services.dialog_filters.back(), "parameters (*.par)|*.PAR| ");
+    EXPECT_EQ(services.dialog_filters.back(), "Paramètres (*.par)|*.PAR| ");
 
     remplir(9);
     services.file_answers.push_back("essai.par");
@@ -306,7 +306,8 @@ TEST_F(Fichiers, FailedSaveIsReportedAndLeavesNothingBehind) {
     services.file_answers.push_back("pris.par");
     Form1->Sauverlesparamtres1->Click();
     ASSERT_EQ(services.boxes.size(), 1u);
-    EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier");
+    EXPECT_EQ(services.boxes[0].text,
+              "Impossible d'ouvrir ce fichier : " + (dossier / "Parametres" / "pris.par").string());
     EXPECT_TRUE(fs::is_directory(dossier / "Parametres" / "pris.par" / "dedans"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier / "Parametres"), fs::directory_iterator()), 1);
     EXPECT_EQ(fs::current_path(), dossier);

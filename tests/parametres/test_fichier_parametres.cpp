@@ -144,7 +144,7 @@ TEST_P(LectureRefusee, MontreLaBoiteUneFoisEtNeChangeRien) {
 
     EXPECT_FALSE(lire_parametres(chemin("f.par").c_str()));
     ASSERT_EQ(erreurs.size(), 1u);
-    EXPECT_EQ(erreurs[0], "Impossible d'ouvrir ce fichier");
+    EXPECT_EQ(erreurs[0], "Impossible d'ouvrir ce fichier : " + chemin("f.par"));
     EXPECT_EQ(std::memcmp(&parametres_evaluation, &avant, sizeof avant), 0);
     EXPECT_EQ(std::vector<uint8_t>(tampon_parametres, tampon_parametres + TAILLE_FICHIER_PARAMETRES),
               image_avant);
@@ -172,7 +172,7 @@ TEST_F(FichierParametres, UnLienVersDevZeroOuUneFifoSontRefusesSansAttendre) {
         SCOPED_TRACE(nom);
         erreurs.clear();
         EXPECT_FALSE(lire_parametres(chemin(nom).c_str()));
-        EXPECT_EQ(erreurs, std::vector<std::string>{"Impossible d'ouvrir ce fichier"});
+        EXPECT_EQ(erreurs, std::vector<std::string>{"Impossible d'ouvrir ce fichier : " + chemin(nom)});
         EXPECT_EQ(std::memcmp(&parametres_evaluation, &avant, sizeof avant), 0);
     }
     EXPECT_FALSE(fifo.ouverte());
@@ -183,7 +183,7 @@ TEST_F(FichierParametres, UnCheminSansDossierNeCreeRien) {
     const TParametresEvaluation avant = parametres_evaluation;
     EXPECT_FALSE(ecrire_parametres(chemin("absent/x.par").c_str()));
     ASSERT_EQ(erreurs.size(), 1u);
-    EXPECT_EQ(erreurs[0], "Impossible d'ouvrir ce fichier");
+    EXPECT_EQ(erreurs[0], "Impossible d'ouvrir ce fichier : " + chemin("absent/x.par"));
     EXPECT_EQ(std::memcmp(&parametres_evaluation, &avant, sizeof avant), 0);
     EXPECT_FALSE(fs::exists(chemin("absent")));
 }

@@ -1,4 +1,5 @@
 // Page controls, list boxes, radio buttons, activation and the window's components.
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -61,6 +62,36 @@ TEST_F(Widgets, PageChangeEventsFireOnlyOnUserTabClicks) {
     EXPECT_EQ(o.Onglet->ActivePage, o.pages[2]) << "a refused change keeps the page";
     o.pages[0]->TabVisible = false;
     EXPECT_FALSE(static_cast<QTabWidget*>(o.Onglet->Widget())->isTabVisible(0));
+}
+
+// Tabs too wide for their page control first lose room beside their captions, then font down to a
+// size that reads, then scroll; a caption is never cut.
+TEST_F(Widgets, TabsThatDoNotFitStayWholeAndReadable) {
+    Onglets o(f);
+    o.pages[0]->Caption = "Movimientos jugados";
+    montrer(f);
+    auto* onglets = static_cast<QTabWidget*>(o.Onglet->Widget());
+    QTabBar* barre = onglets->tabBar();
+    const int normale = QFontInfo(onglets->font()).pixelSize();
+    const int large = barre->sizeHint().width();
+    const struct {
+        int largeur;
+        bool police_normale, defile;
+    } cas[] = {
+        {large + 10, true, false}, {large - 20, true, false}, {large - 60, false, false}, {120, false, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.largeur);
+        o.Onglet->Width = c.largeur;
+        QApplication::processEvents();
+        EXPECT_EQ(QFontInfo(barre->font()).pixelSize() == normale, c.police_normale);
+        EXPECT_GE(QFontInfo(barre->font()).pixelSize(), kTabCaptionMinPixels);
+        EXPECT_EQ(barre->sizeHint().width() > barre->width(), c.defile);
+        if (c.defile) {
+            EXPECT_TRUE(barre->usesScrollButtons());
+        }
+        for (int i = 0; i < barre->count(); ++i)
+            EXPECT_GE(barre->tabRect(i).width(), barre->fontMetrics().horizontalAdvance(barre->tabText(i)));
+    }
 }
 
 TEST_F(Widgets, ListBoxIndexIsSilentAndDoubleClickCountsOnEmptySpace) {
