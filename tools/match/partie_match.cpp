@@ -9,15 +9,11 @@
 #include "engine/partie.h"
 #include "engine/perft.h"
 #include "engine/recherche.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tools/commun/ouvriers.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <random>
 #include <set>
 
@@ -277,58 +273,15 @@ std::vector<TPartieMatch> jouer_match(const TParametresEvaluation& a, const TPar
         parties.push_back({d, true, {}});
         if (deux_couleurs) parties.push_back({d, false, {}});
     }
-    processus = std::max(1, processus);
-    std::map<pid_t, std::pair<size_t, int>> en_cours; // process -> game, read end of its pipe
-    size_t suivante = 0;
-    auto recevoir = [&](pid_t pid, int statut) {
-        auto it = en_cours.find(pid);
-        if (it == en_cours.end()) return;
-        TResultatPartie& r = parties[it->second.first].resultat;
-        TResultatPartie lu;
-        size_t total = 0;
-        auto* octets = reinterpret_cast<char*>(&lu);
-        while (total < sizeof lu) {
-            const ssize_t k = read(it->second.second, octets + total, sizeof lu - total);
-            if (k < 0 && errno == EINTR) continue;
-            if (k <= 0) break;
-            total += static_cast<size_t>(k);
-        }
-        close(it->second.second);
-        if (total == sizeof lu && WIFEXITED(statut) && WEXITSTATUS(statut) == 0) r = lu;
-        en_cours.erase(it);
-    };
-    while (suivante < parties.size() || !en_cours.empty()) {
-        if (suivante < parties.size() && static_cast<int>(en_cours.size()) < processus) {
-            int tube[2];
-            if (pipe(tube) != 0) break;
-            const pid_t pid = fork();
-            if (pid == 0) {
-                close(tube[0]);
-                const TPartieMatch& p = parties[suivante];
-                const TResultatPartie r = jouer_partie(a, b, departs[p.depart], p.a_blancs, budget);
-                // Far below the pipe's capacity: the write completes before the parent reads.
-                const auto* octets = reinterpret_cast<const char*>(&r);
-                size_t total = 0;
-                while (total < sizeof r) {
-                    const ssize_t k = write(tube[1], octets + total, sizeof r - total);
-                    if (k <= 0) _exit(1);
-                    total += static_cast<size_t>(k);
-                }
-                _exit(0);
-            }
-            close(tube[1]);
-            if (pid < 0) {
-                close(tube[0]);
-                break;
-            }
-            en_cours[pid] = {suivante++, tube[0]};
-            continue;
-        }
-        int statut = 0;
-        const pid_t pid = waitpid(-1, &statut, 0);
-        if (pid < 0) break;
-        recevoir(pid, statut);
-    }
+    // Each game in a process of its own, its result sent back as it lies in memory.
+    const auto recus = repartir(parties.size(), processus, [&](size_t k) {
+        const TPartieMatch& p = parties[k];
+        const TResultatPartie r = jouer_partie(a, b, departs[p.depart], p.a_blancs, budget);
+        return std::string(reinterpret_cast<const char*>(&r), sizeof r);
+    });
+    for (size_t k = 0; k < parties.size(); ++k)
+        if (recus[k] && recus[k]->size() == sizeof(TResultatPartie))
+            std::memcpy(&parties[k].resultat, recus[k]->data(), sizeof(TResultatPartie));
     return parties;
 }
 

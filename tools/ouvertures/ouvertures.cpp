@@ -10,10 +10,12 @@
 // latest: an exchange in progress is played out. A library holds at most MAX_LIGNES lines: every
 // line goes on by its best move first, then second choices are taken across the level, and so on.
 //
-// The engine is one set of global tables, so the tree is grown level by level in forked worker
-// processes, each expanding every n-th node of the level and sending its children back through a
-// pipe. The transposition table is emptied before each node, so the result does not depend on
-// which worker expanded what.
+// The engine is one set of global tables, so the tree is grown level by level in worker processes
+// (tools/commun/ouvriers.h), each expanding every n-th node of the level in turn and sending its
+// children back through a pipe: a fork for each node would copy the large transposition table
+// page by page. The table is emptied before each node, but the rest of the engine's state goes
+// on from one node to the next of a worker, so the libraries hold for the number of processes
+// they were grown with (the committed ones with 3).
 //
 // usage: ouvertures PROGRAM_FOLDER OUTPUT_FOLDER [--profondeur D] [--processus N]
 
@@ -24,6 +26,7 @@
 #include "engine/perft.h"
 #include "engine/recherche.h"
 #include "parameters/fichier_parametres.h"
+#include "tools/commun/ouvriers.h"
 #include "tools/match/partie_match.h"
 
 #include <algorithm>
@@ -34,8 +37,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -149,7 +150,8 @@ bool feuille(const TNoeud& n) {
     return nb_prises_max == 0;
 }
 
-// Expands every n-th node of a level in a child process; the parent reads "node child child ...".
+// Expands the nodes of a level in worker processes; each node's children come back as
+// "from to count captured..." per half-move.
 std::vector<std::vector<TDemiCoup>> developper(const std::vector<TNoeud>& niveau, const int* largeurs,
                                                int nb_largeurs, int processus, size_t nb_lignes) {
     const int p = niveau.empty() ? 0 : static_cast<int>(niveau[0].chemin.size());
@@ -157,51 +159,37 @@ std::vector<std::vector<TDemiCoup>> developper(const std::vector<TNoeud>& niveau
     const bool pleine = nb_lignes + niveau.size() >= MAX_LIGNES;
     const int largeur = p < nb_largeurs && !pleine ? largeurs[p] : 1;
     const int marge = p == 0 ? MARGE_PREMIER_COUP : MARGE;
+    const auto recus = repartir(
+        niveau.size(), processus,
+        [&](size_t k) {
+            std::string ligne;
+            for (const TDemiCoup& d : enfants(niveau[k], largeur, marge)) {
+                ligne += " " + std::to_string(d.depart) + " " + std::to_string(d.arrivee) + " " +
+                         std::to_string(d.prises.size());
+                for (uint8_t q : d.prises) ligne += " " + std::to_string(q);
+            }
+            return ligne;
+        },
+        {}, TProcessus::EnAlternance);
     std::vector<std::vector<TDemiCoup>> resultat(niveau.size());
-    std::vector<std::pair<pid_t, int>> fils;
-    for (int w = 0; w < processus; ++w) {
-        int tube[2];
-        if (pipe(tube) != 0) std::exit(1);
-        const pid_t pid = fork();
-        if (pid < 0) std::exit(1);
-        if (pid == 0) {
-            close(tube[0]);
-            std::FILE* out = fdopen(tube[1], "w");
-            for (size_t k = w; k < niveau.size(); k += processus) {
-                std::fprintf(out, "%zu", k);
-                for (const TDemiCoup& d : enfants(niveau[k], largeur, marge)) {
-                    std::fprintf(out, " %d %d %zu", d.depart, d.arrivee, d.prises.size());
-                    for (uint8_t p : d.prises) std::fprintf(out, " %d", p);
-                }
-                std::fprintf(out, "\n");
-            }
-            std::fclose(out);
-            _exit(0);
-        }
-        close(tube[1]);
-        fils.push_back({pid, tube[0]});
-    }
-    for (auto [pid, fd] : fils) {
-        std::FILE* in = fdopen(fd, "r");
-        char ligne[512];
-        while (std::fgets(ligne, sizeof ligne, in)) {
-            char* c = ligne;
-            const size_t k = std::strtoul(c, &c, 10);
-            auto lire = [&c] { return static_cast<int>(std::strtol(c, &c, 10)); };
-            while (*c && *c != '\n') {
-                TDemiCoup d;
-                d.depart = static_cast<uint8_t>(lire());
-                d.arrivee = static_cast<uint8_t>(lire());
-                for (int p = lire(); p > 0; --p) d.prises.push_back(static_cast<uint8_t>(lire()));
-                resultat.at(k).push_back(std::move(d));
-            }
-        }
-        std::fclose(in);
-        int etat = 0;
-        waitpid(pid, &etat, 0);
-        if (!WIFEXITED(etat) || WEXITSTATUS(etat) != 0) {
+    for (size_t k = 0; k < niveau.size(); ++k) {
+        if (!recus[k]) {
             std::fprintf(stderr, "a worker failed\n");
             std::exit(1);
+        }
+        const char* c = recus[k]->c_str();
+        char* fin = nullptr;
+        auto lire = [&] {
+            const long v = std::strtol(c, &fin, 10);
+            c = fin == c ? "" : fin;
+            return static_cast<int>(v);
+        };
+        while (*c) {
+            TDemiCoup d;
+            d.depart = static_cast<uint8_t>(lire());
+            d.arrivee = static_cast<uint8_t>(lire());
+            for (int q = lire(); q > 0; --q) d.prises.push_back(static_cast<uint8_t>(lire()));
+            resultat[k].push_back(std::move(d));
         }
     }
     return resultat;

@@ -1,8 +1,8 @@
 // The problem collection of the program folder.
 //
 //   problemes ecrire LIST FOLDER
-//     writes each problem of the list as FOLDER/NAME.dam with its comment NAME.damt (the build
-//     runs this on data/problemes/problemes.txt);
+//     proves each problem of the list and writes it as FOLDER/NAME.dam with its comment NAME.damt
+//     (the build runs this on data/problemes/problemes.txt);
 //   problemes chercher PROGRAM_FOLDER LIST [--parties N] [--graine S] [--noeuds N] [--nombre K]
 //                      [--processus P]
 //     plays N games of the default parameter set against itself (the match's openings from seed
@@ -10,19 +10,19 @@
 //     move wins by a combination: a middle game about level, no capture due, a shallow search
 //     sees nothing, and at some depth the search's first move gives material that the opponent
 //     must take, scores a man or more above the present material, clearly above every other
-//     first move searched to the same depth, and its line wins men. Each search starts from an empty
-//     table, so the list does not depend on the number of processes.
+//     first move searched to the same depth, and wins, against every defence, what its line shows
+//     when the gain is won (or the most of it that the proof upholds). Each game is examined in a
+//     process of its own and each search starts from an empty table, so the list does not depend
+//     on the number of processes.
 #include "engine/damier.h"
 #include "engine/generation.h"
 #include "engine/hachage.h"
 #include "engine/partie.h"
 #include "engine/perft.h"
 #include "engine/recherche.h"
+#include "tools/commun/ouvriers.h"
 #include "tools/match/partie_match.h"
 #include "tools/problemes/probleme.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +30,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,7 @@ namespace {
 constexpr int GAIN_MIN = 180;
 constexpr int VU_MAX = 60;
 constexpr int PROFONDEUR_VUE = 3;
-// Deeper proofs would cost the suite that checks them seconds each.
+// Deeper searches would cost the suite that checks each first move seconds.
 constexpr int PROFONDEUR_MIN = 5, PROFONDEUR_MAX = 7;
 // A middle game about level: each side keeps this many pieces, and neither leads by more than a man.
 constexpr int PIECES_MIN = 8;
@@ -66,12 +68,49 @@ int ecrire(const std::string& liste, const std::string& dossier) {
     allouer_listes_coups();
     std::error_code erreur;
     std::filesystem::create_directories(dossier, erreur);
-    for (const TProbleme& p : problemes)
-        if (!ecrire_probleme(p, dossier)) {
+    for (const TProbleme& p : problemes) {
+        // A comment only tells what was proved.
+        const TPreuve preuve = prouver_probleme(p);
+        if (preuve.verdict != TVerdict::Prouve) {
+            std::fprintf(stderr, "problemes: %s does not win what it says against every defence\n",
+                         p.nom.c_str());
+            return 1;
+        }
+        if (!ecrire_probleme(p, preuve, dossier)) {
             std::fprintf(stderr, "problemes: cannot write %s in %s\n", p.nom.c_str(), dossier.c_str());
             return 1;
         }
+    }
     return 0;
+}
+
+// The part of the search's line the gain is won in: up to its first quiet position from which
+// the count stays what the line's last quiet position shows, and that count.
+bool ligne_du_gain(const std::string& position, const std::vector<std::string>& variation,
+                   std::vector<std::string>& ligne, TPromesse& promesse) {
+    std::vector<std::pair<size_t, TPromesse>> calmes;
+    for (size_t k = 1; k <= variation.size(); ++k) {
+        TPromesse p;
+        const std::vector<std::string> debut(variation.begin(), variation.begin() + k);
+        if (promesse_de_la_ligne(position, debut, p)) calmes.push_back({k, p});
+    }
+    if (calmes.empty()) return false;
+    promesse = calmes.back().second;
+    size_t longueur = calmes.back().first;
+    for (auto it = calmes.rbegin(); it != calmes.rend() && it->second == promesse; ++it) longueur = it->first;
+    ligne.assign(variation.begin(), variation.begin() + longueur);
+    return promesse.pieces >= 1 || promesse.dame;
+}
+
+// The promises to try, from what the line shows down to a single piece or the crowning alone.
+std::vector<TPromesse> promesses_moindres(const TPromesse& p) {
+    if (p.pieces == GAIN_PARTIE) return {p};
+    std::vector<TPromesse> r;
+    for (int n = p.pieces; n >= 0; --n) {
+        if (p.dame) r.push_back({n, true});
+        if (n >= 1) r.push_back({n, false});
+    }
+    return r;
 }
 
 // The problem the position makes, if it makes one.
@@ -80,7 +119,7 @@ bool examiner(const std::string& position, TProbleme& p) {
     const uint16_t n = lister_coups_legaux(trait);
     if (n < 2 || nb_prises_max != 0) return false;
     if (pieces_du_camp(BLANCS) < PIECES_MIN || pieces_du_camp(NOIRS) < PIECES_MIN) return false;
-    const int avance = materiel(static_cast<int8_t>(trait));
+    const int avance = ecart_de_pieces(static_cast<int8_t>(trait));
     if (avance > AVANCE_MAX || avance < -AVANCE_MAX) return false;
     const int base = 200 * avance;
     if (choix_du_moteur(PROFONDEUR_VUE).score > base + VU_MAX) return false;
@@ -91,16 +130,30 @@ bool examiner(const std::string& position, TProbleme& p) {
         const TChoix c = choix_du_moteur(d);
         if (c.coup.empty() || c.score < base + GAIN_MIN) continue;
         if (avance_premier_coup(position, c.coup, d) < AVANCE_PREMIER_COUP_MIN) continue;
-        const int gain = c.score > SCORE_DECIDE ? GAIN_PARTIE : gain_de_la_ligne(position, c.variation);
-        if (gain < 1) continue;
         p.position = position;
         // A combination opens by giving: the opponent's answer is a capture it must make.
         p.coup = c.coup;
         if (pieces_offertes(p) == 0) return false;
-        p.profondeur = d;
-        p.gain = gain;
-        p.solution = c.variation;
-        return true;
+        std::vector<std::string> ligne;
+        TPromesse montree;
+        if (!ligne_du_gain(position, c.variation, ligne, montree)) continue;
+        for (const TPromesse& promesse : promesses_moindres(montree)) {
+            const TPreuve preuve = prouver(position, promesse, ligne);
+            if (preuve.verdict == TVerdict::Epuise) break;
+            if (preuve.verdict != TVerdict::Prouve || preuve.ligne.size() != ligne.size() ||
+                preuve.ligne[0] != c.coup)
+                continue;
+            p.profondeur = d;
+            p.gain = promesse.pieces;
+            p.dame = promesse.dame;
+            p.solution = preuve.ligne;
+            // The line as written must show the gain itself, and prove again as the test proves it.
+            TPromesse fin;
+            if (!promesse_de_la_ligne(position, p.solution, fin) || !couvre(fin, promesse) ||
+                prouver_probleme(p).verdict != TVerdict::Prouve)
+                continue;
+            return true;
+        }
     }
     return false;
 }
@@ -157,51 +210,36 @@ int chercher(int argc, char** argv) {
     const std::vector<TPartieMatch> jouees = jouer_match(jeu, jeu, departs, budget, processus, false);
     std::fprintf(stderr, "%zu games played\n", jouees.size());
 
-    // Worker w examines games w, w + P, ...; each line it sends back is "game problem-line".
+    // One game a task; each sends back its problem's line, or nothing. The list keeps the first
+    // games that hold one: no game starts once every game before the K-th found has ended.
     std::map<size_t, TProbleme> trouves;
-    std::vector<std::pair<pid_t, int>> fils;
-    for (int w = 0; w < processus; ++w) {
-        int tube[2];
-        if (pipe(tube) != 0) return 1;
-        const pid_t pid = fork();
-        if (pid < 0) return 1;
-        if (pid == 0) {
-            close(tube[0]);
-            std::FILE* out = fdopen(tube[1], "w");
-            for (size_t k = w; k < jouees.size(); k += processus) {
-                parametres_evaluation = jeu;
-                TProbleme p;
-                p.nom = "pb";
-                if (jouees[k].resultat.fin != FIN_ERREUR &&
-                    probleme_de_partie(departs[jouees[k].depart], jouees[k].resultat, p))
-                    std::fprintf(out, "%zu %s\n", k, ligne_probleme(p).c_str());
-                std::fflush(out);
-            }
-            std::fclose(out);
-            _exit(0);
-        }
-        close(tube[1]);
-        fils.push_back({pid, tube[0]});
-    }
-    for (auto [pid, fd] : fils) {
-        std::FILE* in = fdopen(fd, "r");
-        char ligne[4096];
-        while (std::fgets(ligne, sizeof ligne, in)) {
-            char* suite = nullptr;
-            const size_t k = std::strtoul(ligne, &suite, 10);
-            std::string texte = suite + 1;
-            while (!texte.empty() && texte.back() == '\n') texte.pop_back();
+    std::vector<bool> finies(jouees.size(), false);
+    size_t premiere_en_cours = 0;
+    repartir(
+        jouees.size(), processus,
+        [&](size_t k) {
             TProbleme p;
-            if (lire_ligne_probleme(texte, p)) trouves[k] = p;
-        }
-        std::fclose(in);
-        int etat = 0;
-        waitpid(pid, &etat, 0);
-    }
+            p.nom = "pb";
+            if (jouees[k].resultat.fin != FIN_ERREUR &&
+                probleme_de_partie(departs[jouees[k].depart], jouees[k].resultat, p))
+                return ligne_probleme(p);
+            return std::string();
+        },
+        [&](size_t k, const std::optional<std::string>& ligne) {
+            TProbleme p;
+            if (ligne && lire_ligne_probleme(*ligne, p)) {
+                std::fprintf(stderr, "game %zu: %s\n", k, ligne->c_str());
+                trouves[k] = p;
+            }
+            finies[k] = true;
+            while (premiere_en_cours < finies.size() && finies[premiere_en_cours]) ++premiere_en_cours;
+            const auto avant = trouves.lower_bound(premiere_en_cours);
+            return std::distance(trouves.begin(), avant) < nombre;
+        });
     std::ofstream out(liste, std::ios::trunc);
     out << "# Made by tools/problemes from " << parties << " games of seed " << graine << ", "
-        << budget.noeuds << " nodes a move:\n# name position depth first-move men-won (" << GAIN_PARTIE
-        << ": the game) proving-line\n";
+        << budget.noeuds << " nodes a move:\n# name position depth first-move pieces-won (D: and a king; "
+        << GAIN_PARTIE << ": the game) main-line\n";
     int n = 0;
     for (auto& [k, p] : trouves) {
         if (n >= nombre) break;

@@ -1,5 +1,6 @@
 #include "tools/problemes/probleme.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -34,13 +35,171 @@ std::string en_cp1252(const std::string& utf8) {
     return t;
 }
 
-const char* nom_camp(int8_t camp) {
-    return camp == NOIRS ? "Noirs" : "Blancs";
+// The comment's texts in each language, in the order of the interface's languages. {c} and {C}
+// stand for a side as object and as subject, {n} for a number of pieces.
+struct TTextesProbleme {
+    const char* langue;
+    const char* probleme;
+    const char* camps[2];  // as object: "pour les Noirs"
+    const char* sujets[2]; // opening a sentence
+    const char* pieces[6]; // 1 to 5, then any number as {n}
+    const char* enonce_pieces;
+    const char* enonce_pieces_dame;
+    const char* enonce_dame;
+    const char* enonce_partie;
+    const char* indice_offre;
+    const char* indice_prepare;
+    const char* solution;
+    const char* autres;
+    const char* separateur;
+    const char* sans_choix;
+    const char* preuve;
+    const char* seul;
+};
+
+const TTextesProbleme TEXTES_PROBLEME[] = {
+    {"Français",
+     "Problème {k}",
+     {"les Blancs", "les Noirs"},
+     {"Les Blancs", "Les Noirs"},
+     {"un pion", "deux pions", "trois pions", "quatre pions", "cinq pions", "{n} pions"},
+     "{C} jouent et gagnent {n}.",
+     "{C} jouent, gagnent {n} et vont à dame.",
+     "{C} jouent et vont à dame.",
+     "{C} jouent et gagnent.",
+     "Indice : le premier coup offre {n}, et la prise est obligatoire pour {c}.",
+     "Indice : le premier coup ne prend rien et ne donne rien ; il prépare la combinaison.",
+     "Solution :",
+     "Les autres défenses perdent aussi : {t}.",
+     " ;",
+     "{C} n'ont jamais le choix : chaque réponse est forcée.",
+     "Le programme a essayé toutes les défenses sur {p} demi-coups, puis jusqu'à ce qu'aucune prise ne "
+     "soit possible : le résultat annoncé tient à chaque fois.",
+     "Selon la recherche du programme, aucun autre premier coup n'en approche."},
+    {"English",
+     "Problem {k}",
+     {"White", "Black"},
+     {"White", "Black"},
+     {"a man", "two men", "three men", "four men", "five men", "{n} men"},
+     "{C} to play and win {n}.",
+     "{C} to play, win {n} and crown.",
+     "{C} to play and crown.",
+     "{C} to play and win.",
+     "Hint: the first move offers {n}, and capturing is compulsory for {c}.",
+     "Hint: the first move takes nothing and gives nothing; it prepares the combination.",
+     "Solution:",
+     "The other defences lose too: {t}.",
+     ";",
+     "{C} never has a choice: every reply is forced.",
+     "The program tried every defence over {p} half-moves, then on until no capture was possible: the "
+     "stated result holds every time.",
+     "By the program's search, no other first move comes near it."},
+    {"Nederlands",
+     "Probleem {k}",
+     {"Wit", "Zwart"},
+     {"Wit", "Zwart"},
+     {"een schijf", "twee schijven", "drie schijven", "vier schijven", "vijf schijven", "{n} schijven"},
+     "{C} speelt en wint {n}.",
+     "{C} speelt, wint {n} en haalt dam.",
+     "{C} speelt en haalt dam.",
+     "{C} speelt en wint.",
+     "Tip: de eerste zet biedt {n} aan, en slaan is verplicht voor {c}.",
+     "Tip: de eerste zet slaat niets en geeft niets; hij bereidt de combinatie voor.",
+     "Oplossing:",
+     "De andere verdedigingen verliezen ook: {t}.",
+     ";",
+     "{C} heeft nooit de keus: elk antwoord is gedwongen.",
+     "Het programma probeerde elke verdediging over {p} halve zetten, en verder tot er niet meer "
+     "geslagen kon worden: het aangekondigde resultaat houdt telkens stand.",
+     "Volgens de berekening van het programma komt geen andere eerste zet in de buurt."},
+    {"Português",
+     "Problema {k}",
+     {"as Brancas", "as Pretas"},
+     {"As Brancas", "As Pretas"},
+     {"uma pedra", "duas pedras", "três pedras", "quatro pedras", "cinco pedras", "{n} pedras"},
+     "{C} jogam e ganham {n}.",
+     "{C} jogam, ganham {n} e fazem dama.",
+     "{C} jogam e fazem dama.",
+     "{C} jogam e ganham.",
+     "Dica: o primeiro lance oferece {n}, e a captura é obrigatória para {c}.",
+     "Dica: o primeiro lance não captura nem oferece nada; prepara a combinação.",
+     "Solução:",
+     "As outras defesas também perdem: {t}.",
+     ";",
+     "{C} nunca têm escolha: cada resposta é forçada.",
+     "O programa testou todas as defesas ao longo de {p} meios-lances, e depois até não haver captura "
+     "possível: o resultado anunciado mantém-se sempre.",
+     "Segundo o cálculo do programa, nenhum outro primeiro lance se aproxima."},
+    {"Español",
+     "Problema {k}",
+     {"las blancas", "las negras"},
+     {"Las blancas", "Las negras"},
+     {"un peón", "dos peones", "tres peones", "cuatro peones", "cinco peones", "{n} peones"},
+     "Juegan {c} y ganan {n}.",
+     "Juegan {c}, ganan {n} y coronan dama.",
+     "Juegan {c} y coronan dama.",
+     "Juegan {c} y ganan.",
+     "Pista: la primera jugada ofrece {n}, y la captura es obligatoria para {c}.",
+     "Pista: la primera jugada no captura ni ofrece nada; prepara la combinación.",
+     "Solución:",
+     "Las otras defensas también pierden: {t}.",
+     ";",
+     "{C} nunca tienen elección: cada respuesta es forzada.",
+     "El programa probó todas las defensas a lo largo de {p} medias jugadas, y luego hasta que no quedó "
+     "ninguna captura posible: el resultado anunciado se mantiene siempre.",
+     "Según el cálculo del programa, ninguna otra primera jugada se le acerca."},
+    {"Italiano",
+     "Problema {k}",
+     {"il Bianco", "il Nero"},
+     {"Il Bianco", "Il Nero"},
+     {"una pedina", "due pedine", "tre pedine", "quattro pedine", "cinque pedine", "{n} pedine"},
+     "{C} muove e guadagna {n}.",
+     "{C} muove, guadagna {n} e va a dama.",
+     "{C} muove e va a dama.",
+     "{C} muove e vince.",
+     "Suggerimento: la prima mossa offre {n}, e la presa è obbligatoria per {c}.",
+     "Suggerimento: la prima mossa non prende e non offre nulla; prepara la combinazione.",
+     "Soluzione:",
+     "Anche le altre difese perdono: {t}.",
+     ";",
+     "{C} non ha mai scelta: ogni risposta è forzata.",
+     "Il programma ha provato tutte le difese per {p} semimosse, e poi fino a quando nessuna presa era "
+     "più possibile: il risultato annunciato regge ogni volta.",
+     "Secondo il calcolo del programma, nessun'altra prima mossa si avvicina."},
+};
+
+std::string remplacer(std::string t, const std::string& quoi, const std::string& par) {
+    for (size_t i = t.find(quoi); i != std::string::npos; i = t.find(quoi, i + par.size()))
+        t.replace(i, quoi.size(), par);
+    return t;
 }
 
-std::string pions(int n) {
-    static const char* const nombres[] = {"", "un pion", "deux pions", "trois pions", "quatre pions"};
-    return n >= 1 && n <= 4 ? nombres[n] : std::to_string(n) + " pions";
+// A text of the language with its side ({c}, {C}) and its number of pieces ({n}).
+std::string remplir(const char* modele, const TTextesProbleme& l, int8_t camp, int n) {
+    std::string t = remplacer(remplacer(modele, "{c}", l.camps[camp]), "{C}", l.sujets[camp]);
+    if (n >= 1) {
+        const std::string pieces = remplacer(l.pieces[std::min(n, 6) - 1], "{n}", std::to_string(n));
+        t = remplacer(t, "{n}", pieces);
+    }
+    return t;
+}
+
+// Half-moves from the one of index debut in the problem, numbered as a score sheet writes them:
+// "12." before White's, "12..." before a Black one that does not follow White's.
+std::string notation(const std::vector<std::string>& coups, int8_t camp, int debut) {
+    std::string t;
+    for (size_t i = 0; i < coups.size(); ++i) {
+        if (coups[i].empty()) continue;
+        const int h = debut + static_cast<int>(i) + (camp == NOIRS ? 1 : 0);
+        const bool blanc = h % 2 == 0;
+        if (!t.empty()) t += " ";
+        if (blanc)
+            t += std::to_string(h / 2 + 1) + ".";
+        else if (i == 0)
+            t += std::to_string(h / 2 + 1) + "...";
+        t += coups[i];
+    }
+    return t;
 }
 
 // The problem's number for the reader: the digits of its name.
@@ -61,7 +220,7 @@ int trouver(const std::string& coup) {
 
 std::string ligne_probleme(const TProbleme& p) {
     std::string l = p.nom + " " + p.position + " " + std::to_string(p.profondeur) + " " + p.coup + " " +
-                    std::to_string(p.gain);
+                    std::to_string(p.gain) + (p.dame ? "D" : "");
     for (const auto& c : p.solution) l += " " + c;
     return l;
 }
@@ -69,9 +228,15 @@ std::string ligne_probleme(const TProbleme& p) {
 bool lire_ligne_probleme(const std::string& ligne, TProbleme& p) {
     std::istringstream in(ligne);
     TProbleme lu;
-    if (!(in >> lu.nom >> lu.position >> lu.profondeur >> lu.coup >> lu.gain)) return false;
+    std::string gain;
+    if (!(in >> lu.nom >> lu.position >> lu.profondeur >> lu.coup >> gain)) return false;
     for (std::string c; in >> c;) lu.solution.push_back(c);
-    if (lu.profondeur < 1 || lu.profondeur > 30 || lu.gain < 1 || lu.solution.empty() ||
+    lu.dame = !gain.empty() && gain.back() == 'D';
+    if (lu.dame) gain.pop_back();
+    if (gain.empty() || gain.size() > 2 || gain.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    lu.gain = std::stoi(gain);
+    if (lu.profondeur < 1 || lu.profondeur > 30 || (lu.gain < 1 && !lu.dame) || lu.solution.empty() ||
         lu.solution[0] != lu.coup)
         return false;
     p = std::move(lu);
@@ -136,10 +301,9 @@ TChoix choix_du_moteur(int profondeur) {
     return r;
 }
 
-int materiel(int8_t camp) {
-    const int blancs = nombre_pieces[PION_BLANC] + 3 * nombre_pieces[DAME_BLANCHE];
-    const int noirs = nombre_pieces[PION_NOIR] + 3 * nombre_pieces[DAME_NOIRE];
-    return camp == NOIRS ? noirs - blancs : blancs - noirs;
+int ecart_de_pieces(int8_t camp) {
+    recompter_pieces();
+    return pieces_du_camp(camp) - pieces_du_camp(autre_camp(camp));
 }
 
 int pieces_offertes(const TProbleme& p) {
@@ -154,37 +318,60 @@ int pieces_offertes(const TProbleme& p) {
     return 0;
 }
 
-std::string commentaire_probleme(const TProbleme& p) {
+std::string commentaire_probleme(const TProbleme& p, const TPreuve& preuve) {
     int8_t camp = BLANCS;
     lire_position(p.position, camp);
-    const std::string nous = nom_camp(camp), eux = nom_camp(autre_camp(camp));
+    const int8_t eux = autre_camp(camp);
     const int offertes = pieces_offertes(p);
     std::vector<std::string> lignes;
-    lignes.push_back("Problème " + std::to_string(numero(p.nom)));
+    for (const TTextesProbleme& l : TEXTES_PROBLEME) {
+        lignes.push_back(l.langue);
+        lignes.push_back(remplacer(l.probleme, "{k}", std::to_string(numero(p.nom))));
+        const char* enonce = p.gain == GAIN_PARTIE ? l.enonce_partie
+                             : !p.dame             ? l.enonce_pieces
+                             : p.gain > 0          ? l.enonce_pieces_dame
+                                                   : l.enonce_dame;
+        lignes.push_back(remplir(enonce, l, camp, p.gain));
+        lignes.push_back(offertes > 0 ? remplir(l.indice_offre, l, eux, offertes) : l.indice_prepare);
+        lignes.push_back("");
+    }
+    lignes.push_back(std::string(64, '-'));
     lignes.push_back("");
-    lignes.push_back("Les " + nous + " jouent et gagnent" +
-                     (p.gain == GAIN_PARTIE ? "." : " " + pions(p.gain) + "."));
-    lignes.push_back("");
-    if (offertes > 0)
-        lignes.push_back("Indice : le premier coup offre " + pions(offertes) +
-                         ", et la prise est obligatoire pour les " + eux + ".");
-    else
-        lignes.push_back(
-            "Indice : le premier coup ne prend rien et ne donne rien ; il prépare la combinaison.");
-    lignes.push_back("Le programme a démontré le gain en cherchant à " + std::to_string(p.profondeur) +
-                     " demi-coups de profondeur : aucun autre premier coup n'en approche.");
-    lignes.push_back("");
-    lignes.push_back("Solution (à lire après avoir cherché) :");
-    std::string suite;
-    for (const auto& c : p.solution) suite += (suite.empty() ? "" : " ") + c;
-    lignes.push_back(suite);
+    const std::string ligne = notation(preuve.ligne, camp, 0);
+    // The tries of one turn that the same answer beats go together: "3.48-42, 3.45-39 (3...08-14)".
+    std::vector<std::pair<std::string, std::string>> groupes; // tries, answer
+    for (const TAutreDefense& a : preuve.autres) {
+        const std::string essai = notation({a.coup}, camp, a.demi_coup);
+        const std::string reponse = notation({a.reponse}, camp, a.demi_coup + 1);
+        const std::string tour = essai.substr(0, essai.find('.'));
+        auto g = std::find_if(groupes.begin(), groupes.end(), [&](const auto& e) {
+            return e.second == reponse && e.first.substr(0, e.first.find('.')) == tour;
+        });
+        if (g == groupes.end())
+            groupes.push_back({essai, reponse});
+        else
+            g->first += ", " + essai;
+    }
+    std::string autres;
+    for (const auto& [essais, reponse] : groupes)
+        autres += (autres.empty() ? "" : "{;} ") + essais + (reponse.empty() ? "" : " (" + reponse + ")");
+    for (const TTextesProbleme& l : TEXTES_PROBLEME) {
+        lignes.push_back(l.langue);
+        lignes.push_back(l.solution);
+        lignes.push_back(ligne);
+        lignes.push_back(autres.empty() ? remplir(l.sans_choix, l, eux, 0)
+                                        : remplacer(remplacer(l.autres, "{t}", autres), "{;}", l.separateur));
+        lignes.push_back(remplacer(l.preuve, "{p}", std::to_string(preuve.plis)));
+        lignes.push_back(l.seul);
+        lignes.push_back("");
+    }
     std::string t;
     for (const auto& l : lignes) t += l + "\r\n";
     return en_cp1252(t);
 }
 
-bool ecrire_probleme(const TProbleme& p, const std::string& dossier) {
-    const std::string commentaire = commentaire_probleme(p);
+bool ecrire_probleme(const TProbleme& p, const TPreuve& preuve, const std::string& dossier) {
+    const std::string commentaire = commentaire_probleme(p, preuve);
     if (!poser_position(p.position)) return false;
     auto f = std::make_unique<TFichierPartie>();
     TInstantane& r = f->instantanes[0];
@@ -222,17 +409,32 @@ int avance_premier_coup(const std::string& position, const std::string& coup, in
     return premier - autre;
 }
 
-int gain_de_la_ligne(const std::string& position, const std::vector<std::string>& ligne) {
-    poser_position(position);
+bool promesse_de_la_ligne(const std::string& position, const std::vector<std::string>& ligne, TPromesse& p) {
+    if (!poser_position(position)) return false;
     const int8_t camp = static_cast<int8_t>(trait);
-    const int depart = materiel(camp);
-    int gain = 0;
+    const TCompte depart = compter_damier();
     for (const std::string& c : ligne) {
         const int i = trouver(c);
-        if (i < 0) break;
+        if (i < 0) return false;
         jouer_coup_liste(static_cast<uint16_t>(i));
-        lister_coups_legaux(trait);
-        if (nb_prises_max == 0) gain = materiel(camp) - depart;
     }
-    return gain;
+    if (prise_obligatoire(BLANCS) || prise_obligatoire(NOIRS)) return false;
+    if (lister_coups_legaux(trait) == 0) {
+        // The side without a move has lost.
+        if (trait == camp) return false;
+        p = {GAIN_PARTIE, false};
+        return true;
+    }
+    const TCompte fin = compter_damier();
+    const int8_t eux = autre_camp(camp);
+    const int dames = fin.dames[camp] - fin.dames[eux] - (depart.dames[camp] - depart.dames[eux]);
+    if (dames < 0) return false;
+    p.pieces = fin.pions[camp] + fin.dames[camp] - fin.pions[eux] - fin.dames[eux] -
+               (depart.pions[camp] + depart.dames[camp] - depart.pions[eux] - depart.dames[eux]);
+    p.dame = dames > 0;
+    return true;
+}
+
+TPreuve prouver_probleme(const TProbleme& p) {
+    return prouver(p.position, p.promesse(), p.solution);
 }
