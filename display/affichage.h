@@ -2,9 +2,11 @@
 // board styles. The 2D board is painted on the main window's canvas, the 3D board on the picture
 // of Image5; every drawing updates both, and Panel10's visibility alone decides which one shows.
 #pragma once
-#include <string>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/vcl.h"
 
@@ -30,12 +32,34 @@ extern uint8_t numeros_visibles;
 // The background whose two files were last drawn whole on Image5 (1 to 8); 0 when Image5 holds
 // something else (nothing yet, or the 2D switch's bare "damier2s.bmp").
 extern int8_t fond_image5;
-// The picture set in images_3d (1, 3 to 8); 0 before the first load. A load replaces the set only
-// once all its pictures are read, so a failed one leaves the set before in place.
+// The picture set in images_3d (1, 3 to 8); 0 before the first load. A load replaces the whole
+// set once all its pictures are read, those that cannot be read standing in plain.
 extern int8_t jeu_images_3d;
 
 // Tests learn here which loader runs ("charge3d", "charge_damier2", ...); the game leaves it empty.
 extern std::function<void(const char* chargeur)> suivi_chargement;
+
+// A picture of a 3D set or a background that cannot be read (missing, damaged, no regular file,
+// too long; a set's folder that cannot be opened counts for its pictures) stands in plain, of its
+// size, and the load goes on. The loaders report them in one box, as the outermost of these
+// scopes ends: a few by name, then how many more, in the language of the checked language item.
+// A picture is reported once, and again only after it has been read in between.
+class TImagesIllisibles {
+public:
+    TImagesIllisibles();
+    ~TImagesIllisibles();
+    TImagesIllisibles(const TImagesIllisibles&) = delete;
+    TImagesIllisibles& operator=(const TImagesIllisibles&) = delete;
+    void noter(const std::string& message);
+
+private:
+    std::vector<std::string> lignes_;
+    size_t nombre_ = 0;
+    int exceptions_;
+};
+// The box of that report: the game's error box once the start-up has set it; while empty, a
+// message box under the application's title, as for any error a command meets.
+extern std::function<void(const char* texte)> boite_images_illisibles;
 
 // Draws square s (1..72) holding `code` (0..4) on both boards, with its name when the names are
 // shown; any other square or code draws nothing. The code need not be the one on the board.

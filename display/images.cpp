@@ -1,9 +1,13 @@
 // Loading the pictures: the 2D pictures, the 3D picture sets (360 pictures, one per piece code and
 // board position) and the backgrounds of the 3D styles. Nothing is drawn here but a background;
-// callers redraw the board afterwards.
+// callers redraw the board afterwards. A picture that cannot be read stands in plain, so that the
+// board can be played on all the same.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "display/affichage.h"
@@ -15,8 +19,130 @@
 int8_t fond_image5 = 0;
 int8_t jeu_images_3d = 0;
 std::function<void(const char*)> suivi_chargement;
+std::function<void(const char*)> boite_images_illisibles;
 
 namespace {
+
+// ---- The texts of this module -------------------------------------------------------------
+// The last line of the box of the pictures that cannot be read when it names only the first of
+// them; %d: how many more (two or more). By language code: French, English, Dutch, Portuguese,
+// Spanish, Italian.
+const char* const AUTRES_IMAGES_ILLISIBLES[6] = {
+    "… et %d autres images illisibles",    "… and %d more unreadable pictures",
+    "… en nog %d onleesbare afbeeldingen", "… e mais %d imagens ilegíveis",
+    "… y %d imágenes ilegibles más",       "… e altre %d immagini illeggibili",
+};
+// --------------------------------------------------------------------------------------------
+
+// The language of the checked item of the language menu, French while none is: the one the
+// game's own messages follow.
+int langue_des_messages() {
+    if (!Form1) return 0;
+    TMenuItem* const articles[6] = {Form1->Franais1,   Form1->English1, Form1->Nederlands1,
+                                    Form1->Portugues1, Form1->Espanol1, Form1->Italiano1};
+    for (int code = 0; code < 6; ++code)
+        if (articles[code] && articles[code]->Checked) return code;
+    return 0;
+}
+
+// The box names this many pictures at most; past them, one fewer and how many more.
+constexpr size_t LIGNES_BOITE = 6;
+
+TImagesIllisibles* rapport_en_cours = nullptr;
+// The pictures reported, by the name the box gives them: each is reported again only once it has
+// been read in between (blind play reads its background at every click).
+std::set<std::string> images_signalees;
+
+void image_lue(const AnsiString& nom) {
+    images_signalees.erase(nom.str());
+}
+
+void image_illisible(const AnsiString& nom, const AnsiString& message) {
+    if (!images_signalees.insert(nom.str()).second) return;
+    if (rapport_en_cours) {
+        rapport_en_cours->noter(message.str());
+        return;
+    }
+    TImagesIllisibles seul;
+    seul.noter(message.str());
+}
+
+// Reads one picture; one that cannot be read is noted under the name the box gives it (the file,
+// under its folder when one is given) and leaves the picture empty.
+template <class Image>
+bool lire_image(Image& image, const char* fichier, const AnsiString* dossier = nullptr) {
+    const auto nom = [&] { return dossier ? *dossier + fichier : AnsiString(fichier); };
+    try {
+        image.LoadFromFile(fichier);
+    } catch (const EInvalidGraphic&) {
+        image_illisible(nom(), LibraryText(ltInvalidPicture, nom()));
+        return false;
+    } catch (const Exception&) {
+        image_illisible(nom(), LibraryText(ltCannotOpenFile, nom()));
+        return false;
+    }
+    if (!images_signalees.empty()) image_lue(nom());
+    return true;
+}
+
+// The colours of the plain pictures that stand in for those that cannot be read.
+constexpr TColor COULEUR_CASE = RGB(122, 75, 39), COULEUR_CASE_CLAIRE = RGB(246, 218, 100),
+                 COULEUR_BLANCS = RGB(240, 234, 218), COULEUR_NOIRS = RGB(40, 36, 34),
+                 COULEUR_COURONNE = RGB(212, 174, 80);
+
+// The square's colour, a flat disc in the piece's colour, a king marked by a gold disc inside it.
+std::unique_ptr<TBitmap> image_de_remplacement(int largeur, int hauteur, TColor fond, TColor piece,
+                                               bool dame) {
+    auto image = std::make_unique<TBitmap>();
+    image->SetSize(largeur, hauteur);
+    TCanvas* c = image->Canvas;
+    c->Brush->Color = fond;
+    c->FillRect(Rect(0, 0, largeur, hauteur));
+    if (piece != fond) {
+        const int marge = std::max(1, std::min(largeur, hauteur) * 2 / 21);
+        c->Pen->Color = piece;
+        c->Brush->Color = piece;
+        c->Ellipse(marge, marge, largeur - marge, hauteur - marge);
+        if (dame) {
+            const int mx = largeur * 13 / 42, my = hauteur * 13 / 42;
+            c->Pen->Color = COULEUR_COURONNE;
+            c->Brush->Color = COULEUR_COURONNE;
+            c->Ellipse(mx, my, largeur - mx, hauteur - my);
+        }
+    }
+    return image;
+}
+
+// About the size of a square's picture in the program's sets: for a square of which no picture
+// was ever read.
+constexpr int LARGEUR_CASE_3D = 40, HAUTEUR_CASE_3D = 32;
+
+// Every picture of the set that could not be read stands in plain, of the size of its position's
+// other pictures, else of the set shown before (the sets share one perspective).
+void remplacer_illisibles(TForm1* f, TJeuLu& lu) {
+    static constexpr TColor PIECES[5] = {COULEUR_CASE, COULEUR_BLANCS, COULEUR_BLANCS, COULEUR_NOIRS,
+                                         COULEUR_NOIRS};
+    for (int q = 1; q <= NB_CASES; ++q) {
+        const TBitmap* modele = nullptr;
+        bool complete = true;
+        for (int code = VIDE; code <= DAME_NOIRE; ++code) {
+            if (!lu.images[code][q])
+                complete = false;
+            else if (!modele)
+                modele = lu.images[code][q].get();
+        }
+        if (complete) continue;
+        for (int code = VIDE; code <= DAME_NOIRE && !modele && f; ++code)
+            if (f->images_3d[code][q] && !f->images_3d[code][q]->GetEmpty())
+                modele = f->images_3d[code][q].get();
+        const int largeur = modele ? modele->GetWidth() : LARGEUR_CASE_3D;
+        const int hauteur = modele ? modele->GetHeight() : HAUTEUR_CASE_3D;
+        for (int code = VIDE; code <= DAME_NOIRE; ++code)
+            if (!lu.images[code][q])
+                lu.images[code][q] = image_de_remplacement(largeur, hauteur, COULEUR_CASE, PIECES[code],
+                                                           code == DAME_BLANCHE || code == DAME_NOIRE);
+    }
+}
 
 // Image5 as the last whole background left it, to bring it back without reading the files.
 std::unique_ptr<TBitmap> fond_nu;
@@ -30,12 +156,6 @@ AnsiString dans_programme(const AnsiString& nom) {
     return !dossier_programme.empty() ? AnsiString(dossier_programme) + "/" + nom : nom;
 }
 
-// Makes a sub-folder of the program folder current; a missing one raises the file error.
-void entrer_dans(const AnsiString& sous_dossier) {
-    const AnsiString dossier = dans_programme(sous_dossier);
-    if (!SetCurrentDir(dossier)) throw EFOpenError(LibraryText(ltCannotOpenFolder, dossier));
-}
-
 void noter_dossier_programme() {
     dossier_programme = GetCurrentDir().str();
 }
@@ -46,27 +166,36 @@ void finir_au_programme(TCurrentDirScope& portee) {
     if (!dossier_programme.empty()) portee.ReturnTo(dossier_programme);
 }
 
-// Every picture of the set is read before any slot changes: a missing file leaves the set shown
-// before whole.
-std::unique_ptr<TJeuLu> lire_jeu(int jeu) {
+// Every picture of the set is read before any slot changes; one that cannot be read, or all of a
+// folder that cannot be opened, stand in plain.
+std::unique_ptr<TJeuLu> lire_jeu(TForm1* f, int jeu) {
     static constexpr const char* CHARGEURS[9] = {
         "", "charge3d", "", "charge3dm", "charge3da", "charge3dc", "charge3df", "charge3d7", "charge3d8"};
     signaler(CHARGEURS[jeu]);
     if (jeu == 1 || jeu == 3) noter_dossier_programme();
     TCurrentDirScope retour;
     finir_au_programme(retour);
-    entrer_dans("Images" + AnsiString(jeu) + "s");
-    static constexpr const char* PREFIXES[5] = {"pv", "pb", "db", "pn", "dn"};
+    const AnsiString sous_dossier = "Images" + AnsiString(jeu) + "s";
+    const AnsiString dossier = dans_programme(sous_dossier);
     auto lu = std::make_unique<TJeuLu>();
     lu->jeu = jeu;
-    char nom[32];
-    for (int q = 1; q <= NB_CASES; ++q) {
-        for (int code = VIDE; code <= DAME_NOIRE; ++code) {
-            lu->images[code][q] = std::make_unique<TBitmap>();
-            std::snprintf(nom, sizeof nom, "%s%d_%d.bmp", PREFIXES[code], jeu, q);
-            lu->images[code][q]->LoadFromFile(nom);
+    if (retour.TryEnter(dossier)) {
+        image_lue(dossier);
+        static constexpr const char* PREFIXES[5] = {"pv", "pb", "db", "pn", "dn"};
+        // The box names a picture under its folder.
+        const AnsiString sous_dossier_nomme = sous_dossier + "/";
+        char nom[32];
+        for (int q = 1; q <= NB_CASES; ++q) {
+            for (int code = VIDE; code <= DAME_NOIRE; ++code) {
+                auto image = std::make_unique<TBitmap>();
+                std::snprintf(nom, sizeof nom, "%s%d_%d.bmp", PREFIXES[code], jeu, q);
+                if (lire_image(*image, nom, &sous_dossier_nomme)) lu->images[code][q] = std::move(image);
+            }
         }
+    } else {
+        image_illisible(dossier, LibraryText(ltCannotOpenFolder, dossier));
     }
+    remplacer_illisibles(f, *lu);
     return lu;
 }
 
@@ -79,21 +208,27 @@ void installer_jeu(TForm1* f, TJeuLu& lu) {
 
 namespace {
 
-std::unique_ptr<TFondLu> lire_fichiers_fond(const char* travail, const char* image, int n) {
+// A background picture that cannot be read stands in plain, of the size of the image it fills; a
+// work picture, by the background itself, which it is drawn over.
+std::unique_ptr<TFondLu> lire_fichiers_fond(TForm1* f, const char* travail, const char* image, int n) {
     TCurrentDirScope retour;
     finir_au_programme(retour);
     auto lu = std::make_unique<TFondLu>();
     lu->n = n;
     lu->travail = std::make_unique<TPicture>();
-    lu->travail->LoadFromFile(dans_programme(travail));
+    const bool travail_lu = lire_image(*lu->travail, dans_programme(travail).c_str());
     lu->image = std::make_unique<TPicture>();
-    lu->image->LoadFromFile(dans_programme(image));
+    if (!lire_image(*lu->image, dans_programme(image).c_str()))
+        lu->image->Assign(image_de_remplacement(f->Image5->Width, f->Image5->Height, COULEUR_CASE_CLAIRE,
+                                                COULEUR_CASE_CLAIRE, false)
+                              .get());
+    if (!travail_lu) lu->travail->Assign(lu->image.get());
     return lu;
 }
 
 } // namespace
 
-std::unique_ptr<TFondLu> lire_fond(int n) {
+std::unique_ptr<TFondLu> lire_fond(TForm1* f, int n) {
     static constexpr const char* NOMS[9] = {"",
                                             "charge_damier1",
                                             "charge_damier2",
@@ -107,7 +242,7 @@ std::unique_ptr<TFondLu> lire_fond(int n) {
     char travail[24], image[24];
     std::snprintf(travail, sizeof travail, "damier%dws.bmp", n);
     std::snprintf(image, sizeof image, "damier%ds.bmp", n);
-    return lire_fichiers_fond(travail, image, n);
+    return lire_fichiers_fond(f, travail, image, n);
 }
 
 void installer_fond(TForm1* f, TFondLu& lu) {
@@ -124,42 +259,52 @@ void installer_fond(TForm1* f, TFondLu& lu) {
     fond_nu->Assign(f->Image5->Picture->Bitmap);
 }
 
-std::unique_ptr<TFondLu> lire_fond_2d() {
+std::unique_ptr<TFondLu> lire_fond_2d(TForm1* f) {
     signaler("damier2s");
-    return lire_fichiers_fond("damier2ws.bmp", "damier2s.bmp", 0);
+    return lire_fichiers_fond(f, "damier2ws.bmp", "damier2s.bmp", 0);
 }
 
+namespace {
+
+void charger_jeu(TForm1* f, int jeu) {
+    const TImagesIllisibles illisibles;
+    installer_jeu(f, *lire_jeu(f, jeu));
+}
+
+} // namespace
+
 void TForm1::charge3d(TObject*) {
-    installer_jeu(this, *lire_jeu(1));
+    charger_jeu(this, 1);
 }
 
 void TForm1::charge3dm(TObject*) {
-    installer_jeu(this, *lire_jeu(3));
+    charger_jeu(this, 3);
 }
 
 void TForm1::charge3da(TObject*) {
-    installer_jeu(this, *lire_jeu(4));
+    charger_jeu(this, 4);
 }
 
 void TForm1::charge3dc(TObject*) {
-    installer_jeu(this, *lire_jeu(5));
+    charger_jeu(this, 5);
 }
 
 void TForm1::charge3df(TObject*) {
-    installer_jeu(this, *lire_jeu(6));
+    charger_jeu(this, 6);
 }
 
 void TForm1::charge3d7(TObject*) {
-    installer_jeu(this, *lire_jeu(7));
+    charger_jeu(this, 7);
 }
 
 void TForm1::charge3d8(TObject*) {
-    installer_jeu(this, *lire_jeu(8));
+    charger_jeu(this, 8);
 }
 
 void charge_damier(TForm1* f, int n) {
     if (n < 1 || n > 8) return;
-    installer_fond(f, *lire_fond(n));
+    const TImagesIllisibles illisibles;
+    installer_fond(f, *lire_fond(f, n));
 }
 
 void charge_damier1(TForm1* f) {
@@ -203,31 +348,8 @@ void montrer_fond_nu(TForm1* f) {
 
 namespace {
 
-// The plain pictures that stand in for 2D pictures that cannot be read: the square's colour, a
-// flat disc in the piece's colour, a king marked by a gold disc inside it.
+// The sizes of the 2D pictures, for those that stand in.
 constexpr int COTE_IMAGE_2D = 42, COTE_CASE_CLAIRE = 40;
-constexpr TColor COULEUR_CASE = RGB(122, 75, 39), COULEUR_CASE_CLAIRE = RGB(246, 218, 100),
-                 COULEUR_BLANCS = RGB(240, 234, 218), COULEUR_NOIRS = RGB(40, 36, 34),
-                 COULEUR_COURONNE = RGB(212, 174, 80);
-
-std::unique_ptr<TBitmap> image_de_remplacement(int cote, TColor fond, TColor piece, bool dame) {
-    auto image = std::make_unique<TBitmap>();
-    image->SetSize(cote, cote);
-    TCanvas* c = image->Canvas;
-    c->Brush->Color = fond;
-    c->FillRect(Rect(0, 0, cote, cote));
-    if (piece != fond) {
-        c->Pen->Color = piece;
-        c->Brush->Color = piece;
-        c->Ellipse(4, 4, cote - 4, cote - 4);
-        if (dame) {
-            c->Pen->Color = COULEUR_COURONNE;
-            c->Brush->Color = COULEUR_COURONNE;
-            c->Ellipse(13, 13, cote - 13, cote - 13);
-        }
-    }
-    return image;
-}
 
 } // namespace
 
@@ -259,9 +381,37 @@ std::string charger_images_2d(TForm1* f) {
             // Named from the program folder: the box tells the folder too.
             bitmap->LoadFromFile(AnsiString("Images1s/") + image.fichier);
         } catch (const Exception& e) {
-            bitmap = image_de_remplacement(image.cote, image.fond, image.piece, image.dame);
+            bitmap = image_de_remplacement(image.cote, image.cote, image.fond, image.piece, image.dame);
             illisibles += (illisibles.empty() ? "" : "\n") + std::string(e.what());
         }
     }
     return illisibles;
+}
+
+TImagesIllisibles::TImagesIllisibles() : exceptions_(std::uncaught_exceptions()) {
+    if (!rapport_en_cours) rapport_en_cours = this;
+}
+
+TImagesIllisibles::~TImagesIllisibles() {
+    if (rapport_en_cours != this) return;
+    rapport_en_cours = nullptr;
+    if (nombre_ == 0 || std::uncaught_exceptions() > exceptions_) return;
+    std::string texte;
+    const size_t montrees = nombre_ <= LIGNES_BOITE ? nombre_ : LIGNES_BOITE - 1;
+    for (size_t i = 0; i < montrees; ++i) texte += (i ? "\n" : "") + lignes_[i];
+    if (montrees < nombre_) {
+        char autres[160];
+        std::snprintf(autres, sizeof autres, AUTRES_IMAGES_ILLISIBLES[langue_des_messages()],
+                      static_cast<int>(nombre_ - montrees));
+        texte += std::string("\n") + autres;
+    }
+    if (boite_images_illisibles)
+        boite_images_illisibles(texte.c_str());
+    else
+        Application->MessageBox(AnsiString(texte), Application->Title, MB_OK | MB_ICONERROR);
+}
+
+void TImagesIllisibles::noter(const std::string& message) {
+    if (lignes_.size() < LIGNES_BOITE) lignes_.push_back(message);
+    ++nombre_;
 }

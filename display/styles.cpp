@@ -18,9 +18,10 @@ namespace {
 // and Luxe keep what is loaded when they are the current style already. Styles 4 to 8 always load.
 // Besides the style number, what Image5 really holds is checked, so that the plain picture the 2D
 // switch leaves is replaced.
-// Every file is read before anything shows the change: a file that cannot be read leaves the
-// style shown before whole, its pictures, its background and its check mark.
+// Every file is read before anything shows the change; a picture that cannot be read stands in,
+// and the one box that reports them comes over the new board.
 void choisir_style(TForm1* f, int n) {
+    const TImagesIllisibles illisibles;
     bool jeu, fond;
     switch (n) {
     case STYLE_CLASSIQUE:
@@ -34,8 +35,8 @@ void choisir_style(TForm1* f, int n) {
         break;
     default: jeu = fond = true;
     }
-    const std::unique_ptr<TJeuLu> jeu_lu = jeu ? lire_jeu(n <= STYLE_NUIT ? 1 : n) : nullptr;
-    const std::unique_ptr<TFondLu> fond_lu = fond ? lire_fond(n) : nullptr;
+    const std::unique_ptr<TJeuLu> jeu_lu = jeu ? lire_jeu(f, n <= STYLE_NUIT ? 1 : n) : nullptr;
+    const std::unique_ptr<TFondLu> fond_lu = fond ? lire_fond(f, n) : nullptr;
 
     f->Panel10->Visible = true;
     decocher_damiers();
@@ -89,12 +90,13 @@ void TForm1::Damier3D8Click(TObject*) {
 void TForm1::Damier2D1Click(TObject* Sender) {
     // The hidden 3D board gets Nuit's plain picture; the work picture is not drawn over it. From
     // styles 3 to 8 it goes back to Classique; all is read before anything changes.
-    const std::unique_ptr<TFondLu> fond_2d = lire_fond_2d();
+    const TImagesIllisibles illisibles;
+    const std::unique_ptr<TFondLu> fond_2d = lire_fond_2d(this);
     std::unique_ptr<TJeuLu> jeu_1;
     std::unique_ptr<TFondLu> fond_1;
     if (style_damier > STYLE_NUIT) {
-        jeu_1 = lire_jeu(1);
-        fond_1 = lire_fond(1);
+        jeu_1 = lire_jeu(this, 1);
+        fond_1 = lire_fond(this, 1);
     }
     installer_fond(this, *fond_2d);
     if (jeu_1) {

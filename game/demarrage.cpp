@@ -95,11 +95,15 @@ void demarrer(TForm1* f, TMenuItem* article, void (TForm1::*style)(TObject*), bo
         f->Introduction(f);
         if (LoopDriver.UnwindRequested()) return;
         const bool sonde = article != f->Damier2D1 && article != f->Damier3D1 && article != f->Damier3D2;
-        if (sonde && article->Enabled) {
-            (f->*style)(f);
-        } else {
-            f->charge3d(f);
-            (f->*(sonde ? &TForm1::Damier3D1Click : style))(f);
+        {
+            // Set 1 and the style's pictures that cannot be read stand in: one box for them all.
+            const TImagesIllisibles illisibles;
+            if (sonde && article->Enabled) {
+                (f->*style)(f);
+            } else {
+                f->charge3d(f);
+                (f->*(sonde ? &TForm1::Damier3D1Click : style))(f);
+            }
         }
         if (reprendre) reprendre_derniere_partie(f);
         if (!erreurs.vide()) {
@@ -154,6 +158,8 @@ void TForm1::FormActivate(TObject*) {
 
 void TForm1::Introduction(TObject*) {
     installer_hote_fenetre(this);
+    // The board's pictures that cannot be read are reported like any file the game reads.
+    boite_images_illisibles = afficher_erreur;
     Tag = 1;
     // The clocks show zero from here on, even when a missing file stops the start-up.
     remettre_horloges(this);

@@ -1,6 +1,10 @@
 // Board styles and the 2D switch: what each choice loads from each current style, the check
 // marks, the view shown, and what the 3D image holds afterwards; failed loads.
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -122,64 +126,180 @@ TEST_F(Styles, RetourDu2DRemetLeFondDuStyle) {
     }
 }
 
+// A file or folder of the program folder taken away for a scope; with a content given, a file of
+// that content stands in its place meanwhile.
 class Fichier_ote {
 public:
-    explicit Fichier_ote(const std::string& nom) : chemin_(dossier() + "/" + nom), cache_(chemin_ + ".ote") {
+    explicit Fichier_ote(const std::string& nom, const char* contenu = nullptr)
+        : chemin_(dossier() + "/" + nom), cache_(chemin_ + ".ote") {
         std::filesystem::rename(chemin_, cache_);
+        if (contenu) std::ofstream(chemin_, std::ios::binary) << contenu;
     }
-    ~Fichier_ote() { std::filesystem::rename(cache_, chemin_); }
+    ~Fichier_ote() {
+        std::filesystem::remove(chemin_);
+        std::filesystem::rename(cache_, chemin_);
+    }
 
 private:
     std::string chemin_, cache_;
 };
 
-TEST_F(Styles, UnChangementQuiEchoueLaisseLeStyleDAvantEntier) {
-    // The box names a picture of the set as read in its folder, a background from the program
-    // folder, with one separator throughout.
+// A BMP whose headers promise more than it holds.
+constexpr const char* BMP_ABIME = "BM\x07\x07\x07\x07\x07\x07\x07\x07\x07\x07\x07\x07\x07\x07";
+
+std::vector<std::string> lignes(const std::string& texte) {
+    std::vector<std::string> l;
+    std::istringstream flux(texte);
+    for (std::string ligne; std::getline(flux, ligne);) l.push_back(ligne);
+    return l;
+}
+
+// A picture that cannot be read stands in plain, of its position's size, and the change is made
+// whole: one box names it (a set's picture under its folder, a background from the program
+// folder), the new style shows and is playable.
+TEST_F(Styles, UneImageIllisibleEstRemplaceeEtLeChangementSeFait) {
     const struct {
         int depuis, choix;
-        const char* manquant;
-        std::string nomme;
+        const char* ote;
+        const char* contenu;
+        std::string message;
+        int code, position; // the slot that stands in; 0 for a background
     } cas[] = {
-        {STYLE_CLASSIQUE, 8, "Images8s/dn8_72.bmp", "dn8_72.bmp"},    // the last picture of the set
-        {STYLE_NUIT, 5, "damier5s.bmp", dossier() + "/damier5s.bmp"}, // the set read, its background not
-        {STYLE_COPACABANA, 5, "damier5ws.bmp", dossier() + "/damier5ws.bmp"},
-        {STYLE_LUXE, 1, "Images1s/pv1_40.bmp", "pv1_40.bmp"},
-        {STYLE_INFERNO, 0, "damier1ws.bmp",
-         dossier() + "/damier1ws.bmp"}, // the 2D switch's way back to Classique
+        {STYLE_CLASSIQUE, 8, "Images8s/dn8_72.bmp", nullptr,
+         "Impossible d'ouvrir le fichier \"Images8s/dn8_72.bmp\"", DAME_NOIRE, 72}, // the set's last picture
+        {STYLE_CLASSIQUE, 6, "Images6s/pb6_10.bmp", BMP_ABIME, "Image invalide : \"Images6s/pb6_10.bmp\"",
+         PION_BLANC, 10},
+        {STYLE_LUXE, 1, "Images1s/pv1_40.bmp", nullptr,
+         "Impossible d'ouvrir le fichier \"Images1s/pv1_40.bmp\"", VIDE, 40},
+        {STYLE_NUIT, 5, "damier5s.bmp", nullptr,
+         "Impossible d'ouvrir le fichier \"" + dossier() + "/damier5s.bmp\"", 0, 0},
+        {STYLE_COPACABANA, 5, "damier5ws.bmp", BMP_ABIME,
+         "Image invalide : \"" + dossier() + "/damier5ws.bmp\"", 0, 0},
+        {STYLE_INFERNO, 0, "damier1ws.bmp", nullptr,
+         "Impossible d'ouvrir le fichier \"" + dossier() + "/damier1ws.bmp\"", 0,
+         0}, // the 2D switch's way back to Classique
+        // A folder that cannot be opened: one line, and the whole set stands in.
+        {STYLE_CLASSIQUE, 4, "Images4s", nullptr,
+         "Impossible d'ouvrir le dossier \"" + dossier() + "/Images4s\"", PION_NOIR, 1},
     };
     for (const auto& c : cas) {
         const std::string quoi =
-            std::to_string(c.depuis) + " -> " + std::to_string(c.choix) + " without " + c.manquant;
+            std::to_string(c.depuis) + " -> " + std::to_string(c.choix) + " with " + c.ote;
         amener_au_style(c.depuis);
-        const QImage avant = image_3d();
         TTestServices services;
         {
-            Fichier_ote ote(c.manquant);
+            Fichier_ote ote(c.ote, c.contenu);
             article(c.choix)->Click();
+            ASSERT_EQ(services.boxes.size(), 1u) << quoi;
+            EXPECT_EQ(services.boxes[0].text, c.message) << quoi;
+            // Reported once: choosing it again reads it again, quietly.
+            if (c.choix > 3) article(c.choix)->Click();
+            EXPECT_EQ(services.boxes.size(), 1u) << quoi;
         }
-        ASSERT_EQ(services.boxes.size(), 1u) << quoi;
-        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir le fichier \"" + c.nomme + "\"") << quoi;
+        const int final = c.choix > 0 ? c.choix : STYLE_CLASSIQUE;
         EXPECT_EQ(GetCurrentDir(), AnsiString(dossier())) << quoi;
-        EXPECT_EQ(style_damier, c.depuis) << quoi;
-        EXPECT_TRUE(image_3d() == avant) << quoi;
-        EXPECT_TRUE(Form1->Panel10->Visible) << quoi;
+        EXPECT_EQ(style_damier, final) << quoi;
+        EXPECT_EQ(bool(Form1->Panel10->Visible), c.choix > 0) << quoi;
         for (int i = 0; i <= 8; ++i)
-            EXPECT_EQ(bool(article(i)->Checked), i == c.depuis) << quoi << " item " << i;
+            EXPECT_EQ(bool(article(i)->Checked), i == c.choix) << quoi << " item " << i;
 
-        // The next move draws the squares of the style still shown.
-        dessiner_case(72, DAME_NOIRE);
-        dessiner_case(1, VIDE);
-        EXPECT_EQ(pixel_3d(coord_cases_3d.x[72], coord_cases_3d.y[72]),
-                  couleur_3d(jeu_du_style(c.depuis), DAME_NOIRE, 72))
-            << quoi;
-        EXPECT_EQ(pixel_3d(coord_cases_3d.x[1], coord_cases_3d.y[1]),
-                  couleur_3d(jeu_du_style(c.depuis), VIDE, 1))
-            << quoi;
-        // Nothing of it is missing: choosing it again reads only what it always reads.
-        Espion espion;
-        article(c.depuis)->Click();
-        EXPECT_EQ(espion.appels, attendus(c.depuis, c.depuis)) << quoi;
+        const int jeu = jeu_du_style(final);
+        if (c.position > 0) {
+            const TBitmap* remplacante = Form1->images_3d[c.code][c.position].get();
+            ASSERT_TRUE(remplacante) << quoi;
+            EXPECT_EQ(remplacante->GetWidth(), LARGEUR_3D) << quoi;
+            EXPECT_EQ(remplacante->GetHeight(), HAUTEUR_3D) << quoi;
+            // The square's colour where the piece leaves it.
+            EXPECT_NE(remplacante->Canvas->Pixels[0][0], couleur_3d(jeu, c.code, c.position)) << quoi;
+            const bool dossier_ote = std::string(c.ote).find('/') == std::string::npos;
+            const int autre = c.position == 72 ? 71 : 72;
+            EXPECT_EQ(Form1->images_3d[c.code][autre]->Canvas->Pixels[0][0] == couleur_3d(jeu, c.code, autre),
+                      !dossier_ote)
+                << quoi;
+        } else {
+            // The background's work picture stands in by the background; the background, plain.
+            EXPECT_EQ(Form1->Image5->Picture->Width, 785) << quoi;
+            EXPECT_EQ(Form1->Image5->Picture->Height, 521) << quoi;
+            const bool travail = std::string(c.ote).find("ws") != std::string::npos;
+            EXPECT_EQ(pixel_3d(5, 5), travail ? couleur_fond(final) : couleur_travail(final)) << quoi;
+            EXPECT_EQ(pixel_3d(700, 500) == couleur_fond(final), travail) << quoi;
+        }
+        // The squares are drawn from the new set, and so is a move.
+        dessiner_case(45, DAME_BLANCHE);
+        for (const auto& [position, code] : {std::pair{2, PION_NOIR}, std::pair{45, DAME_BLANCHE}})
+            EXPECT_EQ(pixel_3d(coord_cases_3d.x[position], coord_cases_3d.y[position]),
+                      Form1->images_3d[code][position]->Canvas->Pixels[0][0])
+                << quoi;
+
+        // Back in its place, the picture is read again, without a box.
+        amener_au_style(final);
+        EXPECT_EQ(services.boxes.size(), 1u) << quoi;
+        if (c.position > 0) {
+            EXPECT_EQ(Form1->images_3d[c.code][c.position]->Canvas->Pixels[0][0],
+                      couleur_3d(jeu, c.code, c.position))
+                << quoi;
+        }
+    }
+}
+
+// Blind play reads the style's background at every click: what cannot be read is reported the
+// first time only, until it has been read again.
+TEST_F(Styles, UneImageIllisibleNEstSignaleeQuUneFoisJusquAUneLectureReussie) {
+    TTestServices services;
+    {
+        Fichier_ote ote("damier4ws.bmp");
+        article(STYLE_COPACABANA)->Click();
+        EXPECT_EQ(services.boxes.size(), 1u);
+        Form1->Jeuenaveugle1Click(nullptr);
+        charger_fonds_coches(Form1);
+        charger_fonds_coches(Form1);
+        EXPECT_EQ(services.boxes.size(), 1u);
+    }
+    charger_fonds_coches(Form1);
+    EXPECT_EQ(pixel_3d(5, 5), couleur_travail(STYLE_COPACABANA));
+    {
+        Fichier_ote ote("damier4ws.bmp");
+        charger_fonds_coches(Form1);
+        EXPECT_EQ(services.boxes.size(), 2u);
+    }
+    Form1->Jeuenaveugle1Click(nullptr);
+}
+
+// Past a few pictures the box names the first and tells how many more, in the language of the
+// checked language item.
+TEST_F(Styles, UneBoiteNommeQuelquesImagesEtCombienDAutres) {
+    const struct {
+        int style, illisibles;
+        TMenuItem* TForm1::*langue;
+        const char* derniere; // the last line of the box
+    } cas[] = {
+        {STYLE_INFERNO, 6, &TForm1::Franais1, "Impossible d'ouvrir le fichier \"Images6s/pv6_6.bmp\""},
+        {STYLE_GRAND_LUXE, 8, &TForm1::Franais1, "… et 3 autres images illisibles"},
+        {STYLE_SALVADOR, 360, &TForm1::English1, "… and 355 more unreadable pictures"},
+    };
+    for (const auto& c : cas) {
+        (Form1->*c.langue)->Checked = true;
+        TTestServices services;
+        {
+            std::vector<std::unique_ptr<Fichier_ote>> otes;
+            static const char* const PREFIXES[5] = {"pv", "pb", "db", "pn", "dn"};
+            for (int i = 0; i < c.illisibles; ++i)
+                otes.push_back(std::make_unique<Fichier_ote>("Images" + std::to_string(c.style) + "s/" +
+                                                             PREFIXES[i / 72] + std::to_string(c.style) +
+                                                             "_" + std::to_string(i % 72 + 1) + ".bmp"));
+            article(c.style)->Click();
+        }
+        (Form1->*c.langue)->Checked = false;
+        ASSERT_EQ(services.boxes.size(), 1u) << c.style;
+        const std::vector<std::string> l = lignes(services.boxes[0].text);
+        ASSERT_EQ(l.size(), 6u) << services.boxes[0].text;
+        EXPECT_EQ(l[0], "Impossible d'ouvrir le fichier \"Images" + std::to_string(c.style) + "s/pv" +
+                            std::to_string(c.style) + "_1.bmp\"");
+        EXPECT_EQ(l[5], c.derniere);
+        EXPECT_EQ(style_damier, c.style);
+        // Back in their places, they are read again, quietly.
+        article(c.style)->Click();
+        EXPECT_EQ(services.boxes.size(), 1u);
     }
 }
 

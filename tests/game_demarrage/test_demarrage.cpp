@@ -476,6 +476,87 @@ TEST_F(Depart, A2DPictureThatCannotBeReadStandsInAndTheStartUpCompletes) {
     }
 }
 
+// A picture of a 3D set or a background that cannot be read is reported once, by name, and a
+// plain one of its size stands in: the start-up completes with its button's board, every menu,
+// the other boards and Quit.
+TEST_F(Depart, A3DPictureThatCannotBeReadStandsInAndTheStartUpCompletes) {
+    namespace fs = std::filesystem;
+    std::unique_ptr<FifoGardee> fifo;
+    const auto abimee = [](const std::string& f) {
+        fs::remove(f);
+        std::ofstream(f, std::ios::binary) << "BM" << std::string(60, '\x07');
+    };
+    const struct {
+        const char* nom;
+        const char* fichier;
+        int code, position; // the slot it stands in for; position 0 for a background
+        std::function<void(const std::string&)> abimer;
+        TSpeedButton* TForm1::*bouton;
+        TMenuItem* TForm1::*article;
+    } cas[] = {
+        {"a missing picture of set 1", "Images1s/pv1_1.bmp", VIDE, 1,
+         [](const std::string& f) { fs::remove(f); }, &TForm1::SpeedButton6, &TForm1::Damier2D1},
+        {"a FIFO in set 5", "Images5s/pn5_30.bmp", PION_NOIR, 30,
+         [&](const std::string& f) {
+             fs::remove(f);
+             fifo = std::make_unique<FifoGardee>(f);
+         },
+         &TForm1::SpeedButton16, &TForm1::Damier3D5},
+        {"a damaged background", "damier4s.bmp", 0, 0, abimee, &TForm1::SpeedButton15, &TForm1::Damier3D4},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // The copy's picture folders and backgrounds are links to the program folder's: the one
+        // damaged becomes its own.
+        const fs::path fichier(c.fichier);
+        const fs::path lien = fichier.has_parent_path() ? fichier.parent_path() : fichier;
+        fs::remove(dossier.fichier(lien));
+        fs::copy(fs::path(DALVOR_PROGRAM_DIR) / lien, dossier.fichier(lien), fs::copy_options::recursive);
+        c.abimer(dossier.fichier(c.fichier));
+        ouvrir();
+        demarrer(c.bouton);
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_NE(services.boxes[0].text.find(c.fichier), std::string::npos) << services.boxes[0].text;
+        EXPECT_EQ(services.boxes[0].text.find('\n'), std::string::npos) << "the other pictures were read";
+        services.boxes.clear();
+        if (c.position > 0) {
+            // The size of the position's other pictures.
+            const TBitmap* remplacante = Form1->images_3d[c.code][c.position].get();
+            const TBitmap* voisine = Form1->images_3d[c.code == VIDE ? PION_BLANC : VIDE][c.position].get();
+            ASSERT_TRUE(remplacante && voisine);
+            EXPECT_FALSE(remplacante->GetEmpty());
+            EXPECT_EQ(remplacante->GetWidth(), voisine->GetWidth());
+            EXPECT_EQ(remplacante->GetHeight(), voisine->GetHeight());
+        } else {
+            EXPECT_EQ(Form1->Image5->Picture->Width, 785);
+            EXPECT_EQ(Form1->Image5->Picture->Height, 521);
+        }
+        EXPECT_FALSE(Form1->Intro);
+        EXPECT_TRUE((Form1->*c.article)->Checked);
+        EXPECT_EQ(bool(Form1->Panel10->Visible), c.article != &TForm1::Damier2D1);
+        for (TMenuItem* m :
+             {Form1->Fichier1, Form1->Edition1, Form1->Affichage1, Form1->Joueurs1, Form1->Niveau1,
+              Form1->Ouvertures1, Form1->Analyse2, Form1->Apprentissage1, Form1->Options1})
+            EXPECT_TRUE(m->Visible) << m->Name.get().str();
+        EXPECT_TRUE(Form1->Panel6->Visible);
+        EXPECT_TRUE(Form1->Onglet->Visible);
+        Form1->Damier3D2->Click();
+        EXPECT_TRUE(Form1->Damier3D2->Checked);
+        Form1->Damier2D1->Click();
+        EXPECT_TRUE(Form1->Damier2D1->Checked);
+        EXPECT_TRUE(services.boxes.empty());
+        Form1->Quitter1->Click();
+        EXPECT_EQ(LoopDriver.RecordedExit(), 0);
+        fermer();
+        if (fifo) {
+            EXPECT_FALSE(fifo->ouverte());
+        }
+        fifo.reset();
+        fs::remove_all(dossier.fichier(lien));
+        fs::create_symlink(fs::path(DALVOR_PROGRAM_DIR) / lien, dossier.fichier(lien));
+    }
+}
+
 // Without its Parametres folder the start-up reports the missing parameter set and goes on, as for
 // a missing file; it used to stop on a blank window with "Dossier introuvable".
 TEST_F(Depart, AMissingParametersFolderIsReportedAndTheGameStarts) {
