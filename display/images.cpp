@@ -14,6 +14,7 @@
 #include "display/dessin_interne.h"
 #include "display/dossier_programme.h"
 #include "engine/damier.h"
+#include "forms/messages.h"
 #include "forms/unit1.h"
 
 int8_t fond_image5 = 0;
@@ -22,28 +23,6 @@ std::function<void(const char*)> suivi_chargement;
 std::function<void(const char*)> boite_images_illisibles;
 
 namespace {
-
-// ---- The texts of this module -------------------------------------------------------------
-// The last line of the box of the pictures that cannot be read when it names only the first of
-// them; %d: how many more (two or more). By language code: French, English, Dutch, Portuguese,
-// Spanish, Italian.
-const char* const AUTRES_IMAGES_ILLISIBLES[6] = {
-    "… et %d autres images illisibles",    "… and %d more unreadable pictures",
-    "… en nog %d onleesbare afbeeldingen", "… e mais %d imagens ilegíveis",
-    "… y %d imágenes ilegibles más",       "… e altre %d immagini illeggibili",
-};
-// --------------------------------------------------------------------------------------------
-
-// The language of the checked item of the language menu, French while none is: the one the
-// game's own messages follow.
-int langue_des_messages() {
-    if (!Form1) return 0;
-    TMenuItem* const articles[6] = {Form1->Franais1,   Form1->English1, Form1->Nederlands1,
-                                    Form1->Portugues1, Form1->Espanol1, Form1->Italiano1};
-    for (int code = 0; code < 6; ++code)
-        if (articles[code] && articles[code]->Checked) return code;
-    return 0;
-}
 
 // The box names this many pictures at most; past them, one fewer and how many more.
 constexpr size_t LIGNES_BOITE = 6;
@@ -401,7 +380,7 @@ TImagesIllisibles::~TImagesIllisibles() {
     for (size_t i = 0; i < montrees; ++i) texte += (i ? "\n" : "") + lignes_[i];
     if (montrees < nombre_) {
         char autres[160];
-        std::snprintf(autres, sizeof autres, AUTRES_IMAGES_ILLISIBLES[langue_des_messages()],
+        std::snprintf(autres, sizeof autres, texte_message(MESSAGE_AUTRES_IMAGES_ILLISIBLES),
                       static_cast<int>(nombre_ - montrees));
         texte += std::string("\n") + autres;
     }

@@ -30,11 +30,12 @@ int langue_cochee();
 enum TMessage : int {
     // Boxes
     MESSAGE_TITRE_ERREUR,
-    MESSAGE_FICHIER_IMPOSSIBLE,  // the file's name
-    MESSAGE_FICHIERS_NON_ECRITS, // the files' names, one a line
-    MESSAGE_QUITTER_SANS_SAUVER, // the last game's file
-    MESSAGE_CLES_INCOMPLETES,    // the key file's name
-    MESSAGE_CLES_ENDOMMAGEES,    // the key file's name
+    MESSAGE_FICHIER_IMPOSSIBLE,       // the file's name
+    MESSAGE_FICHIERS_NON_ECRITS,      // the files' names, one a line
+    MESSAGE_QUITTER_SANS_SAUVER,      // the last game's file
+    MESSAGE_AUTRES_IMAGES_ILLISIBLES, // how many more pictures the box does not name (two or more)
+    MESSAGE_CLES_INCOMPLETES,         // the key file's name
+    MESSAGE_CLES_ENDOMMAGEES,         // the key file's name
     MESSAGE_REFUS_PAS_ORDINAIRE,
     MESSAGE_REFUS_TROP_GRAND,
     MESSAGE_REFUS_OCTET_NUL,

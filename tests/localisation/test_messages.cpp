@@ -50,10 +50,10 @@ std::vector<std::string> motifs(const std::string& texte) {
 }
 
 // The words of a text (letters, accented ones included, three or more), in lower case; values and
-// file patterns are no words.
+// file patterns are no words, nor is the ellipsis.
 std::set<std::string> mots(std::string texte) {
     for (const std::regex& r : {std::regex("%[-+ #0]*[0-9]*(\\.[0-9]+)?(hh|h|ll|l|j|z|t)?[diouxXcsp%]"),
-                                std::regex("\\*\\.[A-Za-z]+")})
+                                std::regex("\\*\\.[A-Za-z]+"), std::regex("\xE2\x80\xA6")})
         texte = std::regex_replace(texte, r, " ");
     std::set<std::string> v;
     std::string mot;
