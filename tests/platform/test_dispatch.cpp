@@ -176,6 +176,19 @@ TEST_F(Dispatch_, MousePressReachesFormAndImageInTheirOwnPixels) {
     EXPECT_EQ(f->presses[1].y, 9);
 }
 
+// The boards are the window's client and a picture: one double click gives both the same presses.
+TEST_F(Dispatch_, ADoubleClickIsTwoPressesOnTheFormAndOnAnImage) {
+    for (QWidget* w : {f->ClientWidget(), f->Image1->Widget()}) {
+        f->presses.clear();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(7, 9));
+        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(7, 9));
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(7, 9));
+        ASSERT_EQ(f->presses.size(), 2u) << (w == f->ClientWidget() ? "form" : "image");
+        EXPECT_FALSE(f->presses[0].double_clic);
+        EXPECT_TRUE(f->presses[1].double_clic);
+    }
+}
+
 TEST_F(Dispatch_, ClickOnALabelDoesNotReachTheForm) {
     QTest::mouseClick(f->Label1->Widget(), Qt::LeftButton);
     EXPECT_TRUE(f->presses.empty());
