@@ -58,7 +58,8 @@ public:
         after_throw = true;
     }
     void FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-        presses.push_back({Sender, Button, X, Y, Shift.Contains(ssShift), Shift.Contains(ssDouble)});
+        presses.push_back(
+            {Sender, Button, X, Y, Shift.Contains(ssShift), Shift.Contains(ssDouble), GetMessageTime()});
     }
     void ImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
         FormMouseDown(Sender, Button, Shift, X, Y);
@@ -80,6 +81,7 @@ public:
         int x, y;
         bool shift;
         bool double_clic;
+        unsigned time;
     };
     std::vector<Press> presses;
     int clicks = 0;

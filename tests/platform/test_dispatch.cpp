@@ -189,6 +189,21 @@ TEST_F(Dispatch_, ADoubleClickIsTwoPressesOnTheFormAndOnAnImage) {
     }
 }
 
+// A handler reads when its press was made, on the events' clock (not when it runs, which may be
+// long after); called outside a press, the tick count.
+TEST_F(Dispatch_, APressHandlerReadsTheTimeOfItsPress) {
+    services.tick = 5000;
+    services.tick_step = 0;
+    f->FormMouseDown(f, mbLeft, TShiftState(), 1, 1);
+    QTest::mousePress(f->ClientWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(f->ClientWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mousePress(f->Image1->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5), 1300);
+    ASSERT_EQ(f->presses.size(), 3u);
+    EXPECT_EQ(f->presses[0].time, 5000u);
+    EXPECT_GE(f->presses[2].time - f->presses[1].time, 1300u);
+    EXPECT_EQ(GetMessageTime(), 5000u);
+}
+
 TEST_F(Dispatch_, ClickOnALabelDoesNotReachTheForm) {
     QTest::mouseClick(f->Label1->Widget(), Qt::LeftButton);
     EXPECT_TRUE(f->presses.empty());
