@@ -124,6 +124,32 @@ TEST_F(Boucle, ThinksAgainOnlyAfterTheComputerHasMoved) {
     EXPECT_EQ(r.nombre, 2);
 }
 
+// The thinking on the user's time has no bound of its own: unchecking the setting ends it there
+// and then, not at the user's next move.
+TEST_F(Boucle, UncheckingTheThinkingOnTheOpponentsTimeStopsIt) {
+    Form1->Rflexionsurtempsadverse1->Checked = true;
+    profondeur_limite = 30;
+    // Left as it is until the search returns its move.
+    constexpr int16_t PAS_DE_COUP = INT16_MIN;
+    coup_choisi = PAS_DE_COUP;
+    reflexion_adverse = 0;
+    int apres = -1; // the search's dispatches after the setting was unchecked
+    courir(6, [&](long) {
+        // Inside the search: it has not returned its move yet.
+        if (!reflexion_adverse || coup_choisi != PAS_DE_COUP) return;
+        if (apres < 0) {
+            Form1->Rflexionsurtempsadverse1Click(Form1);
+            ASSERT_FALSE(Form1->Rflexionsurtempsadverse1->Checked);
+            apres = 0;
+        } else if (++apres == 100) {
+            arret_recherche = 1; // the test's own end of a search that went on
+        }
+    });
+    ASSERT_GE(apres, 0) << "no search on the user's time";
+    EXPECT_NE(coup_choisi, PAS_DE_COUP);
+    EXPECT_EQ(apres, 0);
+}
+
 TEST_F(Boucle, AThousandRestartsLeaveTheStackWhereItWas) {
     uintptr_t plus_bas = UINTPTR_MAX, plus_haut = 0;
     int entrees = 0;
