@@ -14,6 +14,7 @@
 #include "tests/game_frame/cadre.h"
 #include "game/fin_partie.h"
 #include "game/saisie_coup.h"
+#include "game/socle/tour.h"
 #include "localisation/langues.h"
 
 namespace {
@@ -72,6 +73,53 @@ TEST_F(Boucle, HumanAgainstHumanKeepsTheModeCaption) {
     Form1->Panel11->Caption = "Humains";
     courir(3);
     EXPECT_EQ(Form1->Panel11->Caption.get(), "Humains");
+}
+
+// In a match the menus keep its rule after every command, also one run inside a search, where no
+// pass comes until the search ends (the thinking on the user's time lasts until his move): a
+// change of board enables "Paramétrage", and the rule takes it away again at once.
+TEST_F(Boucle, InAMatchEveryCommandLeavesTheMenusByItsRule) {
+    DossierProgramme programme;
+    struct Cas {
+        const char* quand;
+        bool ordinateur; // the computer's own search, else the thinking on the user's time
+        void (TForm1::*commande)(TObject*);
+    };
+    const Cas cas[] = {
+        {"Classique, on the user's time", false, &TForm1::Damier3D1Click},
+        {"Damier 2D, on the user's time", false, &TForm1::Damier2D1Click},
+        {"Classique, in the computer's search", true, &TForm1::Damier3D1Click},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quand);
+        Form1->Rflexionsurtempsadverse1->Checked = !c.ordinateur;
+        profondeur_limite = 30;
+        poser({{0, 9, PION_BLANC}, {11, 10, PION_BLANC}, {5, 0, PION_NOIR}, {9, 0, PION_NOIR}},
+              c.ordinateur ? NOIRS : BLANCS);
+        etat_partie = EN_COURS;
+        mode_partie = MODE_MATCH;
+        tour_ordinateur = c.ordinateur ? 1 : 0;
+        reflexion_adverse = 0;
+        int etape = 0;
+        courir(6, [&](long) {
+            const bool dans_la_recherche = c.ordinateur ? ordinateur_en_recherche() : reflexion_adverse == 1;
+            if (!dans_la_recherche || etape == 2) return;
+            if (etape == 0) {
+                (Form1->*c.commande)(Form1);
+                etape = 1;
+                return;
+            }
+            for (TMenuItem* m : {Form1->Fichier1, Form1->Joueurs1, Form1->Analyse2, Form1->Ouvertures1,
+                                 Form1->Apprentissage1, Form1->Rflexionsurtempsadverse1, Form1->Pause1,
+                                 Form1->Reprendrecoups1, Form1->Arretrflexionparclicsouris1})
+                EXPECT_FALSE(m->Enabled) << m->Name.get().str();
+            EXPECT_FALSE(Form1->Probleme->Enabled);
+            etape = 2;
+            arret_recherche = 1;
+        });
+        EXPECT_EQ(etape, 2);
+    }
+    mode_partie = MODE_ENTRAINEMENT;
 }
 
 // Counts the searches on the opponent's time: each leaves its result in coup_choisi, which the
