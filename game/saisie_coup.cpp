@@ -230,7 +230,7 @@ TCelluleClic cellule_clic(int32_t x, int32_t y) {
 }
 
 void TForm1::clic(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
-    journal_pression("2d", X, Y, Shift.Contains(ssDouble));
+    journal_pression("2d", X, Y, Shift.Contains(ssDouble), GetMessageTime());
     if (!pression_acceptee(this, Shift, case_pressee_2d(X, Y))) return;
     mettre_clic_en_attente(500 - X, Y);
     arret_recherche = 1;
@@ -241,7 +241,7 @@ void TForm1::clic(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
 }
 
 void TForm1::DamierImage1Click(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
-    journal_pression("3d", X, Y, Shift.Contains(ssDouble));
+    journal_pression("3d", X, Y, Shift.Contains(ssDouble), GetMessageTime());
     const int h = position_3d_touchee(coord_cases_3d, X, Y);
     if (!pression_acceptee(this, Shift, case_pressee_3d(h))) return;
     arret_recherche = 1;

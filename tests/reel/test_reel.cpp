@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -58,7 +59,8 @@ std::vector<char*> pointeurs(const std::vector<std::string>& s) {
     return p;
 }
 
-// A child process, ended with its group when the object goes.
+// A child process, ended with its group when the object goes, and killed by the system if this
+// process ends first (a crash, ctest's timeout), so that no server outlives the suite.
 class Processus {
 public:
     // fd3, when given, becomes the child's descriptor 3.
@@ -66,19 +68,19 @@ public:
               const std::string& dossier = {}, int fd3 = -1) {
         const std::vector<std::string> tout = environnement(env);
         std::vector<char*> a = pointeurs(argv), v = pointeurs(tout);
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        if (!dossier.empty()) posix_spawn_file_actions_addchdir_np(&fa, dossier.c_str());
-        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-        if (fd3 >= 0) posix_spawn_file_actions_adddup2(&fa, fd3, 3);
-        posix_spawnattr_t at;
-        posix_spawnattr_init(&at);
-        posix_spawnattr_setflags(&at, POSIX_SPAWN_SETPGROUP);
-        posix_spawnattr_setpgroup(&at, 0);
-        if (posix_spawnp(&pid_, a[0], &fa, &at, a.data(), v.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&fa);
-        posix_spawnattr_destroy(&at);
+        const pid_t parent = getpid();
+        pid_ = fork();
+        if (pid_ != 0) return;
+        // The child, up to exec: system calls only.
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+        if (!dossier.empty() && chdir(dossier.c_str()) != 0) _exit(127);
+        const int nul = open("/dev/null", O_WRONLY);
+        if (nul < 0 || dup2(nul, 1) < 0 || dup2(nul, 2) < 0) _exit(127);
+        if (fd3 >= 0 && (fd3 == 3 ? fcntl(3, F_SETFD, 0) : dup2(fd3, 3)) < 0) _exit(127);
+        execvpe(a[0], a.data(), v.data());
+        _exit(127);
     }
     ~Processus() {
         if (pid_ <= 0) return;
@@ -197,12 +199,13 @@ void xdotool(const std::string& display, std::vector<std::string> args) {
     ASSERT_EQ(executer(args, {"DISPLAY=" + display}), 0) << args[1];
 }
 
+// One command for the move and the click: the time between two clicks is the one the case means,
+// with one process start in it.
 void cliquer(const std::string& display, Point p, int fois = 1) {
-    xdotool(display, {"mousemove", std::to_string(p.x), std::to_string(p.y)});
-    if (fois == 1)
-        xdotool(display, {"click", "1"});
-    else
-        xdotool(display, {"click", "--repeat", std::to_string(fois), "--delay", "60", "1"});
+    std::vector<std::string> args{"mousemove", std::to_string(p.x), std::to_string(p.y), "click"};
+    if (fois > 1) args.insert(args.end(), {"--repeat", std::to_string(fois), "--delay", "60"});
+    args.push_back("1");
+    xdotool(display, args);
 }
 
 // The user's move chosen on the position shown: every legal move is one, and a move after which
@@ -513,10 +516,12 @@ TEST_P(Reel, EachPressActsOnceAndTheUsersMoveIsTheOneClicked) {
         // The user looks at the answer before his next move: two presses on one square closer than
         // the system's double-click time would make a double click of them.
         std::this_thread::sleep_until(derniere_pression_ + 600ms);
+        auto clic = Horloge::now();
         cliquer(display_, avant.cases[choix.depart]);
         for (const int e : choix.etapes) {
             if (laisse) break;
-            std::this_thread::sleep_for(std::chrono::duration<double>(delai));
+            clic += std::chrono::duration_cast<Horloge::duration>(std::chrono::duration<double>(delai));
+            std::this_thread::sleep_until(clic);
             cliquer(display_, avant.cases[e]);
         }
         derniere_pression_ = Horloge::now();
