@@ -428,6 +428,9 @@ TEST_F(Boucle, ThePressesOfAMovePlayedOnItsPickAreDropped) {
          {1, 10},
          {{3, 8}, {5, 6}}},
     };
+    // The clock moves a millisecond a reading: the presses after the answer come within the time
+    // of one gesture, as a user's do while the answer is shown.
+    services.tick_step = 1;
     const char* const quands[] = {", queued behind the pick", ", during the search", ", after the answer",
                                   ", none, then a press 3 s after the answer",
                                   ", none, then F1 F2 and a press"};
