@@ -24,6 +24,8 @@ constexpr int LARGEUR_ONGLET = 300;
 constexpr int LARGEUR_ONGLET_MIN = 224;
 constexpr int GAUCHE_HORLOGES = COTE_DAMIER_2D + 8;
 constexpr int LARGEUR_HORLOGES = LARGEUR_VUE_3D - GAUCHE_HORLOGES - 4;
+constexpr int LARGEUR_ZUT = 376;
+constexpr int HAUTEUR_ZUT = 40;
 
 // A dialog panel of the given size centred over the 2D board.
 void centrer(TControl* c, int largeur, int hauteur) {
@@ -118,7 +120,17 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
         if (auto* intro = dynamic_cast<TPanel*>(FindComponent("Intro")))
             intro->SetBounds(0, 0, ClientWidth, ClientHeight);
         disposer_onglet();
+        placer_zut();
     };
+}
+
+// Under the boards: below the whole 3D view where the window has room, else just under the 2D
+// board, which is below the squares of the 3D view too (between its white clock and the name
+// under it).
+void TForm1::placer_zut() {
+    const int haut =
+        ClientHeight >= HAUTEUR_VUE_3D + 4 + HAUTEUR_ZUT ? HAUTEUR_VUE_3D + 2 : COTE_DAMIER_2D + 2;
+    Zut->SetBounds((COTE_DAMIER_2D - LARGEUR_ZUT) / 2, haut, LARGEUR_ZUT, HAUTEUR_ZUT);
 }
 
 void TForm1::creer_menus() {
@@ -615,8 +627,10 @@ void TForm1::creer_panneaux() {
     Button12 = bouton<TButton>(this, Panel17, "Button12", "Editer", 214, 258, 95, 30);
     Button13 = bouton<TButton>(this, Panel17, "Button13", "Fin", 317, 258, 95, 30);
 
+    // The beginner level's notice shows at nearly every computer move, clear of the squares of
+    // both boards (placer_zut).
     Zut = panneau(this, this, "Zut", "Zut ! ce n'est pas cela que je voulais jouer.", 0, 0, 0, 0, false);
-    centrer(Zut, 380, 44);
+    placer_zut();
     police(Zut->Font, 10, true, clMaroon);
 
     // The draw offer sits at the left edge, beside the board.

@@ -607,6 +607,7 @@ private:
     void creer_nouvelle_partie();
     void creer_panneaux_joueurs();
     void disposer_onglet();
+    void placer_zut();
 };
 
 extern TForm1* Form1;

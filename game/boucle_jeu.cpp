@@ -13,6 +13,7 @@
 #include "game/horloges.h"
 #include "game/installation.h"
 #include "game/journal_saisie.h"
+#include "game/menus_partie.h"
 #include "game/ordinateur.h"
 #include "game/saisie_coup.h"
 #include "game/socle/partie_en_cours.h"
@@ -44,25 +45,6 @@ void afficher_mode(TForm1* f) {
     f->Abandon2->Visible = false;
 }
 
-void activer_menus(TForm1* f) {
-    const bool libre = mode_partie != MODE_MATCH;
-    // A rated match is the human's own game: no learning session hands his side to the computer.
-    for (TMenuItem* m : {f->Fichier1, f->Joueurs1, f->Analyse2, f->Ouvertures1, f->Apprentissage1})
-        m->Enabled = libre;
-    f->Edition1->Enabled = true;
-    f->Probleme->Enabled = libre;
-    for (TMenuItem* m : {f->Rflexionsurtempsadverse1, f->Horlogeszro1, f->Pause1}) m->Enabled = libre;
-    // During a match the level may still change in the first ten half-moves.
-    if (libre)
-        f->Niveau1->Enabled = true;
-    else if (demi_coup > 10)
-        f->Niveau1->Enabled = false;
-    permettre_navigation(f, libre);
-    f->Arretrflexionparclicsouris1->Enabled = libre;
-    if (libre) f->Numroterlescase1->Enabled = true;
-    f->Proposernul->Enabled = true;
-}
-
 // A search given up because a command put another position on the board: the search handed its
 // root back into damier, but the position in force is the one on show.
 void reprendre_position_affichee() {
@@ -77,7 +59,9 @@ bool passe(TForm1* f, bool& oisive) {
     if (f->Ordinateurcontreordinateur1->Checked) tour_ordinateur = 1;
     montrer_prise_obligatoire(f);
     afficher_mode(f);
-    activer_menus(f);
+    regler_menus(f);
+    // The user's draw offer, locked by the computer's search, comes back with the pass.
+    f->Proposernul->Enabled = true;
     montrer_nombre_coups(f);
 
     // A pass after one that found nothing to do waits for an event: all that gives the loop work
@@ -89,6 +73,7 @@ bool passe(TForm1* f, bool& oisive) {
     } else
         Application->ProcessMessages();
     if (LoopDriver.UnwindRequested()) return false;
+    regler_menus(f);
 
     oisive = true;
     if (!mode_installation) {
@@ -183,6 +168,8 @@ void boite_erreur(const char* message) {
 
 void traiter_messages_fenetre() {
     Application->ProcessMessages();
+    // The commands that ran meanwhile may not leave a menu as the game's kind forbids.
+    if (fenetre_hote) regler_menus(fenetre_hote);
     // The thinking on the user's time is his turn too: what he opens meanwhile shows in the trace.
     if (reflexion_adverse && !tour_ordinateur) journal_attente(fenetre_hote);
     if (LoopDriver.UnwindRequested()) {

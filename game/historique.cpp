@@ -61,6 +61,7 @@ void ecrire_horloges(TForm1* f) {
 }
 
 void montrer_position(TForm1* f) {
+    ++nb_navigations;
     restaurer_instantane();
     damier_affiche = damier;
     f->placer_pions(f);

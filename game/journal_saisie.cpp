@@ -70,10 +70,11 @@ bool journal_actif() {
     return fichier() != nullptr;
 }
 
-void journal_pression(const char* plateau, int x, int y, bool double_clic) {
+void journal_pression(const char* plateau, int x, int y, bool double_clic, unsigned temps) {
     if (!journal_actif()) return;
-    char t[80];
-    std::snprintf(t, sizeof t, "pression %s %d %d%s", plateau, x, y, double_clic ? " double" : "");
+    char t[96];
+    std::snprintf(t, sizeof t, "pression %s %d %d%s t %u", plateau, x, y, double_clic ? " double" : "",
+                  temps);
     ecrire(t);
 }
 

@@ -10,8 +10,8 @@ bool journal_actif();
 void journal_intro(TForm1* f);
 // The computer starts its move.
 void journal_ordinateur();
-// A board press as the window received it.
-void journal_pression(const char* plateau, int x, int y, bool double_clic);
+// A board press as the window received it, with the time it was made (GetMessageTime).
+void journal_pression(const char* plateau, int x, int y, bool double_clic, unsigned temps);
 // A queued click taken by the move input, in the click space.
 void journal_clic_pris(int32_t x, int32_t y);
 // A half-move entered in the record.

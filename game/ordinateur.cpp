@@ -14,6 +14,7 @@
 #include "game/fin_partie.h"
 #include "game/historique.h"
 #include "game/journal_saisie.h"
+#include "game/menus_partie.h"
 #include "game/horloges.h"
 #include "game/installation.h"
 #include "game/saisie_coup.h"
@@ -34,33 +35,6 @@ constexpr int PIECES_NULLE_MAX = 4;
 constexpr int32_t DEMI_COUPS_SANS_PRISE = 20;
 constexpr int32_t DEMI_COUP_PARTIE_LONGUE = 400;
 constexpr int32_t RECUL_PARTIE_LONGUE = 60;
-
-void verrouiller_menus(TForm1* f) {
-    f->Nouveau2->Enabled = false;
-    f->Humaincontrehumain1->Enabled = false;
-    if (!f->Ordinateurcontreordinateur1->Checked) f->Fichier1->Enabled = false;
-    for (TMenuItem* m : {f->Sauver1, f->Ouvrir1, f->Imprimer1, f->Quitter1, f->Edition1, f->Joueurs1,
-                         f->Ouvertures1, f->Analyse2})
-        m->Enabled = false;
-    f->Probleme->Enabled = false;
-    f->Proposernul->Enabled = false;
-}
-
-// Proposernul comes back with the loop's next pass.
-void deverrouiller_menus(TForm1* f) {
-    const bool entrainement = mode_partie == MODE_ENTRAINEMENT;
-    f->Nouveau2->Enabled = true;
-    f->Humaincontrehumain1->Enabled = true;
-    if (!f->Ordinateurcontreordinateur1->Checked && entrainement) f->Fichier1->Enabled = true;
-    for (TMenuItem* m : {f->Sauver1, f->Ouvrir1, f->Imprimer1, f->Quitter1, f->Edition1}) m->Enabled = true;
-    if (entrainement) f->Joueurs1->Enabled = true;
-    f->Ouvertures1->Enabled = true;
-    f->Numroterlescase1->Enabled = true;
-    if (entrainement) {
-        f->Probleme->Enabled = true;
-        f->Analyse2->Enabled = true;
-    }
-}
 
 void curseur(TForm1* f, TCursor c) {
     f->Cursor = c;
@@ -165,7 +139,6 @@ void jouer_ordinateur(TForm1* f) {
     if (LoopDriver.UnwindRequested()) return;
     tour_ordinateur = 1;
 
-    verrouiller_menus(f);
     curseur(f, crHourGlass);
     const uint8_t camp = trait == NOIRS ? NOIRS : BLANCS;
     montrer_couleur_ordinateur(f, camp == NOIRS);
@@ -173,12 +146,13 @@ void jouer_ordinateur(TForm1* f) {
 
     const TDebutCoup debut{camp, demi_coup, damier_affiche};
     commencer_temps_recherche();
-    const int32_t resultat = [camp] {
+    const int32_t resultat = [f, camp] {
         const TRechercheOrdinateur pendant;
+        regler_menus(f);
         return chercher_coup(camp);
     }();
     coup_choisi = static_cast<int16_t>(resultat);
-    deverrouiller_menus(f);
+    regler_menus(f);
     curseur(f, crArrow);
     if (LoopDriver.UnwindRequested()) return;
     // A command put another position on the board: it stays in force (the loop takes damier back

@@ -5,6 +5,7 @@
 
 #include "engine/hachage.h"
 #include "engine/partie.h"
+#include "engine/recherche.h"
 #include "forms/unit1.h"
 #include "game/horloges.h"
 #include "game/socle/partie_en_cours.h"
@@ -203,6 +204,8 @@ void TForm1::Ordinateurcontreordinateur1Click(TObject*) {
 }
 void TForm1::Rflexionsurtempsadverse1Click(TObject*) {
     inverser(Rflexionsurtempsadverse1);
+    // The thinking under way has no bound of its own: it ends with the setting.
+    if (!Rflexionsurtempsadverse1->Checked && reflexion_adverse && !tour_ordinateur) arret_recherche = 1;
 }
 void TForm1::Arretrflexionparclicsouris1Click(TObject*) {
     inverser(Arretrflexionparclicsouris1);

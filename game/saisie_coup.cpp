@@ -27,13 +27,22 @@ int32_t clic_y = 0;
 
 namespace {
 
-// The clicks behind the waiting one; more than a hand can make in a burst are not kept.
+// The clicks behind the waiting one; more than a hand can make in a burst are not kept. Each
+// keeps when its press was made (GetMessageTime).
 struct TClic {
     int32_t x, y;
+    unsigned temps;
 };
 constexpr size_t CLICS_SUIVANTS_MAX = 16;
 TClic clics_suivants[CLICS_SUIVANTS_MAX];
 size_t nb_clics_suivants = 0;
+unsigned temps_clic_en_attente = 0;
+// When the press of the click the move input handles was made.
+unsigned temps_clic_pris = 0;
+
+// The longest time a person takes between two clicks of one move (the real-X suite plays them up
+// to a second apart).
+constexpr unsigned GESTE_MS = 1500;
 
 // The user's moves completed so far, and their number at the last plain board press.
 uint32_t coups_termines = 0;
@@ -52,14 +61,17 @@ bool pression_retenue(TShiftState shift) {
 }
 
 // A piece with one move (or one capture path) plays it on its pick, while the user goes on to click
-// the squares of that move: those presses, whenever they come, were made for the move already
-// played. Acted on, they would stop the answer's search and, after it, pick up the man just moved
-// (playing its move when it has one). They stay owed until a press lands elsewhere.
+// the squares of that move: those presses complete a gesture already played. Acted on, they would
+// stop the answer's search and, after it, pick up the man just moved (playing its move when it has
+// one). A press is owed only as the next click of that gesture: on its next square, within the
+// time between two clicks of one move, with no navigation between. Any other press is a press.
 struct TCasesDues {
     uint8_t cases[16];
     uint8_t n = 0;
     int32_t demi_coup = 0; // the half-move the move made
     uint8_t piece = 0;     // what stands on its arrival square
+    unsigned temps = 0;    // the gesture's last press so far
+    uint32_t navigations = 0;
 };
 TCasesDues cases_dues;
 // The landing squares of the capture under way that the user clicked himself.
@@ -72,33 +84,39 @@ void noter_cases_dues(const uint8_t* etapes, int premiere, int n, uint8_t piece)
         cases_dues.cases[cases_dues.n++] = etapes[k];
     cases_dues.demi_coup = demi_coup + 1;
     cases_dues.piece = piece;
+    cases_dues.temps = temps_clic_pris;
+    cases_dues.navigations = nb_navigations;
     // The presses already queued behind the pick were made for this move: they are dropped with
     // the queue, and owe nothing more.
     if (clic_en_attente != 1) return;
     for (size_t k = 0; k <= nb_clics_suivants && cases_dues.n > 0; ++k) {
-        const TCelluleClic c = k == 0 ? cellule_clic(clic_x, clic_y)
-                                      : cellule_clic(clics_suivants[k - 1].x, clics_suivants[k - 1].y);
+        const TClic clic = k == 0 ? TClic{clic_x, clic_y, temps_clic_en_attente} : clics_suivants[k - 1];
+        const TCelluleClic c = cellule_clic(clic.x, clic.y);
         for (uint8_t i = 0; c.jouable && i < cases_dues.n; ++i)
             if (cases_dues.cases[i] == c.s) {
                 cases_dues.n = static_cast<uint8_t>(cases_dues.n - i - 1);
                 std::memmove(cases_dues.cases, cases_dues.cases + i + 1, cases_dues.n);
+                cases_dues.temps = clic.temps;
                 break;
             }
     }
 }
 
-// True when the press on square s is one owed to the move played on its pick. Owed presses hold
-// while that move is on the board: it, or the answer to it, is the half-move on show.
-bool pression_due(int s) {
+// True when the press on square s, made at time t, is one owed to the move played on its pick.
+// Owed presses hold while that move is on the board: it, or the answer to it, is the half-move on
+// show.
+bool pression_due(int s, unsigned t) {
     if (cases_dues.n == 0) return false;
     const uint8_t arrivee = cases_dues.cases[cases_dues.n - 1];
     const bool en_place = (demi_coup == cases_dues.demi_coup || demi_coup == cases_dues.demi_coup + 1) &&
-                          damier_affiche[arrivee] == cases_dues.piece && !mode_installation;
+                          damier_affiche[arrivee] == cases_dues.piece && !mode_installation &&
+                          cases_dues.navigations == nb_navigations && t - cases_dues.temps <= GESTE_MS;
     for (uint8_t i = 0; en_place && s > 0 && i < cases_dues.n; ++i)
         if (cases_dues.cases[i] == s) {
             // The squares before it are passed; the presses that remain follow it.
             cases_dues.n = static_cast<uint8_t>(cases_dues.n - i - 1);
             std::memmove(cases_dues.cases, cases_dues.cases + i + 1, cases_dues.n);
+            cases_dues.temps = t;
             return true;
         }
     cases_dues.n = 0;
@@ -114,19 +132,26 @@ int case_pressee_3d(int h) {
     return h == 0 ? 0 : damier_inverse ? 73 - h : h;
 }
 
-// The press on either board: refused on the computer's turn in a rated game, or when a click may
-// not stop its search. Any press a rated game lets through takes the "Apprendre ?" panel away: it
-// would stand over the move the user goes on to play.
+// Whether the press on either board goes to the move input. On the computer's turn it never does:
+// it was made on the board before the answer, which the user has not seen. There it stops the
+// search when the menu item lets a click do so outside a rated game, and does nothing else (the
+// set-up, where the computer does not play, takes it as any press). Any press a rated game lets
+// through takes the "Apprendre ?" panel away: it would stand over the move the user goes on to play.
 bool pression_acceptee(TForm1* f, TShiftState shift, int s) {
+    const unsigned t = GetMessageTime();
     // A press the system pairs with an owed one into a double click is a press of its own.
     static bool precedente_due = false;
     if (precedente_due) shift >> ssDouble;
-    precedente_due = !shift.Contains(ssDouble) && pression_due(s);
+    precedente_due = !shift.Contains(ssDouble) && pression_due(s, t);
     if (precedente_due) return false;
     if (!pression_retenue(shift)) return false;
     if (tour_ordinateur && mode_partie != 0) return false;
     f->Learn->Visible = false;
-    return !tour_ordinateur || f->Arretrflexionparclicsouris1->Checked;
+    if (!tour_ordinateur) return true;
+    if (!f->Arretrflexionparclicsouris1->Checked) return false;
+    if (mode_installation) return true;
+    arret_recherche = 1;
+    return false;
 }
 
 // The clicks still queued when a move is completed were made for it.
@@ -138,13 +163,15 @@ void abandonner_clics_en_attente() {
 } // namespace
 
 void mettre_clic_en_attente(int32_t x, int32_t y) {
+    const unsigned t = GetMessageTime();
     if (clic_en_attente != 1) {
         nb_clics_suivants = 0;
         clic_x = x;
         clic_y = y;
+        temps_clic_en_attente = t;
         clic_en_attente = 1;
     } else if (nb_clics_suivants < CLICS_SUIVANTS_MAX) {
-        clics_suivants[nb_clics_suivants++] = {x, y};
+        clics_suivants[nb_clics_suivants++] = {x, y, t};
     }
 }
 
@@ -155,12 +182,14 @@ bool prendre_clic_en_attente(int32_t& x, int32_t& y) {
     }
     x = clic_x;
     y = clic_y;
+    temps_clic_pris = temps_clic_en_attente;
     if (nb_clics_suivants == 0) {
         clic_en_attente = 0;
         return true;
     }
     clic_x = clics_suivants[0].x;
     clic_y = clics_suivants[0].y;
+    temps_clic_en_attente = clics_suivants[0].temps;
     --nb_clics_suivants;
     for (size_t i = 0; i < nb_clics_suivants; ++i) clics_suivants[i] = clics_suivants[i + 1];
     return true;
@@ -202,7 +231,7 @@ TCelluleClic cellule_clic(int32_t x, int32_t y) {
 }
 
 void TForm1::clic(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
-    journal_pression("2d", X, Y, Shift.Contains(ssDouble));
+    journal_pression("2d", X, Y, Shift.Contains(ssDouble), GetMessageTime());
     if (!pression_acceptee(this, Shift, case_pressee_2d(X, Y))) return;
     mettre_clic_en_attente(500 - X, Y);
     arret_recherche = 1;
@@ -213,7 +242,7 @@ void TForm1::clic(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
 }
 
 void TForm1::DamierImage1Click(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
-    journal_pression("3d", X, Y, Shift.Contains(ssDouble));
+    journal_pression("3d", X, Y, Shift.Contains(ssDouble), GetMessageTime());
     const int h = position_3d_touchee(coord_cases_3d, X, Y);
     if (!pression_acceptee(this, Shift, case_pressee_3d(h))) return;
     arret_recherche = 1;

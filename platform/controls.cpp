@@ -23,6 +23,36 @@ TShiftState ShiftOf(const QMouseEvent* e) {
     return s;
 }
 
+namespace {
+
+// The time of the mouse event under dispatch; handlers may let messages run, so scopes nest.
+bool g_in_mouse_event = false;
+unsigned g_message_time = 0;
+
+class MessageTimeScope {
+public:
+    explicit MessageTimeScope(const QMouseEvent* e) : was_in_(g_in_mouse_event), was_time_(g_message_time) {
+        g_in_mouse_event = true;
+        g_message_time = static_cast<unsigned>(e->timestamp());
+    }
+    ~MessageTimeScope() {
+        g_in_mouse_event = was_in_;
+        g_message_time = was_time_;
+    }
+    MessageTimeScope(const MessageTimeScope&) = delete;
+    MessageTimeScope& operator=(const MessageTimeScope&) = delete;
+
+private:
+    bool was_in_;
+    unsigned was_time_;
+};
+
+} // namespace
+
+unsigned GetMessageTime() {
+    return g_in_mouse_event ? g_message_time : GetTickCount();
+}
+
 TMouseButton ButtonOf(const QMouseEvent* e) {
     switch (e->button()) {
     case Qt::RightButton: return mbRight;
@@ -252,6 +282,7 @@ TPoint TControl::ClientToScreen(const TPoint& p) const {
 }
 
 bool TControl::QtMousePress(QMouseEvent* e) {
+    const MessageTimeScope time(e);
     if (e->button() == Qt::LeftButton) pressed_ = true;
     QPoint p = PosOf(e);
     DoMouseDown(ButtonOf(e), ShiftOf(e), p.x(), p.y());
@@ -259,6 +290,7 @@ bool TControl::QtMousePress(QMouseEvent* e) {
 }
 
 bool TControl::QtMouseRelease(QMouseEvent* e) {
+    const MessageTimeScope time(e);
     QPoint p = PosOf(e);
     bool click = click_on_release_ && pressed_ && e->button() == Qt::LeftButton && widget_ &&
                  widget_->rect().contains(p);
@@ -270,6 +302,7 @@ bool TControl::QtMouseRelease(QMouseEvent* e) {
 }
 
 bool TControl::QtMouseDoubleClick(QMouseEvent* e) {
+    const MessageTimeScope time(e);
     QPoint p = PosOf(e);
     if (e->button() == Qt::LeftButton) pressed_ = true;
     std::weak_ptr<int> alive = alive_;

@@ -19,6 +19,11 @@ enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSize
 using TCursor = int;
 constexpr TCursor crDefault = 0, crArrow = -2, crHourGlass = -11;
 
+// When the mouse event whose handler runs was made, in milliseconds on the input events' own
+// clock: an event held back (see TApplication::ProcessMessagesExceptInput) keeps the time of the
+// user's press. Outside a mouse handler, GetTickCount(). Compare it only with other presses' times.
+unsigned GetMessageTime();
+
 // Back-link from a Qt widget to its control; the layer's widget classes carry it.
 struct TWidgetLink {
     TControl* control = nullptr;

@@ -47,6 +47,9 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override {
         W::mousePressEvent(e);
+        // QWidget's own double-click handler passes the double click on as a press: the control
+        // takes it once, from mouseDoubleClickEvent.
+        if (e->type() == QEvent::MouseButtonDblClick) return;
         if (control && control->QtMousePress(e)) e->accept();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {

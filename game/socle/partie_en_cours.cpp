@@ -21,10 +21,11 @@ int16_t scores_analyse[NB_INSTANTANES];
 int32_t nb_pieces_demi_coup[NB_INSTANTANES];
 
 void permettre_navigation(TForm1* f, bool permise) {
+    // The menus' rule runs after every dispatch: only a change is written.
     for (TMenuItem* m : {f->Reprendrecoups1, f->Avancercoups1, f->Reveniraudbut1, f->Allerlafin1})
-        m->Enabled = permise;
+        if (bool(m->Enabled) != permise) m->Enabled = permise;
     for (TSpeedButton* b : {f->SpeedButton1, f->SpeedButton2, f->SpeedButton4, f->SpeedButton5})
-        b->Enabled = permise;
+        if (bool(b->Enabled) != permise) b->Enabled = permise;
 }
 
 bool navigation_permise(TForm1* f) {

@@ -35,3 +35,7 @@ extern uint16_t nb_coups_legaux;
 // 1 while a finished capture is shown landing by landing: messages run for the repaints and the
 // clocks, and commands that change the position must wait until the move is recorded.
 extern uint8_t coup_en_affichage;
+
+// Counts the commands that showed another half-move of the record (the navigation): the presses
+// the move input still owed to the move shown before are the user's own again.
+extern uint32_t nb_navigations;

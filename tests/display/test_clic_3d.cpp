@@ -102,24 +102,25 @@ TEST_F(Clic3D, UnePressionHorsDesCasesLaisseLeClicEnAttente) {
 }
 
 // A press refused while the computer thinks; the "Apprendre ?" panel goes as on the 2D board, on
-// every press a rated game lets through, refused or not.
+// every press a rated game lets through, refused or not. On the computer's turn a press at most
+// stops its search: the board it was made on is not the one the answer leaves.
 TEST_F(Clic3D, RefusPendantQueLOrdinateurReflechit) {
     const struct {
         uint8_t tour, mode, installation;
-        bool arret_par_clic, double_clic, accepte, apprendre_cache;
+        bool arret_par_clic, double_clic, en_attente, arret, apprendre_cache;
     } cas[] = {
-        {1, 1, 0, true, false, false, false},
-        {1, 5, 0, true, false, false, false},
-        {1, 0, 0, false, false, false, true},
-        {1, 0, 0, true, false, true, true},
-        {0, 1, 0, false, false, true, true},
-        {0, 5, 0, false, false, true, true},
+        {1, 1, 0, true, false, false, false, false},
+        {1, 5, 0, true, false, false, false, false},
+        {1, 0, 0, false, false, false, false, true},
+        {1, 0, 0, true, false, false, true, true},
+        {0, 1, 0, false, false, true, true, true},
+        {0, 5, 0, false, false, true, true, true},
         // The second press of a double click, after its first: kept on the user's turn, dropped on
         // the computer's, save in the set-up, where each press places a piece.
-        {0, 0, 0, false, true, true, true},
-        {0, 5, 0, false, true, true, true},
-        {1, 0, 0, true, true, false, false},
-        {1, 0, 1, true, true, true, true},
+        {0, 0, 0, false, true, true, true, true},
+        {0, 5, 0, false, true, true, true, true},
+        {1, 0, 0, true, true, false, false, false},
+        {1, 0, 1, true, true, true, true, true},
     };
     for (const auto& c : cas) {
         tour_ordinateur = c.tour;
@@ -136,10 +137,10 @@ TEST_F(Clic3D, RefusPendantQueLOrdinateurReflechit) {
         Form1->DamierImage1Click(Form1->Image5, mbLeft, shift, X, Y);
         const std::string quoi = "tour " + std::to_string(c.tour) + " mode " + std::to_string(c.mode) +
                                  (c.installation ? " set-up" : "") + (c.double_clic ? " double" : "");
-        EXPECT_EQ(clic_en_attente, c.accepte ? 1 : 0) << quoi;
-        EXPECT_EQ(arret_recherche, c.accepte ? 1 : 0) << quoi;
+        EXPECT_EQ(clic_en_attente, c.en_attente ? 1 : 0) << quoi;
+        EXPECT_EQ(arret_recherche, c.arret ? 1 : 0) << quoi;
         EXPECT_EQ(bool(Form1->Learn->Visible), !c.apprendre_cache) << quoi;
-        if (c.accepte) {
+        if (c.en_attente) {
             EXPECT_EQ(case_decodee(clic_x, clic_y), 30) << quoi;
         } else {
             EXPECT_EQ(clic_x, -1) << quoi;

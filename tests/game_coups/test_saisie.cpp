@@ -81,23 +81,25 @@ TEST(EspaceClic, CellulesEtCases) {
     damier_inverse = 0;
 }
 
+// On the computer's turn a press at most stops its search: the board it was made on is not the one
+// the answer leaves.
 TEST(EspaceClic, LaPressionDeLaFenetreEstMiseEnAttente) {
     const struct {
         uint8_t ordinateur, partie, installation;
-        bool arret_par_clic, double_clic, en_attente, apprendre_cache;
+        bool arret_par_clic, double_clic, en_attente, arret, apprendre_cache;
     } cas[] = {
-        {0, 0, 0, false, false, true, true},
-        {0, 1, 0, false, false, true, true},
-        {1, 0, 0, false, false, false, true},
-        {1, 0, 0, true, false, true, true},
-        {1, 1, 0, true, false, false, false},
-        {1, 5, 0, true, false, false, false},
+        {0, 0, 0, false, false, true, true, true},
+        {0, 1, 0, false, false, true, true, true},
+        {1, 0, 0, false, false, false, false, true},
+        {1, 0, 0, true, false, false, true, true},
+        {1, 1, 0, true, false, false, false, false},
+        {1, 5, 0, true, false, false, false, false},
         // The second press of a double click, after its first: kept on the user's turn, dropped on
         // the computer's, save in the set-up, where each press places a piece.
-        {0, 0, 0, false, true, true, true},
-        {0, 1, 0, false, true, true, true},
-        {1, 0, 0, true, true, false, false},
-        {1, 0, 1, true, true, true, true},
+        {0, 0, 0, false, true, true, true, true},
+        {0, 1, 0, false, true, true, true, true},
+        {1, 0, 0, true, true, false, false, false},
+        {1, 0, 1, true, true, true, true, true},
     };
     for (const auto& c : cas) {
         const std::string quoi = "tour " + std::to_string(c.ordinateur) + " mode " +
@@ -115,7 +117,7 @@ TEST(EspaceClic, LaPressionDeLaFenetreEstMiseEnAttente) {
         const TShiftState shift = c.double_clic ? TShiftState() << ssLeft << ssDouble : TShiftState();
         Form1->clic(Form1, mbLeft, shift, 130, 75);
         EXPECT_EQ(clic_en_attente, c.en_attente ? 1 : 0) << quoi;
-        EXPECT_EQ(arret_recherche, c.en_attente ? 1 : 0) << quoi;
+        EXPECT_EQ(arret_recherche, c.arret ? 1 : 0) << quoi;
         EXPECT_EQ(bool(Form1->Learn->Visible), !c.apprendre_cache) << quoi;
         if (c.en_attente) {
             EXPECT_EQ(clic_x, 370);

@@ -14,6 +14,7 @@
 #include "tests/game_frame/cadre.h"
 #include "game/fin_partie.h"
 #include "game/saisie_coup.h"
+#include "game/socle/tour.h"
 #include "localisation/langues.h"
 
 namespace {
@@ -74,6 +75,53 @@ TEST_F(Boucle, HumanAgainstHumanKeepsTheModeCaption) {
     EXPECT_EQ(Form1->Panel11->Caption.get(), "Humains");
 }
 
+// In a match the menus keep its rule after every command, also one run inside a search, where no
+// pass comes until the search ends (the thinking on the user's time lasts until his move): a
+// change of board enables "Paramétrage", and the rule takes it away again at once.
+TEST_F(Boucle, InAMatchEveryCommandLeavesTheMenusByItsRule) {
+    DossierProgramme programme;
+    struct Cas {
+        const char* quand;
+        bool ordinateur; // the computer's own search, else the thinking on the user's time
+        void (TForm1::*commande)(TObject*);
+    };
+    const Cas cas[] = {
+        {"Classique, on the user's time", false, &TForm1::Damier3D1Click},
+        {"Damier 2D, on the user's time", false, &TForm1::Damier2D1Click},
+        {"Classique, in the computer's search", true, &TForm1::Damier3D1Click},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quand);
+        Form1->Rflexionsurtempsadverse1->Checked = !c.ordinateur;
+        profondeur_limite = 30;
+        poser({{0, 9, PION_BLANC}, {11, 10, PION_BLANC}, {5, 0, PION_NOIR}, {9, 0, PION_NOIR}},
+              c.ordinateur ? NOIRS : BLANCS);
+        etat_partie = EN_COURS;
+        mode_partie = MODE_MATCH;
+        tour_ordinateur = c.ordinateur ? 1 : 0;
+        reflexion_adverse = 0;
+        int etape = 0;
+        courir(6, [&](long) {
+            const bool dans_la_recherche = c.ordinateur ? ordinateur_en_recherche() : reflexion_adverse == 1;
+            if (!dans_la_recherche || etape == 2) return;
+            if (etape == 0) {
+                (Form1->*c.commande)(Form1);
+                etape = 1;
+                return;
+            }
+            for (TMenuItem* m : {Form1->Fichier1, Form1->Joueurs1, Form1->Analyse2, Form1->Ouvertures1,
+                                 Form1->Apprentissage1, Form1->Rflexionsurtempsadverse1, Form1->Pause1,
+                                 Form1->Reprendrecoups1, Form1->Arretrflexionparclicsouris1})
+                EXPECT_FALSE(m->Enabled) << m->Name.get().str();
+            EXPECT_FALSE(Form1->Probleme->Enabled);
+            etape = 2;
+            arret_recherche = 1;
+        });
+        EXPECT_EQ(etape, 2);
+    }
+    mode_partie = MODE_ENTRAINEMENT;
+}
+
 // Counts the searches on the opponent's time: each leaves its result in coup_choisi, which the
 // hook takes back to -1 at every dispatch; the computer's own move clears reflexion_adverse.
 struct Reflexions {
@@ -122,6 +170,32 @@ TEST_F(Boucle, ThinksAgainOnlyAfterTheComputerHasMoved) {
     });
     r(0);
     EXPECT_EQ(r.nombre, 2);
+}
+
+// The thinking on the user's time has no bound of its own: unchecking the setting ends it there
+// and then, not at the user's next move.
+TEST_F(Boucle, UncheckingTheThinkingOnTheOpponentsTimeStopsIt) {
+    Form1->Rflexionsurtempsadverse1->Checked = true;
+    profondeur_limite = 30;
+    // Left as it is until the search returns its move.
+    constexpr int16_t PAS_DE_COUP = INT16_MIN;
+    coup_choisi = PAS_DE_COUP;
+    reflexion_adverse = 0;
+    int apres = -1; // the search's dispatches after the setting was unchecked
+    courir(6, [&](long) {
+        // Inside the search: it has not returned its move yet.
+        if (!reflexion_adverse || coup_choisi != PAS_DE_COUP) return;
+        if (apres < 0) {
+            Form1->Rflexionsurtempsadverse1Click(Form1);
+            ASSERT_FALSE(Form1->Rflexionsurtempsadverse1->Checked);
+            apres = 0;
+        } else if (++apres == 100) {
+            arret_recherche = 1; // the test's own end of a search that went on
+        }
+    });
+    ASSERT_GE(apres, 0) << "no search on the user's time";
+    EXPECT_NE(coup_choisi, PAS_DE_COUP);
+    EXPECT_EQ(apres, 0);
 }
 
 TEST_F(Boucle, AThousandRestartsLeaveTheStackWhereItWas) {
@@ -325,10 +399,12 @@ TEST_F(Boucle, TheSecondPressOfADoubleClickThatFinishedTheMoveIsDropped) {
 }
 
 // A man with one move (or one capture path) plays it on its pick, while the user goes on to click
-// its squares: those presses, whenever they come, neither stop the answer's search nor act on the
-// position after it; the next press on the man picks it up.
+// its squares: those presses, as the next clicks of that gesture, neither stop the answer's search
+// nor act on the position after it; the next press on the man picks it up. Only they are dropped:
+// with no square clicked after the pick, a press on the man three seconds after the answer, or
+// right after going back and forward again (F1 F2), picks it up.
 TEST_F(Boucle, ThePressesOfAMovePlayedOnItsPickAreDropped) {
-    enum Quand { AVEC_LE_CHOIX, PENDANT_LA_RECHERCHE, APRES_LA_REPONSE };
+    enum Quand { AVEC_LE_CHOIX, PENDANT_LA_RECHERCHE, APRES_LA_REPONSE, TROIS_SECONDES_APRES, APRES_F1_F2 };
     struct Cas {
         const char* nom;
         std::initializer_list<Piece> pieces;
@@ -352,11 +428,16 @@ TEST_F(Boucle, ThePressesOfAMovePlayedOnItsPickAreDropped) {
          {1, 10},
          {{3, 8}, {5, 6}}},
     };
+    // The clock moves a millisecond a reading: the presses after the answer come within the time
+    // of one gesture, as a user's do while the answer is shown.
+    services.tick_step = 1;
+    const char* const quands[] = {", queued behind the pick", ", during the search", ", after the answer",
+                                  ", none, then a press 3 s after the answer",
+                                  ", none, then F1 F2 and a press"};
     for (const Cas& c : cas)
-        for (const Quand quand : {AVEC_LE_CHOIX, PENDANT_LA_RECHERCHE, APRES_LA_REPONSE}) {
-            SCOPED_TRACE(std::string(c.nom) + (quand == AVEC_LE_CHOIX          ? ", queued behind the pick"
-                                               : quand == PENDANT_LA_RECHERCHE ? ", during the search"
-                                                                               : ", after the answer"));
+        for (const Quand quand :
+             {AVEC_LE_CHOIX, PENDANT_LA_RECHERCHE, APRES_LA_REPONSE, TROIS_SECONDES_APRES, APRES_F1_F2}) {
+            SCOPED_TRACE(std::string(c.nom) + quands[quand]);
             Form1->Rflexionsurtempsadverse1->Checked = false;
             Form1->Arretrflexionparclicsouris1->Checked = true;
             profondeur_limite = 4;
@@ -370,7 +451,8 @@ TEST_F(Boucle, ThePressesOfAMovePlayedOnItsPickAreDropped) {
                             41 * p.second + 20);
             };
             const std::pair<int, int> arrivee = c.etapes.back();
-            bool choisi = false, pressees = false, reprise = false;
+            const bool sans_etapes = quand == TROIS_SECONDES_APRES || quand == APRES_F1_F2;
+            bool choisi = false, pressees = sans_etapes, reprise = false;
             int recherche_apres = 0;
             courir(30, [&](long) {
                 const bool recherche = Form1->Cursor.get() == crHourGlass;
@@ -402,6 +484,13 @@ TEST_F(Boucle, ThePressesOfAMovePlayedOnItsPickAreDropped) {
                     EXPECT_EQ(piece_choisie, 0) << "a press acted on the answer's position";
                     EXPECT_EQ(nb_demi_coups, 2);
                     reprise = true;
+                    if (quand == TROIS_SECONDES_APRES) services.tick += 3000;
+                    if (quand == APRES_F1_F2) {
+                        Form1->reprise(Form1);
+                        EXPECT_EQ(demi_coup, 1);
+                        Form1->avancer(Form1);
+                        EXPECT_EQ(demi_coup, 2);
+                    }
                     presser(arrivee);
                 }
             });
@@ -415,6 +504,70 @@ TEST_F(Boucle, ThePressesOfAMovePlayedOnItsPickAreDropped) {
                 EXPECT_GT(recherche_apres, 0) << "the search ended at the presses";
             }
         }
+}
+
+// A press while the computer searches its own move was made on the board before its answer: it
+// stops the search when "Arrêt réflexion par clic souris" says so, and does nothing else, even on
+// a man whose one move it would play. While the computer thinks on the user's time the press is
+// the user's own and acts at once.
+TEST_F(Boucle, APressDuringTheComputersOwnSearchOnlyStopsIt) {
+    struct Cas {
+        const char* quand;
+        bool sur_son_temps; // the computer's own search, else the thinking on the user's time
+        bool arret_par_clic;
+        bool arrete;
+    };
+    const Cas cas[] = {
+        {"the computer's search, a click stops it", true, true, true},
+        {"the computer's search, a click does not stop it", true, false, false},
+        {"the thinking on the user's time", false, true, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quand);
+        Form1->Rflexionsurtempsadverse1->Checked = !c.sur_son_temps;
+        Form1->Arretrflexionparclicsouris1->Checked = c.arret_par_clic;
+        profondeur_limite = 4;
+        // White, the user, to move; each of his men at the edge has one move. Black has two men,
+        // so that its answer is searched.
+        poser({{0, 9, PION_BLANC}, {11, 10, PION_BLANC}, {5, 0, PION_NOIR}, {9, 0, PION_NOIR}}, BLANCS);
+        piece_choisie = 0;
+        saisie_coup = {};
+        etat_partie = EN_COURS;
+        tour_ordinateur = 0;
+        auto presser = [](int u, int v) {
+            Form1->clic(Form1, mbLeft, TShiftState() << ssLeft, 500 - (41 * u + 20), 41 * v + 20);
+        };
+        bool joue = false, presse = false;
+        courir(30, [&](long) {
+            if (!joue) {
+                joue = true;
+                presser(0, 9);
+                return;
+            }
+            if (presse) return;
+            const bool recherche = Form1->Cursor.get() == crHourGlass;
+            const bool maintenant = c.sur_son_temps ? recherche && demi_coup == 1
+                                                    : reflexion_adverse && !tour_ordinateur && demi_coup == 2;
+            if (!maintenant) return;
+            presse = true;
+            arret_recherche = 0;
+            presser(11, 10);
+            EXPECT_EQ(arret_recherche, c.arrete ? 1 : 0);
+        });
+        ASSERT_TRUE(presse);
+        EXPECT_EQ(historique[1].depart, sq(0, 9));
+        EXPECT_EQ(trait, BLANCS);
+        EXPECT_EQ(piece_choisie, 0);
+        EXPECT_EQ(clic_en_attente, 0);
+        if (c.sur_son_temps) {
+            EXPECT_EQ(nb_demi_coups, 2) << "the press played a move after the answer";
+            EXPECT_EQ(damier_affiche[sq(11, 10)], PION_BLANC);
+        } else {
+            // The man's one move was played, and answered.
+            EXPECT_EQ(nb_demi_coups, 4);
+            EXPECT_EQ(historique[3].depart, sq(11, 10));
+        }
+    }
 }
 
 // The real wait, outside test mode: while the user thinks a pass runs only when an event comes

@@ -58,7 +58,8 @@ public:
         after_throw = true;
     }
     void FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-        presses.push_back({Sender, Button, X, Y, Shift.Contains(ssShift)});
+        presses.push_back(
+            {Sender, Button, X, Y, Shift.Contains(ssShift), Shift.Contains(ssDouble), GetMessageTime()});
     }
     void ImageMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
         FormMouseDown(Sender, Button, Shift, X, Y);
@@ -79,6 +80,8 @@ public:
         TMouseButton button;
         int x, y;
         bool shift;
+        bool double_clic;
+        unsigned time;
     };
     std::vector<Press> presses;
     int clicks = 0;

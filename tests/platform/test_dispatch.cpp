@@ -176,6 +176,34 @@ TEST_F(Dispatch_, MousePressReachesFormAndImageInTheirOwnPixels) {
     EXPECT_EQ(f->presses[1].y, 9);
 }
 
+// The boards are the window's client and a picture: one double click gives both the same presses.
+TEST_F(Dispatch_, ADoubleClickIsTwoPressesOnTheFormAndOnAnImage) {
+    for (QWidget* w : {f->ClientWidget(), f->Image1->Widget()}) {
+        f->presses.clear();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(7, 9));
+        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(7, 9));
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(7, 9));
+        ASSERT_EQ(f->presses.size(), 2u) << (w == f->ClientWidget() ? "form" : "image");
+        EXPECT_FALSE(f->presses[0].double_clic);
+        EXPECT_TRUE(f->presses[1].double_clic);
+    }
+}
+
+// A handler reads when its press was made, on the events' clock (not when it runs, which may be
+// long after); called outside a press, the tick count.
+TEST_F(Dispatch_, APressHandlerReadsTheTimeOfItsPress) {
+    services.tick = 5000;
+    services.tick_step = 0;
+    f->FormMouseDown(f, mbLeft, TShiftState(), 1, 1);
+    QTest::mousePress(f->ClientWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(f->ClientWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mousePress(f->Image1->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5), 1300);
+    ASSERT_EQ(f->presses.size(), 3u);
+    EXPECT_EQ(f->presses[0].time, 5000u);
+    EXPECT_GE(f->presses[2].time - f->presses[1].time, 1300u);
+    EXPECT_EQ(GetMessageTime(), 5000u);
+}
+
 TEST_F(Dispatch_, ClickOnALabelDoesNotReachTheForm) {
     QTest::mouseClick(f->Label1->Widget(), Qt::LeftButton);
     EXPECT_TRUE(f->presses.empty());

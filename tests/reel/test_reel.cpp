@@ -4,12 +4,15 @@
 // it shows when it waits for the user, and where the squares are on the screen.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -56,7 +59,8 @@ std::vector<char*> pointeurs(const std::vector<std::string>& s) {
     return p;
 }
 
-// A child process, ended with its group when the object goes.
+// A child process, ended with its group when the object goes, and killed by the system if this
+// process ends first (a crash, ctest's timeout), so that no server outlives the suite.
 class Processus {
 public:
     // fd3, when given, becomes the child's descriptor 3.
@@ -64,19 +68,19 @@ public:
               const std::string& dossier = {}, int fd3 = -1) {
         const std::vector<std::string> tout = environnement(env);
         std::vector<char*> a = pointeurs(argv), v = pointeurs(tout);
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        if (!dossier.empty()) posix_spawn_file_actions_addchdir_np(&fa, dossier.c_str());
-        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-        if (fd3 >= 0) posix_spawn_file_actions_adddup2(&fa, fd3, 3);
-        posix_spawnattr_t at;
-        posix_spawnattr_init(&at);
-        posix_spawnattr_setflags(&at, POSIX_SPAWN_SETPGROUP);
-        posix_spawnattr_setpgroup(&at, 0);
-        if (posix_spawnp(&pid_, a[0], &fa, &at, a.data(), v.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&fa);
-        posix_spawnattr_destroy(&at);
+        const pid_t parent = getpid();
+        pid_ = fork();
+        if (pid_ != 0) return;
+        // The child, up to exec: system calls only.
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+        if (!dossier.empty() && chdir(dossier.c_str()) != 0) _exit(127);
+        const int nul = open("/dev/null", O_WRONLY);
+        if (nul < 0 || dup2(nul, 1) < 0 || dup2(nul, 2) < 0) _exit(127);
+        if (fd3 >= 0 && (fd3 == 3 ? fcntl(3, F_SETFD, 0) : dup2(fd3, 3)) < 0) _exit(127);
+        execvpe(a[0], a.data(), v.data());
+        _exit(127);
     }
     ~Processus() {
         if (pid_ <= 0) return;
@@ -94,14 +98,30 @@ private:
     pid_t pid_ = -1;
 };
 
-// Runs a command to its end; its exit code.
-int executer(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+// Runs a command to its end, or for `delai` at most (then it is killed with its group); its exit
+// code, -1 when it could not run or was killed.
+int executer(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+             std::chrono::milliseconds delai = std::chrono::seconds(20)) {
     const std::vector<std::string> tout = environnement(env);
     std::vector<char*> a = pointeurs(argv), v = pointeurs(tout);
+    posix_spawnattr_t at;
+    posix_spawnattr_init(&at);
+    posix_spawnattr_setflags(&at, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&at, 0);
     pid_t pid;
-    if (posix_spawnp(&pid, a[0], nullptr, nullptr, a.data(), v.data()) != 0) return -1;
+    const bool lance = posix_spawnp(&pid, a[0], nullptr, &at, a.data(), v.data()) == 0;
+    posix_spawnattr_destroy(&at);
+    if (!lance) return -1;
     int etat = 0;
-    waitpid(pid, &etat, 0);
+    const auto fin = std::chrono::steady_clock::now() + delai;
+    while (waitpid(pid, &etat, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= fin) {
+            kill(-pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     return WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
 }
 
@@ -179,27 +199,46 @@ void xdotool(const std::string& display, std::vector<std::string> args) {
     ASSERT_EQ(executer(args, {"DISPLAY=" + display}), 0) << args[1];
 }
 
+// One command for the move and the click: the time between two clicks is the one the case means,
+// with one process start in it.
 void cliquer(const std::string& display, Point p, int fois = 1) {
-    xdotool(display, {"mousemove", std::to_string(p.x), std::to_string(p.y)});
-    if (fois == 1)
-        xdotool(display, {"click", "1"});
-    else
-        xdotool(display, {"click", "--repeat", std::to_string(fois), "--delay", "60", "1"});
+    std::vector<std::string> args{"mousemove", std::to_string(p.x), std::to_string(p.y), "click"};
+    if (fois > 1) args.insert(args.end(), {"--repeat", std::to_string(fois), "--delay", "60"});
+    args.push_back("1");
+    xdotool(display, args);
 }
 
 // The user's move chosen on the position shown: every legal move is one, and a move after which
-// the computer has no capture is preferred, so that games last.
+// the computer has no capture is preferred, so that games last. Asked for, a move the piece plays
+// on its pick (its only one) is preferred before all.
 struct Choix {
     int depart;
     std::vector<int> etapes; // the landing squares, in their order
     int arrivee;
     int prises;
+    bool sur_le_choix; // the piece's only move
+    TDamier apres;     // the board after it
 };
 
-Choix choisir_coup(const Attente& a, std::mt19937& hasard) {
+TDamier damier_de(const std::string& position) {
     TDamier d{};
     d[0] = CASE_BORD;
-    for (int s = 1; s <= 72; ++s) d[s] = static_cast<uint8_t>(a.position[static_cast<size_t>(s - 1)] - '0');
+    for (int s = 1; s <= 72; ++s) d[s] = static_cast<uint8_t>(position[static_cast<size_t>(s - 1)] - '0');
+    return d;
+}
+
+// The number of White's legal moves from square s on the board d (0 for a piece that may not move
+// there, when a capture is due elsewhere).
+int coups_blancs_de(const TDamier& d, int s) {
+    damier = d;
+    const int n = lister_coups_legaux(BLANCS);
+    int k = 0;
+    for (int i = 0; i < n; ++i) k += listes_coups[1][i].depart == s;
+    return k;
+}
+
+Choix choisir_coup(const Attente& a, std::mt19937& hasard, bool sur_le_choix = false) {
+    const TDamier d = damier_de(a.position);
     const int8_t camp = a.trait == 'B' ? BLANCS : NOIRS;
     damier = d;
     const int n = lister_coups_legaux(camp);
@@ -212,7 +251,7 @@ Choix choisir_coup(const Attente& a, std::mt19937& hasard) {
         const int prises = nb_prises_max;
         const int m = lister_coups_piece(static_cast<uint8_t>(de), camp);
         for (int r = 0; r < m; ++r) {
-            Choix c{de, {}, listes_coups[1][r].arrivee, prises};
+            Choix c{de, {}, listes_coups[1][r].arrivee, prises, false, {}};
             for (int k = 1; k <= std::max(prises, 1); ++k) c.etapes.push_back(chemins_etapes[r][k]);
             bool deja = false;
             for (const Choix& t : tous) deja = deja || (t.depart == c.depart && t.etapes == c.etapes);
@@ -222,13 +261,34 @@ Choix choisir_coup(const Attente& a, std::mt19937& hasard) {
             apres[c.arrivee] = apres[de];
             apres[de] = VIDE;
             damier = apres;
+            c.apres = apres;
             tous.push_back(c);
             if (!prise_obligatoire(autre_camp(camp))) surs.push_back(c);
         }
     }
     damier = d;
-    const std::vector<Choix>& parmi = surs.empty() ? tous : surs;
+    // One path from its square: the move input plays it on the pick.
+    for (std::vector<Choix>* l : {&tous, &surs})
+        for (Choix& c : *l)
+            c.sur_le_choix = std::count_if(tous.begin(), tous.end(),
+                                           [&c](const Choix& t) { return t.depart == c.depart; }) == 1;
+    std::vector<Choix> parmi = surs.empty() ? tous : surs;
+    std::vector<Choix> seuls;
+    for (const Choix& c : parmi)
+        if (c.sur_le_choix) seuls.push_back(c);
+    if (sur_le_choix && !seuls.empty()) parmi = seuls;
     return parmi.at(std::uniform_int_distribution<size_t>(0, parmi.size() - 1)(hasard));
+}
+
+// A move after which the computer has a choice, so that it searches (a single move is played at
+// once), when one of a few drawn is.
+Choix choisir_coup_a_chercher(const Attente& a, std::mt19937& hasard) {
+    Choix c = choisir_coup(a, hasard);
+    for (int i = 0; i < 20; ++i, c = choisir_coup(a, hasard)) {
+        damier = c.apres;
+        if (lister_coups_legaux(NOIRS) > 1) break;
+    }
+    return c;
 }
 
 struct Cas {
@@ -237,6 +297,11 @@ struct Cas {
     const char* ecran;
     int coups;
 };
+
+// The case's name stands for it in GoogleTest's output.
+void PrintTo(const Cas& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class Reel : public ::testing::TestWithParam<Cas> {
 protected:
@@ -254,13 +319,26 @@ protected:
             std::vector<std::string>{}, std::string{}, tube[1]);
         close(tube[1]);
         std::string numero;
-        char ch;
-        while (read(tube[0], &ch, 1) == 1 && ch != '\n') numero += ch;
+        const auto fin = Horloge::now() + 20s;
+        for (char ch = 0; ch != '\n' && Horloge::now() < fin;) {
+            pollfd p{tube[0], POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0) continue;
+            if (read(tube[0], &ch, 1) != 1) break; // the server ended
+            if (ch != '\n') numero += ch;
+        }
         close(tube[0]);
         ASSERT_FALSE(numero.empty()) << "no X server";
         display_ = ":" + numero;
         gestionnaire_.emplace(std::vector<std::string>{"openbox"},
                               std::vector<std::string>{"DISPLAY=" + display_});
+        // The program starts under the window manager, which maximises its window: the manager
+        // is up once it tells the desktops' number.
+        ASSERT_TRUE(attendre(
+            [&] {
+                return executer({"xdotool", "get_num_desktops"}, {"DISPLAY=" + display_}) == 0;
+            },
+            20s))
+            << "the window manager did not start";
         char modele[] = "/tmp/dalvor_reel_XXXXXX";
         ASSERT_NE(mkdtemp(modele), nullptr);
         dossier_ = modele;
@@ -353,6 +431,50 @@ protected:
             << niveau << " not taken";
     }
 
+    // The user presses the man on square s once, on purpose (the board is at the user's turn): the
+    // press must act, by picking the man (which a second press puts down again) or by playing its
+    // only move (which the computer answers).
+    void presser_a_dessein(int s, const std::string& trace) {
+        std::this_thread::sleep_until(derniere_pression_ + 600ms);
+        const int n = derniere_.demi_coup;
+        cliquer(display_, derniere_.cases[s]);
+        derniere_pression_ = Horloge::now();
+        bool joue = false;
+        ASSERT_TRUE(lire_jusqu_a(
+            [&](const std::string& l) {
+                if (const auto a = lire_attente(l)) return a->choisie != 0;
+                Coup c{};
+                joue =
+                    std::sscanf(l.c_str(), "coup %d %d %d %d", &c.n, &c.depart, &c.arrivee, &c.prises) == 4 &&
+                    c.depart == s;
+                return joue;
+            },
+            10s))
+            << trace << ": the press on the man did nothing";
+        if (joue) {
+            ASSERT_TRUE(attendre_le_tour(n + 2)) << trace << ": no reply";
+            return;
+        }
+        std::this_thread::sleep_until(derniere_pression_ + 600ms);
+        cliquer(display_, derniere_.cases[s]);
+        derniere_pression_ = Horloge::now();
+        ASSERT_TRUE(lire_jusqu_a(
+            [](const std::string& l) {
+                const auto a = lire_attente(l);
+                return a && a->choisie == 0;
+            },
+            10s))
+            << trace << ": the man stays picked";
+    }
+
+    // Waits until the program waits for the user at half-move n exactly.
+    bool attendre_le_demi_coup(int n) {
+        return lire_jusqu_a([n](const std::string& l) {
+            const auto a = lire_attente(l);
+            return a && a->demi_coup == n;
+        });
+    }
+
     std::string display_, dossier_, journal_chemin_;
     std::optional<Processus> serveur_, gestionnaire_, programme_;
     std::optional<Journal> journal_;
@@ -375,6 +497,11 @@ TEST_P(Reel, EachPressActsOnceAndTheUsersMoveIsTheOneClicked) {
     const double delais[] = {0.15, 0.5, 1.0};
     std::mt19937 hasard(12345);
     int prises_jouees = 0, joues = 0;
+    // Twice a game the user picks a man that plays its only move on the pick, and leaves it there.
+    // After the answer he presses the man again on purpose: three seconds later the first time,
+    // right after going back and forward (F1, F2) the second. Only the next click of the move's own
+    // gesture is a press the program drops: these act.
+    int reprises = 0;
     for (int k = 0; k < c.coups; ++k) {
         const Attente avant = derniere_;
         if (avant.trait != 'B' || avant.choisie != 0) {
@@ -382,15 +509,19 @@ TEST_P(Reel, EachPressActsOnceAndTheUsersMoveIsTheOneClicked) {
                           << ", piece picked " << avant.choisie << ")";
             break;
         }
-        const Choix choix = choisir_coup(avant, hasard);
+        const Choix choix = choisir_coup(avant, hasard, reprises < 2);
+        const bool laisse = reprises < 2 && choix.sur_le_choix;
         const double delai = delais[k % 3];
         const size_t depuis = lues_.size();
         // The user looks at the answer before his next move: two presses on one square closer than
         // the system's double-click time would make a double click of them.
         std::this_thread::sleep_until(derniere_pression_ + 600ms);
+        auto clic = Horloge::now();
         cliquer(display_, avant.cases[choix.depart]);
         for (const int e : choix.etapes) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(delai));
+            if (laisse) break;
+            clic += std::chrono::duration_cast<Horloge::duration>(std::chrono::duration<double>(delai));
+            std::this_thread::sleep_until(clic);
             cliquer(display_, avant.cases[e]);
         }
         derniere_pression_ = Horloge::now();
@@ -408,40 +539,127 @@ TEST_P(Reel, EachPressActsOnceAndTheUsersMoveIsTheOneClicked) {
         if (HasFailure()) break;
         prises_jouees += choix.prises > 0;
         ++joues;
+        if (laisse && coups_blancs_de(damier_de(derniere_.position), choix.arrivee) > 0) {
+            const int n = derniere_.demi_coup;
+            if (reprises == 0) {
+                std::this_thread::sleep_for(3s);
+            } else {
+                xdotool(display_, {"key", "F1"});
+                ASSERT_TRUE(attendre_le_demi_coup(n - 1)) << trace << ": F1 did not take the answer back";
+                xdotool(display_, {"key", "F2"});
+                ASSERT_TRUE(attendre_le_demi_coup(n)) << trace << ": F2 did not play it again";
+            }
+            presser_a_dessein(choix.arrivee, trace + (reprises == 0 ? ", pressed 3 s after the answer"
+                                                                    : ", pressed after F1 F2"));
+            if (HasFailure()) break;
+            ++reprises;
+        }
         // A game the user has no move left in ends the round.
-        TDamier d{};
-        d[0] = CASE_BORD;
-        for (int s = 1; s <= 72; ++s)
-            d[s] = static_cast<uint8_t>(derniere_.position[static_cast<size_t>(s - 1)] - '0');
-        damier = d;
+        damier = damier_de(derniere_.position);
         if (lister_coups_legaux(BLANCS) == 0) break;
     }
     EXPECT_GE(joues, c.coups * 2 / 3) << "the game ended early";
+    EXPECT_EQ(reprises, 2) << "a man played on its pick was not pressed again";
     RecordProperty("captures", prises_jouees);
 
-    // A double click on a line of the move list while the computer thinks: the board goes to that
-    // line and the computer waits there; nothing of the double click reaches the board.
+    // A press while the computer searches its own move (level 5) stops the search ("Arrêt réflexion
+    // par clic souris" is on) and does nothing else: the man pressed, a man with one move on the
+    // board the user saw when he can, is neither picked nor moved after the answer.
     if (HasFailure()) return;
     choisir_niveau(5, 5);
-    const Attente avant = derniere_;
-    const Choix choix = choisir_coup(avant, hasard);
-    cliquer(display_, avant.cases[choix.depart]);
-    for (const int e : choix.etapes) cliquer(display_, avant.cases[e]);
-    ASSERT_TRUE(lire_jusqu_a([](const std::string& l) { return l.rfind("ordinateur", 0) == 0; }));
-    const size_t depuis = lues_.size();
-    // A line in view before the last ones: line i holds half-moves 2i + 1 and 2i + 2, and the
-    // board goes to the first of them, where Black, the computer, is to move.
-    std::vector<int> en_vue;
-    for (size_t i = 0; i < avant.liste.size(); ++i)
-        if (avant.liste[i].x >= 0) en_vue.push_back(static_cast<int>(i));
-    ASSERT_GE(en_vue.size(), 4u);
-    const int ligne = en_vue[en_vue.size() - 4];
-    cliquer(display_, avant.liste[static_cast<size_t>(ligne)], 2);
-    // The new move's line may scroll the list by one before the click lands.
-    ASSERT_TRUE(lire_jusqu_a([&](const std::string& l) {
-        const auto a = lire_attente(l);
-        return a && (a->demi_coup == 2 * ligne + 1 || a->demi_coup == 2 * ligne + 3);
-    })) << "the double click did not take the board to the line";
+    bool pendant = false;
+    for (int essai = 0; essai < 3 && !pendant; ++essai) {
+        const Attente avant = derniere_;
+        const Choix choix = choisir_coup_a_chercher(avant, hasard);
+        int homme = 0, coups_homme = 0;
+        for (int s = 1; s <= 72; ++s) {
+            const bool blanc = choix.apres[s] == PION_BLANC || choix.apres[s] == DAME_BLANCHE;
+            if (!blanc || s == choix.arrivee) continue;
+            const int n = coups_blancs_de(choix.apres, s);
+            const auto rang = [](int m) { return m == 1 ? 2 : m > 1 ? 1 : 0; };
+            if (homme == 0 || rang(n) > rang(coups_homme)) {
+                homme = s;
+                coups_homme = n;
+            }
+        }
+        ASSERT_NE(homme, 0) << "White has no piece left";
+        const std::string trace = std::string(c.nom) + ", press on " + std::to_string(homme) + " (" +
+                                  std::to_string(coups_homme) + " moves) during the computer's search";
+        std::this_thread::sleep_until(derniere_pression_ + 600ms);
+        const size_t depuis = lues_.size();
+        cliquer(display_, avant.cases[choix.depart]);
+        for (const int e : choix.etapes) cliquer(display_, avant.cases[e]);
+        ASSERT_TRUE(lire_jusqu_a([](const std::string& l) { return l.rfind("ordinateur", 0) == 0; }))
+            << trace << ": the computer did not start";
+        std::this_thread::sleep_for(300ms);
+        lire_jusqu_a([](const std::string&) { return false; }, 0s);
+        const size_t avant_pression = lues_.size();
+        if (coups_lus(depuis).size() < 2) {
+            cliquer(display_, avant.cases[homme]);
+            derniere_pression_ = Horloge::now();
+        }
+        ASSERT_TRUE(attendre_le_tour(avant.demi_coup + 2)) << trace << ": no reply";
+        // The press reached the search when the program took it before it recorded the answer.
+        for (size_t i = avant_pression; i < lues_.size() && lues_[i].rfind("coup", 0) != 0; ++i)
+            pendant = pendant || lues_[i].rfind("pression", 0) == 0;
+        // What the press did, if anything, is in the trace a moment later.
+        std::this_thread::sleep_for(1500ms);
+        lire_jusqu_a([](const std::string&) { return false; }, 0s);
+        if (pendant) {
+            EXPECT_EQ(coups_lus(depuis).size(), 2u) << trace << ": a move followed the answer";
+            EXPECT_EQ(derniere_.demi_coup, avant.demi_coup + 2) << trace;
+            EXPECT_EQ(derniere_.choisie, 0) << trace << ": the press picked a piece after the answer";
+        } else if (coups_lus(depuis).size() > 2) {
+            // The search had ended: the press was a move of the user's, which is answered.
+            ASSERT_TRUE(attendre_le_tour(avant.demi_coup + 4)) << trace << ": no reply";
+        } else if (derniere_.choisie != 0) {
+            std::this_thread::sleep_until(derniere_pression_ + 600ms);
+            cliquer(display_, avant.cases[homme]);
+            derniere_pression_ = Horloge::now();
+            ASSERT_TRUE(lire_jusqu_a([](const std::string& l) {
+                const auto a = lire_attente(l);
+                return a && a->choisie == 0;
+            })) << trace;
+        }
+    }
+    ASSERT_TRUE(pendant) << "no press reached the computer's search";
+
+    // A double click on a line of the move list while the computer thinks: the board goes to that
+    // line and the computer waits there; nothing of the double click reaches the board. A move the
+    // computer answered before the double click leaves the case for the next.
+    if (HasFailure()) return;
+    size_t depuis = 0;
+    for (int essai = 0;; ++essai) {
+        ASSERT_LT(essai, 3) << "the computer answered every move before the double click";
+        const Attente avant = derniere_;
+        const Choix choix = choisir_coup_a_chercher(avant, hasard);
+        std::this_thread::sleep_until(derniere_pression_ + 600ms);
+        depuis = lues_.size();
+        cliquer(display_, avant.cases[choix.depart]);
+        for (const int e : choix.etapes) cliquer(display_, avant.cases[e]);
+        derniere_pression_ = Horloge::now();
+        ASSERT_TRUE(lire_jusqu_a([](const std::string& l) { return l.rfind("ordinateur", 0) == 0; }));
+        lire_jusqu_a([](const std::string&) { return false; }, 0s);
+        if (coups_lus(depuis).size() > 1) {
+            ASSERT_TRUE(attendre_le_tour(avant.demi_coup + 2)) << "no reply";
+            continue;
+        }
+        depuis = lues_.size();
+        // A line in view before the last ones: line i holds half-moves 2i + 1 and 2i + 2, and the
+        // board goes to the first of them, where Black, the computer, is to move.
+        std::vector<int> en_vue;
+        for (size_t i = 0; i < avant.liste.size(); ++i)
+            if (avant.liste[i].x >= 0) en_vue.push_back(static_cast<int>(i));
+        ASSERT_GE(en_vue.size(), 4u);
+        const int ligne = en_vue[en_vue.size() - 4];
+        cliquer(display_, avant.liste[static_cast<size_t>(ligne)], 2);
+        // The new move's line may scroll the list by one before the click lands.
+        ASSERT_TRUE(lire_jusqu_a([&](const std::string& l) {
+            const auto a = lire_attente(l);
+            return a && (a->demi_coup == 2 * ligne + 1 || a->demi_coup == 2 * ligne + 3);
+        })) << "the double click did not take the board to the line";
+        break;
+    }
     EXPECT_EQ(derniere_.choisie, 0);
     // The computer waits in the middle of the record: its search of the move is given up.
     std::this_thread::sleep_for(1s);
@@ -450,9 +668,13 @@ TEST_P(Reel, EachPressActsOnceAndTheUsersMoveIsTheOneClicked) {
 
     // Esc closes a dialog, and the game is as it was.
     xdotool(display_, {"key", "ctrl+o"});
-    ASSERT_EQ(executer({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Ouvrir"},
-                       {"DISPLAY=" + display_}),
-              0);
+    ASSERT_TRUE(attendre(
+        [&] {
+            return executer({"xdotool", "search", "--onlyvisible", "--name", "^Ouvrir"},
+                            {"DISPLAY=" + display_}) == 0;
+        },
+        20s))
+        << "the open dialog did not show";
     xdotool(display_, {"key", "Escape"});
     EXPECT_TRUE(attendre(
         [&] {
