@@ -3,7 +3,7 @@
 #include "engine/cles.h"
 #include "engine/fichier_sur.h"
 #include "engine/host.h"
-#include "engine/recherche.h"
+#include "engine/scores.h"
 
 #include <cstdio>
 #include <cstring>

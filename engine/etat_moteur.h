@@ -5,8 +5,9 @@
 // is kept in this one list.
 #pragma once
 #include "engine/damier.h"
+#include "engine/donnees_evaluation.h"
 #include "engine/ensembles.h"
-#include "engine/evaluation.h"
+#include "engine/etat_recherche.h"
 #include "engine/ordre.h"
 
 #include <cstdint>

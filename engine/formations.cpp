@@ -1,7 +1,7 @@
 #include "engine/formations.h"
 
 #include "engine/damier.h"
-#include "engine/evaluation.h"
+#include "engine/donnees_evaluation.h"
 #include "engine/motifs_interieur.h"
 #include "engine/vue_blancs.h"
 

@@ -5,19 +5,9 @@
 #pragma once
 #include "engine/damier.h"
 #include "engine/ensembles.h"
+#include "engine/etat_prises.h"
 
 #include <cstdint>
-
-// Square of the piece whose captures are being explored.
-extern uint8_t case_depart_prise;
-// The opponent's man and king codes for the capture searches (3/4 when White moves, 1/2 when Black).
-extern uint8_t pion_adverse;
-extern uint8_t dame_adverse;
-// Sets them for the pieces of camp.
-inline void viser_adversaire(int camp) {
-    pion_adverse = pion_du_camp(autre_camp(camp));
-    dame_adverse = dame_du_camp(autre_camp(camp));
-}
 
 // Fills listes_coups[profondeur] with every legal move of camp (NOIRS for 1, BLANCS otherwise),
 // sets nb_coups[profondeur] and nb_prises_max, orders the list as the search wants it

@@ -1,8 +1,8 @@
 #include "engine/hachage.h"
 
 #include "engine/damier.h"
+#include "engine/etat_recherche.h"
 #include "engine/fichier_sur.h"
-#include "engine/recherche.h"
 #include "engine/host.h"
 #include "engine/partie.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/cles.h"
 #include "engine/damier.h"
-#include "engine/evaluation.h"
+#include "engine/donnees_evaluation.h"
+#include "engine/etat_recherche.h"
 #include "engine/generation.h"
 #include "engine/hachage.h"
-#include "engine/recherche.h"
 
 int32_t bilan_materiel = 0;
 int16_t prolongation = 0;

@@ -4,7 +4,6 @@
 #pragma once
 #include "engine/damier.h"
 #include "engine/ensembles.h"
-#include "engine/evaluation.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // scores the moves got in the last iteration.
 #pragma once
 #include "engine/damier.h"
-#include "engine/recherche.h"
+#include "engine/etat_recherche.h"
 
 #include <cstdint>
 

@@ -1,11 +1,13 @@
 // The capture search of one piece under the maximum-capture rule, written once for the generator
 // and for the move input's paths: only what is done with each sequence found differs (the
 // recorder). The board's lines are held as sets as well, so that a king finds the first piece along
-// a line in a few operations rather than square by square.
+// a line in a few operations rather than square by square. Its tables and its state
+// (engine/etat_prises.h) are defined with the generator (engine/generation.cpp), which includes
+// this walker and is not included by it.
 #pragma once
 #include "engine/damier.h"
 #include "engine/ensembles.h"
-#include "engine/generation.h"
+#include "engine/etat_prises.h"
 
 #include <cstdint>
 

@@ -3,6 +3,7 @@
 // plies; chercher_min where its opponent does). Scores are on the scale of engine/scores.h.
 #pragma once
 #include "engine/damier.h"
+#include "engine/etat_recherche.h"
 #include "engine/partie.h"
 #include "engine/scores.h"
 
@@ -22,16 +23,13 @@ inline int32_t coup_a_jouer(int32_t resultat) {
     return resultat == RESULTAT_COUP_UNIQUE ? 0 : est_indice_coup(resultat) ? resultat : -1;
 }
 
+// The state the modules below the search read is in engine/etat_recherche.h.
+
 // The only search state that handlers may change while a search runs: stop, and stop and
 // discard. chercher_coup clears arret_recherche before it iterates; recherche_annulee belongs to
 // its writers.
 extern uint8_t arret_recherche;
 extern uint8_t recherche_annulee;
-
-extern uint8_t camp_racine;
-extern uint8_t camp_adverse;
-// Their men's codes.
-extern uint8_t pion_camp_racine, pion_camp_adverse;
 
 extern int16_t score_racine;      // last completed iteration's score
 extern int32_t evaluation_racine; // static score of the root
@@ -41,24 +39,10 @@ extern int32_t meilleur_coup_iteration;
 
 // Deepest iteration of a search: 30, lowered by benchmarks and tests for a fixed depth.
 extern int32_t profondeur_limite;
-// Depth of the running iteration (0 while no search runs).
-extern int32_t profondeur_iteration;
-// Set while the search descends the first line of an iteration.
-extern uint8_t suivre_variation;
-// Triangular principal-variation table: row p holds the best line from ply p, entries p, p + 1, ...;
-// an entry whose depart is 0 ends a line. Row 1 is the root's line.
-extern TCoup variation_principale[NB_LISTES][NB_LISTES];
-inline TCoup (&derniere_variation)[NB_LISTES] = variation_principale[1];
 
 extern int64_t noeuds;          // nodes since the start of the search
 extern int32_t noeuds_controle; // maximising nodes since the last time check
 
-// Capture plies on the path from the root to each ply.
-extern uint8_t prises_sur_chemin[NB_LISTES + 1];
-// Depth change of the root move being searched: 0, -1 or -2.
-extern int32_t reduction_racine;
-// Plies in a row without a capture list on the current path.
-extern uint8_t coups_calmes;
 // The move being made takes the mover's man into its last three rows before crowning.
 extern int32_t pion_avance_camp, pion_avance_adverse;
 

@@ -1,13 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game in its program folder.
+# Sets up, builds the program and its program folder (target programme: no suite, benchmark or
+# other tool, which the test command builds) and starts the game in that folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+bash scripts/build.sh programme
 cd build/game
-if [ -x ./Dalvor3D ]; then
-    exec ./Dalvor3D "$@"
-else
-    # Until the window exists the build ships the move-generation counter.
-    exec ../obj/tools/perft/perft 6
-fi
+exec ./Dalvor3D "$@"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,9 @@ struct CasPiece {
     int8_t camp;
     std::vector<Chemin> attendu;
 };
+void PrintTo(const CasPiece& c, std::ostream* os) {
+    *os << c.nom << " " << c.position << " square " << c.s;
+}
 
 class CheminsPiece : public testing::TestWithParam<CasPiece> {};
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -40,6 +41,9 @@ struct CasPrise {
     const char* position;
     Liste attendu;
 };
+void PrintTo(const CasPrise& c, std::ostream* os) {
+    *os << c.nom << " " << c.position;
+}
 
 class RegleDePrise : public testing::TestWithParam<CasPrise> {};
 
@@ -215,6 +219,9 @@ struct CasPerft {
     int profondeur;
     uint64_t noeuds;
 };
+void PrintTo(const CasPerft& c, std::ostream* os) {
+    *os << "depth " << c.profondeur;
+}
 
 class PerftDepart : public testing::TestWithParam<CasPerft> {};
 
@@ -227,7 +234,10 @@ TEST_P(PerftDepart, CompteLesListes) {
 
 INSTANTIATE_TEST_SUITE_P(Profondeurs, PerftDepart,
                          testing::Values(CasPerft{1, 11}, CasPerft{2, 121}, CasPerft{3, 1222},
-                                         CasPerft{4, 10053}, CasPerft{5, 79049}, CasPerft{6, 584100}));
+                                         CasPerft{4, 10053}, CasPerft{5, 79049}, CasPerft{6, 584100}),
+                         [](const testing::TestParamInfo<CasPerft>& i) {
+                             return "profondeur_" + std::to_string(i.param.profondeur);
+                         });
 
 TEST(PerftLent, Profondeur7) {
     placer_position_initiale();

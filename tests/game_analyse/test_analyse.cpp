@@ -205,6 +205,7 @@ TEST_F(Analyse, FromTheMiddleOfAGameTheSaveAndThePrintHoldEveryLineShown) {
     std::string attendu;
     for (const std::string& l : montrees) attendu += Utf8ToCp1252(l) + "\r\n";
     const bool pdftotext = std::system("pdftotext -v >/dev/null 2>&1") == 0;
+    EXPECT_TRUE(pdftotext) << "pdftotext (poppler-utils) is missing: the print is not read back";
     services.print_file = dossier + "/rapport.pdf";
     // At the start where the analysis left the board, back at the position asked for, at the end.
     for (const int n : {0, 6, 10}) {

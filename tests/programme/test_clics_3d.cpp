@@ -102,6 +102,6 @@ TEST_P(Clics, PresqueToutPixelDUneCaseOuDUnePieceChoisitCetteCase) {
                 100 * pire_case, 100 * somme / 144, 100 * pire_piece);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programme, Clics, testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Programme, Clics, testing::Range(1, 9), testing::PrintToStringParamName());
 
 } // namespace

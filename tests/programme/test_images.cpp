@@ -15,6 +15,7 @@
 
 #include <array>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -174,7 +175,7 @@ TEST_P(Jeux, EveryPieceIsHitAtItsOwnPosition) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programme, Jeux, testing::ValuesIn(JEUX));
+INSTANTIATE_TEST_SUITE_P(Programme, Jeux, testing::ValuesIn(JEUX), testing::PrintToStringParamName());
 
 // Each background with the set it is shown with; style 2 shows set 1.
 class Fonds : public testing::TestWithParam<std::pair<int, int>> {};
@@ -191,7 +192,11 @@ TEST_P(Fonds, EmptySquarePicturesAreCropsOfTheBackground) {
 
 INSTANTIATE_TEST_SUITE_P(Programme, Fonds,
                          testing::Values(std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 3}, std::pair{4, 4},
-                                         std::pair{5, 5}, std::pair{6, 6}, std::pair{7, 7}, std::pair{8, 8}));
+                                         std::pair{5, 5}, std::pair{6, 6}, std::pair{7, 7}, std::pair{8, 8}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& i) {
+                             return "fond" + std::to_string(i.param.first) + "_jeu" +
+                                    std::to_string(i.param.second);
+                         });
 
 TEST(Images, FlatBoardPicturesTileTheBoardWithoutOverlap) {
     // Pixel owners as the window draws: light cells at 41c + 10, dark squares at 41c + 9.
