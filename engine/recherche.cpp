@@ -440,12 +440,14 @@ int32_t resultat(int32_t coup) {
     return coup;
 }
 
-// One of the root moves that continue the game's line in the opening library, or -1.
+// One of the root moves that continue the game's line in the opening library, or -1. Never in
+// the analysis: its best move and score are the search's, the same for the same game, where a
+// random pick would keep the score of another position.
 int32_t coup_bibliotheque() {
     const bool ouverture =
         (demi_coup < 3 && nombre_pieces[PION_BLANC] == 30 && nombre_pieces[PION_NOIR] == 30) ||
         (demi_coup >= 3 && demi_coup <= 41);
-    if (!utiliser_bibliotheque || !ouverture) return -1;
+    if (!utiliser_bibliotheque || analyse_partie || !ouverture) return -1;
     nb_coups_bibliotheque = 0;
     hote_moteur.chercher_coups_bibliotheque();
     const int nb = std::clamp<int32_t>(nb_coups_bibliotheque, 0, MAX_COUPS_BIBLIOTHEQUE);

@@ -196,7 +196,7 @@ void terminer_partie(TForm1* f, uint8_t type) {
             if (LoopDriver.UnwindRequested()) return;
         } else {
             f->Ordinateurcontreordinateur1->Checked = false;
-            ramener_nom_ordinateur(f);
+            reprendre_couleur_ordinateur(f);
         }
     }
     f->Arretrflexionparclicsouris1->Enabled = true;

@@ -203,7 +203,7 @@ void TForm1::Ordinateur(TObject*) {
     clore_tour_sans_coup(this);
     contre_ordinateur = 1 - contre_ordinateur;
     Humaincontrehumain1->Checked = !Humaincontrehumain1->Checked;
-    ramener_nom_ordinateur(this);
+    reprendre_couleur_ordinateur(this);
 }
 
 void TForm1::Couleur_joue(TObject*) {
@@ -219,7 +219,7 @@ void TForm1::Change_couleur(TObject*) {
     clore_tour_sans_coup(this);
     const bool noir = est_une_des(Couleurordi->Caption, PANNEAU_COULEUR_ORDI, 0);
     Couleurordi->Caption = legende_couleur_ordinateur(derniere_langue_cochee(), noir);
-    prendre_couleur_ordinateur(this, noir ? 1 : 0);
+    choisir_couleur_ordinateur(this, noir ? 1 : 0);
     // The human's side gets the move.
     trait = noir ? BLANCS : NOIRS;
 }

@@ -200,7 +200,7 @@ void TForm1::Ordinateurcontreordinateur1Click(TObject*) {
     // "Humain contre humain" and contre_ordinateur are one setting in two places.
     Humaincontrehumain1->Checked = false;
     contre_ordinateur = 1;
-    ramener_nom_ordinateur(this);
+    reprendre_couleur_ordinateur(this);
 }
 void TForm1::Rflexionsurtempsadverse1Click(TObject*) {
     inverser(Rflexionsurtempsadverse1);

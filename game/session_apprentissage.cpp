@@ -75,7 +75,7 @@ void TForm1::Lancerunesession1Click(TObject*) {
 void TForm1::Arrterlasession1Click(TObject*) {
     session_apprentissage = 0;
     Ordinateurcontreordinateur1->Checked = false;
-    ramener_nom_ordinateur(this);
+    reprendre_couleur_ordinateur(this);
     Arrterlasession1->Enabled = false;
     Lancerunesession1->Enabled = true;
 }

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QBuffer>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -18,6 +20,7 @@
 #include <QLocale>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPlainTextEdit>
@@ -30,6 +33,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -595,6 +599,41 @@ public:
     }
 };
 
+// A dialog that opens by itself under the pointer (a learning session's lesson, at the end of an
+// analysis walked with "Suivant") meets the presses the user goes on making for the window that
+// stood there; landing on the dialog they would take the focus from its name field. Presses on it
+// at that place, until a person has had time to see it, are dropped; any other press acts.
+class StrayPressGuard : public QObject {
+public:
+    explicit StrayPressGuard(QWidget* dialog) : dialog_(dialog), pointer_(QCursor::pos()) {
+        shown_.start();
+        qApp->installEventFilter(this);
+    }
+    ~StrayPressGuard() override { qApp->removeEventFilter(this); }
+    StrayPressGuard(const StrayPressGuard&) = delete;
+    StrayPressGuard& operator=(const StrayPressGuard&) = delete;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease &&
+            t != QEvent::MouseButtonDblClick)
+            return false;
+        // Taken at the dialog's window, before Qt gives the focus to the widget pressed.
+        QWindow* w = qobject_cast<QWindow*>(o);
+        if (!w || w != dialog_->windowHandle() || shown_.elapsed() > kBoundMs) return false;
+        const QPoint at = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+        return (at - pointer_).manhattanLength() <= kPlacePixels;
+    }
+
+private:
+    static constexpr qint64 kBoundMs = 1500;
+    static constexpr int kPlacePixels = 4;
+    QWidget* dialog_;
+    QPoint pointer_;
+    QElapsedTimer shown_;
+};
+
 bool real_file_dialog(TOpenDialog& d) {
     FileTypes types; // outlives the dialog
     QFileDialog dlg(dialog_owner(), ToQString(d.Title));
@@ -618,6 +657,7 @@ bool real_file_dialog(TOpenDialog& d) {
     AnsiString bare = ExtractFileName(name);
     if (!bare.IsEmpty() && bare.Pos("*") == 0) dlg.selectFile(ToQString(bare));
     if (!d.DefaultExt.IsEmpty()) dlg.setDefaultSuffix(ToQString(d.DefaultExt));
+    const StrayPressGuard guard(&dlg);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     d.FileName = FromQString(dlg.selectedFiles().first());
     return true;

@@ -60,15 +60,30 @@ void prendre_couleur_ordinateur(TForm1* f, uint8_t couleur) {
     couleur_ordinateur = couleur;
 }
 
-void ramener_nom_ordinateur(TForm1* f) {
+void reprendre_couleur_ordinateur(TForm1* f) {
     if (!noms_suivent_ordinateur(f)) return;
     const bool blancs = std::strcmp(nom_joueur_blancs, NOM_ORDINATEUR) == 0;
     const bool noirs = std::strcmp(nom_joueur_noirs, NOM_ORDINATEUR) == 0;
-    if (blancs == noirs || noirs == (couleur_ordinateur == 1)) return;
-    echanger_noms(f);
-    // A game saved now, or the navigation back here, brings the names back as they stand.
-    if (demi_coup < 0 || demi_coup >= NB_INSTANTANES) return;
-    TInstantane& r = historique[demi_coup];
-    std::memcpy(r.nom_joueur_blancs, nom_joueur_blancs, sizeof r.nom_joueur_blancs);
-    std::memcpy(r.nom_joueur_noirs, nom_joueur_noirs, sizeof r.nom_joueur_noirs);
+    if (blancs == noirs) return;
+    couleur_ordinateur = noirs ? 1 : 0;
+    // A game saved now brings the computer back on that side.
+    if (demi_coup >= 0 && demi_coup < NB_INSTANTANES)
+        historique[demi_coup].couleur_ordinateur = couleur_ordinateur;
+}
+
+void choisir_couleur_ordinateur(TForm1* f, uint8_t couleur) {
+    couleur = couleur ? 1 : 0;
+    const bool blancs = std::strcmp(nom_joueur_blancs, NOM_ORDINATEUR) == 0;
+    const bool noirs = std::strcmp(nom_joueur_noirs, NOM_ORDINATEUR) == 0;
+    const bool suivent = noms_suivent_ordinateur(f) || blancs != noirs;
+    if (couleur != couleur_ordinateur && suivent) {
+        echanger_noms(f);
+        // The position being set up is the game's from now on: its record carries them.
+        if (demi_coup >= 0 && demi_coup < NB_INSTANTANES) {
+            TInstantane& r = historique[demi_coup];
+            std::memcpy(r.nom_joueur_blancs, nom_joueur_blancs, sizeof r.nom_joueur_blancs);
+            std::memcpy(r.nom_joueur_noirs, nom_joueur_noirs, sizeof r.nom_joueur_noirs);
+        }
+    }
+    couleur_ordinateur = couleur;
 }

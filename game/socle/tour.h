@@ -56,8 +56,13 @@ bool noms_suivent_ordinateur(TForm1* form);
 // The computer plays colour `couleur` (1 Black, 0 White). Against a human the two names change
 // sides with it, so that each name stays over the clock of the side it plays.
 void prendre_couleur_ordinateur(TForm1* form, uint8_t couleur);
-// Called where the computer playing itself or two humans playing ends: the colour the computer
-// played meanwhile, or the set-up gave it, may stand under the other name. When the names follow
-// the computer again and its name stands on the other side only, the two names change sides, in
-// force and in the record on the board; names that are neither or both the computer's stay.
-void ramener_nom_ordinateur(TForm1* form);
+// Called where the computer playing itself or two humans playing ends. Meanwhile the computer
+// took every colour it moved for, the names staying where they were: the names are the players'
+// and no colour the computer happened to play moves them, in force or in any snapshot. When the
+// names follow the computer again and its name stands on one side only, it goes back to that side;
+// names that are neither or both the computer's leave it the colour it has.
+void reprendre_couleur_ordinateur(TForm1* form);
+// The user gives the computer colour `couleur` (the set-up's switch). The names go with it against
+// a human, and in the other kinds of game too when the computer's name stands on one side only, so
+// that the choice stands once the computer plays against a human again.
+void choisir_couleur_ordinateur(TForm1* form, uint8_t couleur);

@@ -11,6 +11,10 @@
 #include <iterator>
 #include <regex>
 
+#include "engine/generation.h"
+#include "engine/hachage.h"
+#include "forms/unit2.h"
+#include "forms/unit3.h"
 #include "tests/commun/disque_plein.h"
 
 namespace fs = std::filesystem;
@@ -379,6 +383,61 @@ TEST_F(Analyse, SingleLegalMoveAndTheFirstPass) {
     } else {
         EXPECT_EQ(meilleur(premier), joue(premier)) << premier;
     }
+}
+
+// In a game the opening library picks a line at random; the analysis searches every position it
+// reports: its best moves and scores are the search's, the same whichever line the library would
+// have picked. The library offers every move but the search's at White's and Black's first moves.
+TEST_F(Analyse, TheOpeningLibraryNeverAnswersForTheAnalysis) {
+    utiliser_bibliotheque = 0;
+    jouer(4);
+    const auto rapport = [this] {
+        Form1->Allerlafin1->Click();
+        vider_hachage();
+        analyser();
+        LoopDriver.Reset();
+        std::vector<std::string> v = lignes(Form4->ListBox1->Items);
+        v.resize(static_cast<size_t>(nb_lignes_analyse));
+        // "Fin analyse" gives the menu back for the next run.
+        Form4->BitBtn4->Click();
+        Form1->Learn->Visible = false;
+        return v;
+    };
+    const std::vector<std::string> cherche = rapport();
+    ASSERT_EQ(cherche.size(), 4u);
+    // A library line "dd-dd dd-dd ...": the game's first n half-moves, then the move m.
+    const auto ligne = [](int n, const TCoup& m) {
+        std::string l;
+        char paire[8];
+        for (int k = 1; k <= n; ++k) {
+            std::snprintf(paire, sizeof paire, "%s-%s ", noms_cases[historique[k].depart],
+                          noms_cases[historique[k].arrivee]);
+            l += paire;
+        }
+        return l + carre(m.depart, m.arrivee);
+    };
+    for (const auto& [n, liste] : {std::pair<int, TListBox*>{0, Form2->Liste_Ouvertures},
+                                   std::pair<int, TListBox*>{1, Form3->Liste_Ouvertures}}) {
+        liste->Items->Clear();
+        damier = TDamier{};
+        std::memcpy(damier.cases + 1, historique[n].cases + 1, NB_CASES);
+        damier[0] = CASE_BORD;
+        const int nb = lister_coups_legaux(n == 0 ? BLANCS : NOIRS);
+        const std::string meilleur_cherche = meilleur(cherche[static_cast<size_t>(n)]).substr(0, 5);
+        for (int i = 0; i < nb; ++i) {
+            const TCoup& c = listes_coups[1][i];
+            if (carre(c.depart, c.arrivee) != meilleur_cherche) liste->Items->Add(ligne(n, c).c_str());
+        }
+        ASSERT_GT(liste->Items->Count.get(), 1);
+    }
+    utiliser_bibliotheque = 1;
+    for (unsigned graine : {1u, 2u, 3u}) {
+        std::srand(graine);
+        EXPECT_EQ(rapport(), cherche) << "seed " << graine;
+    }
+    Form2->Liste_Ouvertures->Items->Clear();
+    Form3->Liste_Ouvertures->Items->Clear();
+    utiliser_bibliotheque = 0;
 }
 
 TEST_F(Analyse, AGameWonByTakingEveryPieceStartsBeforeTheCapture) {

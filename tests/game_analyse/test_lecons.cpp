@@ -3,6 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -513,4 +519,95 @@ TEST_F(Lecons, StoppingTheSessionDuringItsAnalysis) {
     EXPECT_TRUE(Form4->Visible);
     EXPECT_TRUE(services.dialog_filters.empty());
     EXPECT_EQ(analyse_partie, 0);
+}
+
+namespace {
+
+// The real lesson box, answered as a user does: the first press lands at the pointer (the one the
+// user was making when the box came up) or `decalage` pixels from it, then the name and Enter go
+// wherever the keyboard focus is.
+class BoiteReelle {
+public:
+    explicit BoiteReelle(int decalage) : decalage_(decalage) {
+        Services().FileDialog = RealServices().FileDialog;
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] { repondre(); });
+        minuterie_.start(10);
+    }
+    bool vue = false;
+    std::string sous_le_pointeur; // the class of what lies under the pointer on the box
+
+private:
+    void repondre() {
+        auto* boite = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!boite || vue) return;
+        vue = true;
+        QApplication::setActiveWindow(boite);
+        QWindow* fenetre = boite->windowHandle();
+        const QPoint ici = fenetre->mapFromGlobal(QCursor::pos()) + QPoint(decalage_, 0);
+        if (QWidget* w = boite->childAt(boite->mapFromGlobal(fenetre->mapToGlobal(ici))))
+            sous_le_pointeur = w->metaObject()->className();
+        QTest::mouseClick(fenetre, Qt::LeftButton, {}, ici);
+        QTest::keyClicks(QApplication::focusWidget(), "lecon");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (boite->isVisible()) boite->reject();
+    }
+    int decalage_;
+    QTimer minuterie_;
+};
+
+} // namespace
+
+// The lesson's box of a session opens by itself at the end of the analysis, over the analysis
+// window whose "Suivant" the user goes on pressing; the box of "Apprendre ?" opens under the press
+// on "Oui". A press that lands on the box at once, where the pointer stood when it came up, was
+// made for the window under it: the name field keeps the focus and the name typed with Enter
+// stores the lesson. A press elsewhere on the box is the user's own.
+TEST_F(Lecons, TheLessonsBoxKeepsTheFocusInItsNameField) {
+    const std::string lecon = dossier + "/Parametres/lecon.dal";
+    // The pointer at the middle of a window: the box opens centred over it.
+    const auto pointer_sur = [](TForm* f) {
+        QWidget* w = f->Widget()->window();
+        QCursor::setPos(w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2)));
+    };
+    struct Cas {
+        const char* chemin;
+        bool session;
+        int decalage;
+        bool rangee;
+    };
+    const Cas cas[] = {
+        {"session", true, 0, true},
+        {"Apprendre ?", false, 0, true},
+        {"session, a press away from the pointer", true, 40, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        fs::remove(lecon);
+        Form1->remplir(Form1);
+        BoiteReelle boite(c.decalage);
+        if (c.session) {
+            poser_fin_rapide();
+            Form1->Lancerunesession1->Click();
+            courir(400, [&](long) {
+                if (analyse_partie) pointer_sur(Form4);
+                if (boite.vue && session_apprentissage) Form1->Arrterlasession1->Click();
+                if (boite.vue && !analyse_partie && !tour_ordinateur) LoopDriver.Exit(0);
+            });
+            LoopDriver.Reset();
+        } else {
+            profondeur_limite = 2;
+            jouer(22);
+            ASSERT_TRUE(lecon_offerte());
+            analyser([](long) {
+                if (analyse_partie && demi_coup == 15) Form4->BitBtn4->Click();
+            });
+            LoopDriver.Reset();
+            ASSERT_TRUE(Form1->Learn->Visible);
+            pointer_sur(Form1);
+            Form1->Learn_yes->Click();
+        }
+        ASSERT_TRUE(boite.vue);
+        EXPECT_NE(boite.sous_le_pointeur, "QLineEdit");
+        EXPECT_EQ(fs::exists(lecon), c.rangee);
+    }
 }

@@ -3,10 +3,12 @@
 // it searches that position; no clock is charged for time in which its side was not asked to move,
 // nor loses time its side had; the counters show the board on show; commands run inside the
 // thinking on the user's time leave the engine's board to the search.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -822,11 +824,12 @@ void verifier_noms(const std::string& attendu) {
 
 } // namespace
 
-// The computer playing itself takes each side it moves for, and the set-up's colour switch gives
-// it another colour between two humans, the names staying where they are. Once that ends, the
-// computer's name goes over the side it plays and the game goes on with the names there; names
-// that are not the computer's, or both its own, stay.
-TEST_F(Tour, TheNamesFollowTheComputerAgainWhenItsItemIsSwitchedOff) {
+// The computer playing itself takes each side it moves for, the names staying where they are; so
+// does the set-up's colour switch between two humans, which takes the names with it when one of
+// them is the computer's. Once that ends, the computer goes back to the side under its name and
+// the game goes on with the names of its players; names that are not the computer's, or both its
+// own, leave it the colour it played.
+TEST_F(Tour, TheComputerGoesBackUnderItsNameWhenItsItemIsSwitchedOff) {
     struct Cas {
         const char* quoi;
         const char *blancs, *noirs;
@@ -836,9 +839,9 @@ TEST_F(Tour, TheNamesFollowTheComputerAgainWhenItsItemIsSwitchedOff) {
         const char* noms; // White's and Black's once the mode has ended
     };
     const Cas cas[] = {
-        {"itself, one move", "Inconnu", "Dalvor", 1, 0, 0, "Dalvor/Inconnu"},
+        {"itself, one move", "Inconnu", "Dalvor", 1, 0, 1, "Inconnu/Dalvor"},
         {"itself, two moves", "Inconnu", "Dalvor", 2, 0, 1, "Inconnu/Dalvor"},
-        {"itself, three moves", "Inconnu", "Dalvor", 3, 0, 0, "Dalvor/Inconnu"},
+        {"itself, three moves, the computer White", "Dalvor", "Inconnu", 3, 0, 0, "Dalvor/Inconnu"},
         {"two humans, one press", "Inconnu", "Dalvor", 0, 1, 0, "Dalvor/Inconnu"},
         {"two humans, two presses", "Inconnu", "Dalvor", 0, 2, 1, "Inconnu/Dalvor"},
         {"itself, one move, no name of the computer's", "Anne", "Bert", 1, 0, 0, "Anne/Bert"},
@@ -870,7 +873,8 @@ TEST_F(Tour, TheNamesFollowTheComputerAgainWhenItsItemIsSwitchedOff) {
         ASSERT_EQ(couleur_ordinateur, c.couleur_ordinateur);
         verifier_noms(c.noms);
 
-        // The user's move and the computer's answer keep them, in their records too.
+        // Two more half-moves, the computer's side by the computer, the other by the user: every
+        // record keeps the names.
         const int32_t n = demi_coup;
         for (int garde = 0; demi_coup < n + 2 && garde < 10; ++garde) {
             if (ordinateur_au_trait(Form1))
@@ -881,14 +885,14 @@ TEST_F(Tour, TheNamesFollowTheComputerAgainWhenItsItemIsSwitchedOff) {
         ASSERT_EQ(demi_coup, n + 2);
         EXPECT_EQ(couleur_ordinateur, c.couleur_ordinateur);
         verifier_noms(c.noms);
-        for (int32_t k = n; k < demi_coup; ++k) EXPECT_EQ(noms_record(k), c.noms) << "record " << k;
+        for (int32_t k = 0; k <= demi_coup; ++k) EXPECT_EQ(noms_record(k), c.noms) << "record " << k;
         if (HasFailure()) break;
     }
 }
 
-// The end of a game the computer played against itself, and the end of a learning session, leave
-// the computer the colour it played last: its name goes over that side.
-TEST_F(Tour, TheNamesFollowTheComputerAgainAtTheEndOfItsGameAndOfASession) {
+// The end of a game the computer played against itself, and the end of a learning session, give
+// the computer the side under its name again: the names of the game stay where they were.
+TEST_F(Tour, AtTheEndOfItsGameAndOfASessionTheComputerGoesBackUnderItsName) {
     // White takes Black's last man: the computer, playing both sides, wins with White.
     cas_suivant();
     poser({{5, 6, PION_BLANC}, {6, 5, PION_NOIR}}, BLANCS);
@@ -896,10 +900,11 @@ TEST_F(Tour, TheNamesFollowTheComputerAgainAtTheEndOfItsGameAndOfASession) {
     for (int garde = 0; etat_partie == EN_COURS && garde < 10; ++garde) courir(2);
     ASSERT_EQ(etat_partie, GAIN_BLANCS);
     EXPECT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
-    EXPECT_EQ(couleur_ordinateur, 0);
-    verifier_noms("Dalvor/Inconnu");
+    EXPECT_EQ(couleur_ordinateur, 1);
+    verifier_noms("Inconnu/Dalvor");
 
-    // The session stopped after the computer's first move, White's; then the user plays Black.
+    // The session stopped after the computer's first move, White's: Black, the computer's side
+    // under its name, is to move; then the user plays White.
     cas_suivant();
     Form1->Lancerunesession1->Click();
     ASSERT_TRUE(Form1->Ordinateurcontreordinateur1->Checked);
@@ -907,10 +912,117 @@ TEST_F(Tour, TheNamesFollowTheComputerAgainAtTheEndOfItsGameAndOfASession) {
     ASSERT_EQ(demi_coup, 1);
     Form1->Arrterlasession1->Click();
     ASSERT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
-    EXPECT_EQ(couleur_ordinateur, 0);
-    verifier_noms("Dalvor/Inconnu");
-    jouer_humain();
+    EXPECT_EQ(couleur_ordinateur, 1);
+    verifier_noms("Inconnu/Dalvor");
     courir(2);
+    ASSERT_EQ(demi_coup, 2);
+    jouer_humain();
     ASSERT_EQ(demi_coup, 3);
-    verifier_noms("Dalvor/Inconnu");
+    courir(2);
+    ASSERT_EQ(demi_coup, 4);
+    for (int32_t k = 0; k <= demi_coup; ++k) EXPECT_EQ(noms_record(k), "Inconnu/Dalvor") << "record " << k;
+}
+
+namespace {
+
+// Every record of the game holds the players' names.
+void verifier_noms_records(const std::string& attendu, const std::string& quand) {
+    const int32_t fin = std::min(nb_demi_coups, DERNIER_INSTANTANE);
+    for (int32_t k = 0; k <= fin; ++k) {
+        EXPECT_EQ(noms_record(k), attendu) << quand << ", record " << k;
+        if (noms_record(k) != attendu) break;
+    }
+}
+
+// A training game of "Mister X" against the computer playing Black, from the new-game dialog.
+void partie_de_mister_x() {
+    Form1->Nouveau2->Click();
+    Form1->Pradovel_noir->Checked = true;
+    Form1->Joueur0->Text = "Mister X";
+    Form1->BitBtn15->Click();
+    verifier_noms("Mister X/Dalvor");
+}
+
+} // namespace
+
+// The computer set to play itself until it has played White, two humans, the navigation, both
+// items off and the game played on against the user: every snapshot keeps the players' names,
+// the start's too.
+TEST_F(Tour, TheNamesOfEverySnapshotStayThePlayersAfterTheComputerPlayedItself) {
+    const DossierProgramme programme;
+    dossier_programme = programme.chemin();
+    partie_de_mister_x();
+    Form1->Ordinateurcontreordinateur1->Click();
+    for (int garde = 0; demi_coup < 3 && garde < 20; ++garde) courir(2);
+    ASSERT_EQ(demi_coup, 3);
+    Form1->Humaincontrehumain1->Click();
+    Form1->Reveniraudbut1->Click();
+    verifier_noms("Mister X/Dalvor");
+    Form1->Allerlafin1->Click();
+    verifier_noms("Mister X/Dalvor");
+    // Both items off: the computer against the user again, on its own side.
+    Form1->Ordinateurcontreordinateur1->Click();
+    ASSERT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
+    ASSERT_FALSE(Form1->Humaincontrehumain1->Checked);
+    EXPECT_EQ(couleur_ordinateur, 1);
+    verifier_noms("Mister X/Dalvor");
+    for (int garde = 0; demi_coup < 10 && garde < 40; ++garde) {
+        if (ordinateur_au_trait(Form1))
+            courir(2);
+        else
+            jouer_humain();
+    }
+    EXPECT_EQ(demi_coup, 10);
+    verifier_noms_records("Mister X/Dalvor", "played on");
+    Form1->Reveniraudbut1->Click();
+    verifier_noms("Mister X/Dalvor");
+    Form1->Avancercoups1->Click();
+    Form1->Reprendrecoups1->Click();
+    Form1->Allerlafin1->Click();
+    verifier_noms("Mister X/Dalvor");
+    verifier_noms_records("Mister X/Dalvor", "after the navigation");
+}
+
+// A long game of the computer against itself at level 0, kings that neither side can win with,
+// to the draw past 400 half-moves: the names stay those of the players in every snapshot, the
+// start's too, in force, in the print's header and in the text export.
+TEST_F(Tour, TheNamesStayThePlayersAfterALongGameOfTheComputerAgainstItself) {
+    const DossierProgramme programme;
+    dossier_programme = programme.chemin();
+    partie_de_mister_x();
+    Form1->Dbutant1Click(Form1);
+    poser({{4, 7, DAME_BLANCHE}, {7, 2, DAME_NOIRE}}, BLANCS);
+    profondeur_limite = 2;
+    Form1->Ordinateurcontreordinateur1->Click();
+    for (int garde = 0; etat_partie == EN_COURS && garde < 2000; ++garde) courir(2);
+    ASSERT_EQ(etat_partie, NULLE);
+    ASSERT_GT(demi_coup, 400);
+    EXPECT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
+    EXPECT_EQ(couleur_ordinateur, 1);
+    verifier_noms("Mister X/Dalvor");
+    verifier_noms_records("Mister X/Dalvor", "after the draw");
+    Form1->Reveniraudbut1->Click();
+    verifier_noms("Mister X/Dalvor");
+    Form1->Allerlafin1->Click();
+    verifier_noms("Mister X/Dalvor");
+
+    Form1->Fichier1->Visible = true;
+    Form1->Crerunfichiertexte1->Enabled = true;
+    const std::string texte = programme.fichier("partie.txt");
+    services.file_answers.push_back(texte);
+    Form1->Crerunfichiertexte1->Click();
+    std::ifstream lu(texte, std::ios::binary);
+    std::string noms;
+    std::getline(lu, noms);
+    EXPECT_EQ(noms.rfind("Mister X-Dalvor", 0), 0u) << noms;
+    if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
+    services.print_answer = true;
+    services.print_file = programme.fichier("partie.pdf");
+    Form1->Imprimer1->Click();
+    const std::string imprime = programme.fichier("partie_pdf.txt");
+    ASSERT_EQ(std::system(("pdftotext " + services.print_file + " " + imprime).c_str()), 0);
+    std::ifstream page(imprime);
+    std::string entete;
+    std::getline(page, entete);
+    EXPECT_EQ(entete, "Mister X-Dalvor");
 }
