@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 #include <random>
 #include <set>
@@ -25,9 +26,12 @@ std::string texte_coup(const TCoup& c) {
     return t;
 }
 
+// In generation order: the root moves an earlier search recorded would sort a list they match.
 std::vector<std::string> lister(const char* position) {
     int8_t camp;
     EXPECT_TRUE(lire_position(position, camp)) << position;
+    std::memset(racine_depart, 0, sizeof racine_depart);
+    std::memset(racine_arrivee, 0, sizeof racine_arrivee);
     const uint16_t n = lister_coups_legaux(camp);
     std::vector<std::string> coups;
     for (uint16_t i = 0; i < n; i++) coups.push_back(texte_coup(listes_coups[1][i]));

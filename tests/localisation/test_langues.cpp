@@ -54,6 +54,11 @@ protected:
         delete Form3;
         delete Form2;
         delete Form1;
+        // Texts chosen at run time read the windows while they exist: none may outlive its test.
+        Form4 = nullptr;
+        Form3 = nullptr;
+        Form2 = nullptr;
+        Form1 = nullptr;
         Application->MainForm = nullptr;
     }
     // What the start-up does when the intro screen is left.
