@@ -93,6 +93,6 @@ void charge_damier(TForm1* form, int n);
 void charger_fonds_coches(TForm1* form);
 
 // The six 2D pictures from the folder Images1s (start-up). A picture that cannot be read is
-// replaced by a plain one of its size and kind, so that the board can be played on all the same:
-// the result tells them, one a line (empty when all were read), for the caller to report.
-std::string charger_images_2d(TForm1* form);
+// replaced by a plain one of its size and kind, so that the board can be played on all the same,
+// and reported as the 3D pictures are.
+void charger_images_2d(TForm1* form);

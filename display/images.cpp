@@ -332,7 +332,7 @@ constexpr int COTE_IMAGE_2D = 42, COTE_CASE_CLAIRE = 40;
 
 } // namespace
 
-std::string charger_images_2d(TForm1* f) {
+void charger_images_2d(TForm1* f) {
     TCurrentDirScope retour;
     finir_au_programme(retour);
     if (!dossier_programme.empty()) retour.TryEnter(AnsiString(dossier_programme));
@@ -352,19 +352,14 @@ std::string charger_images_2d(TForm1* f) {
         {&TForm1::image_case_claire, "1cache.BMP", COTE_CASE_CLAIRE, COULEUR_CASE_CLAIRE, COULEUR_CASE_CLAIRE,
          false},
     };
-    std::string illisibles;
+    const TImagesIllisibles illisibles;
     for (const Image2D& image : IMAGES) {
         std::unique_ptr<TBitmap>& bitmap = f->*image.membre;
         bitmap = std::make_unique<TBitmap>();
-        try {
-            // Named from the program folder: the box tells the folder too.
-            bitmap->LoadFromFile(AnsiString("Images1s/") + image.fichier);
-        } catch (const Exception& e) {
+        // Named from the program folder: the box tells the folder too.
+        if (!lire_image(*bitmap, (AnsiString("Images1s/") + image.fichier).c_str()))
             bitmap = image_de_remplacement(image.cote, image.cote, image.fond, image.piece, image.dame);
-            illisibles += (illisibles.empty() ? "" : "\n") + std::string(e.what());
-        }
     }
-    return illisibles;
 }
 
 TImagesIllisibles::TImagesIllisibles() : exceptions_(std::uncaught_exceptions()) {

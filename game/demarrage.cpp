@@ -54,9 +54,7 @@ bool ouvrir_tables_et_images(TForm1* f) {
     // Named from the program folder rather than entered: a missing Parametres folder reads like a
     // missing file, with the box, and the start-up goes on.
     lire_parametres(ResolveFileName(AnsiString(dossier_programme) + "/Parametres/defaut_can.par").c_str());
-    // A picture that cannot be read stands in plain, reported with the start-up's other boxes.
-    if (const std::string illisibles = charger_images_2d(f); !illisibles.empty())
-        afficher_erreur(illisibles.c_str());
+    charger_images_2d(f);
     remplir_coord_cases_3d();
     style_damier = 0;
     return true;
@@ -92,12 +90,13 @@ void demarrer(TForm1* f, TMenuItem* article, void (TForm1::*style)(TObject*), bo
         // A file the start-up cannot read is reported over the window it leaves, the board drawn
         // and the clocks set, not over a window half built.
         TErreursRetenues erreurs;
-        f->Introduction(f);
-        if (LoopDriver.UnwindRequested()) return;
-        const bool sonde = article != f->Damier2D1 && article != f->Damier3D1 && article != f->Damier3D2;
         {
-            // Set 1 and the style's pictures that cannot be read stand in: one box for them all.
+            // The 2D pictures, set 1 and the style's that cannot be read stand in: one box for
+            // them all.
             const TImagesIllisibles illisibles;
+            f->Introduction(f);
+            if (LoopDriver.UnwindRequested()) return;
+            const bool sonde = article != f->Damier2D1 && article != f->Damier3D1 && article != f->Damier3D2;
             if (sonde && article->Enabled) {
                 (f->*style)(f);
             } else {

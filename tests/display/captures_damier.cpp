@@ -84,10 +84,13 @@ int main(int argc, char** argv) {
     Form1->Franais1->Checked = true;
 
     try {
-        if (const std::string illisibles = charger_images_2d(Form1); !illisibles.empty())
-            throw std::runtime_error(illisibles);
+        // A sheet of stand-ins would show nothing of the program's pictures.
+        std::string illisibles;
+        boite_images_illisibles = [&](const char* texte) { illisibles += texte; };
+        charger_images_2d(Form1);
         remplir_coord_cases_3d();
         Form1->charge3d(Form1);
+        if (!illisibles.empty()) throw std::runtime_error(illisibles);
         Form1->Damier2D1Click(Form1);
         montrer(sortie, "2d");
         using Gestionnaire = void (TForm1::*)(TObject*);
