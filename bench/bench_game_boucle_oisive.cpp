@@ -5,15 +5,12 @@
 // (offscreen when none is set).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
+#include "bench/demarrage_bancs.h"
 #include "forms/unit1.h"
-#include "forms/fenetres.h"
 #include "game/boucle_jeu.h"
 
 namespace {
@@ -74,24 +71,5 @@ BENCHMARK(BM_BoucleOisive)->DenseRange(0, 8)->UseManualTime()->Iterations(2)->Un
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    static int qt_argc = 1;
-    static char nom[] = "bench_game_boucle_oisive";
-    static char* qt_argv[] = {nom, nullptr};
-    InitializeApplication(qt_argc, qt_argv);
-    // A box would wait for a click that never comes.
-    Services().MessageBox = [](const AnsiString& texte, const AnsiString& titre, int) {
-        std::fprintf(stderr, "%s: %s\n", titre.c_str(), texte.c_str());
-        return IDOK;
-    };
-    if (chdir(DALVOR_PROGRAM_DIR) != 0) return 1;
-    creer_fenetres();
-    Form1->Show();
-    Application->ProcessMessages();
-    Form1->SpeedButton7->DoClick(); // the Classique board: start-up and the last game resumed
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::fflush(nullptr);
-    std::_Exit(0); // the windows live on to the end, as in the program
+    return executer_bancs_demarres(argc, argv);
 }
