@@ -93,6 +93,25 @@ protected:
         EXPECT_EQ(Form1->Nom_noir->Caption.get(), "Bernard");
         EXPECT_EQ(Form1->ListBox1->Items->Count, (p.demi_coups + 1) / 2);
     }
+    // A start-up that completed: the intro gone, every menu and page there, the other boards
+    // chosen without a box, and Quit ending the program.
+    void attendre_depart_complet() {
+        EXPECT_FALSE(Form1->Intro);
+        for (TMenuItem* m :
+             {Form1->Fichier1, Form1->Edition1, Form1->Affichage1, Form1->Joueurs1, Form1->Niveau1,
+              Form1->Ouvertures1, Form1->Analyse2, Form1->Apprentissage1, Form1->Options1})
+            EXPECT_TRUE(m->Visible) << m->Name.get().str();
+        EXPECT_TRUE(Form1->Panel6->Visible);
+        EXPECT_TRUE(Form1->Onglet->Visible);
+        Form1->Damier3D2->Click();
+        EXPECT_TRUE(Form1->Damier3D2->Checked);
+        Form1->Damier2D1->Click();
+        EXPECT_TRUE(Form1->Damier2D1->Checked);
+        EXPECT_TRUE(services.boxes.empty());
+        Form1->Quitter1->Click();
+        EXPECT_EQ(LoopDriver.RecordedExit(), 0);
+        fermer();
+    }
 };
 
 TEST_F(Depart, TwoDButtonStartsFromTheInitialPositionWhateverTheLastGame) {
@@ -453,21 +472,7 @@ TEST_F(Depart, A2DPictureThatCannotBeReadStandsInAndTheStartUpCompletes) {
         EXPECT_FALSE(remplacante->GetEmpty());
         EXPECT_EQ(remplacante->GetWidth(), c.cote);
         EXPECT_EQ(remplacante->GetHeight(), c.cote);
-        EXPECT_FALSE(Form1->Intro);
-        for (TMenuItem* m :
-             {Form1->Fichier1, Form1->Edition1, Form1->Affichage1, Form1->Joueurs1, Form1->Niveau1,
-              Form1->Ouvertures1, Form1->Analyse2, Form1->Apprentissage1, Form1->Options1})
-            EXPECT_TRUE(m->Visible) << m->Name.get().str();
-        EXPECT_TRUE(Form1->Panel6->Visible);
-        EXPECT_TRUE(Form1->Onglet->Visible);
-        Form1->Damier3D2->Click();
-        EXPECT_TRUE(Form1->Damier3D2->Checked);
-        Form1->Damier2D1->Click();
-        EXPECT_TRUE(Form1->Damier2D1->Checked);
-        EXPECT_TRUE(services.boxes.empty());
-        Form1->Quitter1->Click();
-        EXPECT_EQ(LoopDriver.RecordedExit(), 0);
-        fermer();
+        attendre_depart_complet();
         if (fifo) {
             EXPECT_FALSE(fifo->ouverte());
         }
@@ -531,23 +536,9 @@ TEST_F(Depart, A3DPictureThatCannotBeReadStandsInAndTheStartUpCompletes) {
             EXPECT_EQ(Form1->Image5->Picture->Width, 785);
             EXPECT_EQ(Form1->Image5->Picture->Height, 521);
         }
-        EXPECT_FALSE(Form1->Intro);
         EXPECT_TRUE((Form1->*c.article)->Checked);
         EXPECT_EQ(bool(Form1->Panel10->Visible), c.article != &TForm1::Damier2D1);
-        for (TMenuItem* m :
-             {Form1->Fichier1, Form1->Edition1, Form1->Affichage1, Form1->Joueurs1, Form1->Niveau1,
-              Form1->Ouvertures1, Form1->Analyse2, Form1->Apprentissage1, Form1->Options1})
-            EXPECT_TRUE(m->Visible) << m->Name.get().str();
-        EXPECT_TRUE(Form1->Panel6->Visible);
-        EXPECT_TRUE(Form1->Onglet->Visible);
-        Form1->Damier3D2->Click();
-        EXPECT_TRUE(Form1->Damier3D2->Checked);
-        Form1->Damier2D1->Click();
-        EXPECT_TRUE(Form1->Damier2D1->Checked);
-        EXPECT_TRUE(services.boxes.empty());
-        Form1->Quitter1->Click();
-        EXPECT_EQ(LoopDriver.RecordedExit(), 0);
-        fermer();
+        attendre_depart_complet();
         if (fifo) {
             EXPECT_FALSE(fifo->ouverte());
         }
