@@ -4,6 +4,7 @@
 
 #include "display/affichage.h"
 #include "engine/damier.h"
+#include "engine/host.h"
 #include "engine/recherche.h"
 #include "forms/unit1.h"
 #include "game/boucle_jeu.h"
@@ -78,6 +79,11 @@ TEST_F(Table, UnEntrainementContreLOrdinateur) {
         {true, "Dalvor", true, false},
         {true, "", false, false}, // any name, the empty one too
     };
+    // The clocks count whole seconds: on a slow machine a case could cross one between the new
+    // game's zero and the computer's first turn.
+    THoteMoteur hote = hote_moteur;
+    hote.lire_heure = [] { return int32_t{1000}; };
+    installer_hote(hote);
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.nom) + (c.ordinateur_noir ? " noir" : " blanc"));
         LoopDriver.Reset();
