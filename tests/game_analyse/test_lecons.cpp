@@ -611,3 +611,63 @@ TEST_F(Lecons, TheLessonsBoxKeepsTheFocusInItsNameField) {
         EXPECT_EQ(fs::exists(lecon), c.rangee);
     }
 }
+
+// The path of a long session: a first game of kings to the draw past 400 half-moves, its analysis
+// gone through by "Suivant", its lesson saved; in the next game the user goes on pressing where
+// "Suivant" stood, on the board, while the computer searches, then stops the session. The
+// computer ends the move it was searching and waits: none of those presses becomes a move of
+// the user's, made on a board he had not seen.
+TEST_F(Lecons, AStoppedSessionWaitsForTheUserWhateverHePressedDuringItsGames) {
+    poser({{4, 7, DAME_BLANCHE}, {7, 2, DAME_NOIRE}}, BLANCS);
+    profondeur_limite = 2;
+    Form1->Arretrflexionparclicsouris1->Checked = true;
+    const std::string fichier = dossier + "/Parametres/session1.dal";
+    services.file_answers.push_back(fichier);
+    Form1->Lancerunesession1->Click();
+    // A man of White's on the board, a different one at each half-move.
+    const auto presser_un_pion_blanc = [] {
+        for (int y = 5; y < 500; y += 41)
+            for (int x = 5; x < 500; x += 41) {
+                const TCelluleClic c = cellule_clic(500 - x, y);
+                if (c.jouable && damier_affiche[c.s] == PION_BLANC && (c.s * 7 + demi_coup) % 5 == 0) {
+                    Form1->clic(nullptr, mbLeft, TShiftState{}, x, y);
+                    return;
+                }
+            }
+    };
+    int analyses = 0, premiere_partie = 0, attentes = 0;
+    bool en_analyse = false;
+    int32_t arret = -1;
+    courir(200000, [&](long) {
+        if (analyse_partie) {
+            if (!en_analyse) premiere_partie = nb_demi_coups;
+            en_analyse = true;
+            Form4->BitBtn1->Click();
+            return;
+        }
+        if (en_analyse) {
+            en_analyse = false;
+            ++analyses;
+        }
+        if (analyses != 1) return;
+        if (arret < 0) {
+            if (demi_coup >= 4 && tour_ordinateur) presser_un_pion_blanc();
+            if (demi_coup == 15) {
+                arret = demi_coup;
+                Form1->Arrterlasession1->Click();
+            }
+        } else if (demi_coup > arret + 6 || (!tour_ordinateur && ++attentes > 500)) {
+            LoopDriver.Exit(0);
+        }
+    });
+    ASSERT_GT(premiere_partie, 400);
+    ASSERT_EQ(lire(fichier).size(), TAILLE_FICHIER_APPRIS);
+    ASSERT_EQ(arret, 15);
+    EXPECT_EQ(session_apprentissage, 0);
+    EXPECT_FALSE(Form1->Ordinateurcontreordinateur1->Checked);
+    // The move under way when the session stopped, and no more.
+    EXPECT_LE(demi_coup, arret + 1);
+    EXPECT_EQ(nb_demi_coups, demi_coup);
+    EXPECT_FALSE(ordinateur_au_trait(Form1));
+    EXPECT_EQ(piece_choisie, 0);
+}
