@@ -481,6 +481,19 @@ TEST_F(Depart, A2DPictureThatCannotBeReadStandsInAndTheStartUpCompletes) {
     }
 }
 
+// Without the folder Images1s the 2D pictures and those of set 1, which every intro button
+// loads, all stand in: one box reports them, and the start-up completes.
+TEST_F(Depart, AMissingPictureFolderIsReportedInOneBoxAndTheStartUpCompletes) {
+    std::filesystem::remove(dossier.fichier("Images1s"));
+    ouvrir();
+    demarrer(&TForm1::SpeedButton6);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_NE(services.boxes[0].text.find("Images1s/1pba.BMP"), std::string::npos) << services.boxes[0].text;
+    services.boxes.clear();
+    EXPECT_FALSE(Form1->image_pion_blanc->GetEmpty());
+    attendre_depart_complet();
+}
+
 // A picture of a 3D set or a background that cannot be read is reported once, by name, and a
 // plain one of its size stands in: the start-up completes with its button's board, every menu,
 // the other boards and Quit.

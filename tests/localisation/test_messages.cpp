@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/host.h"
@@ -22,6 +24,8 @@
 #include "engine/recherche.h"
 #include "forms/messages.h"
 #include "forms/unit1.h"
+#include "forms/unit2.h"
+#include "forms/unit3.h"
 #include "forms/unit4.h"
 #include "game/fin_partie.h"
 #include "game/installation.h"
@@ -89,6 +93,29 @@ const std::map<int, std::set<std::string>> lignes_en_francais = {
     {LANGUE_ITALIEN, {"Joue", "RadioGroup3", "N7longlong1"}},
 };
 
+// The words of the program's French texts: every message and every row of the text setters.
+std::set<std::string> vocabulaire_francais() {
+    std::set<std::string> v;
+    for (int m = 0; m < NOMBRE_MESSAGES; ++m) {
+        const std::set<std::string> w = mots(texte_message(TMessage(m), LANGUE_FRANCAIS));
+        v.insert(w.begin(), w.end());
+    }
+    for (const auto& table : {lignes_textes(1), lignes_textes(2), lignes_textes(4), bulles_textes()})
+        for (const TLigneTexte& l : table)
+            if (l.textes[LANGUE_FRANCAIS]) {
+                const std::set<std::string> w = mots(l.textes[LANGUE_FRANCAIS]);
+                v.insert(w.begin(), w.end());
+            }
+    return v;
+}
+
+// A word of the program's French texts that a language does not share with French.
+bool mot_francais(const std::set<std::string>& francais, int code, const std::string& mot) {
+    const auto communs = mots_communs.find(code);
+    return francais.count(mot) && !noms.count(mot) &&
+           (communs == mots_communs.end() || !communs->second.count(mot));
+}
+
 struct TexteVerifie {
     std::string quoi;
     const char* textes[NOMBRE_LANGUES]; // null: not written in that language
@@ -118,11 +145,7 @@ TEST(Messages, EveryTextInEveryLanguageAndNoFrenchOutsideFrench) {
             tout.push_back(t);
         }
 
-    std::set<std::string> francais;
-    for (const TexteVerifie& t : tout) {
-        const std::set<std::string> m = mots(t.textes[LANGUE_FRANCAIS]);
-        francais.insert(m.begin(), m.end());
-    }
+    const std::set<std::string> francais = vocabulaire_francais();
     for (const TexteVerifie& t : tout) {
         const std::string fr = t.textes[LANGUE_FRANCAIS];
         EXPECT_FALSE(fr.empty()) << t.quoi;
@@ -135,11 +158,8 @@ TEST(Messages, EveryTextInEveryLanguageAndNoFrenchOutsideFrench) {
             SCOPED_TRACE(t.quoi + " in language " + std::to_string(code) + ": " + texte);
             EXPECT_EQ(conversions(texte), conversions(fr));
             EXPECT_EQ(motifs(texte), motifs(fr));
-            const auto communs = mots_communs.find(code);
             for (const std::string& mot : mots(texte))
-                if (francais.count(mot) && !noms.count(mot) &&
-                    (communs == mots_communs.end() || !communs->second.count(mot)))
-                    ADD_FAILURE() << "French word: " << mot;
+                if (mot_francais(francais, code, mot)) ADD_FAILURE() << "French word: " << mot;
         }
     }
 }
@@ -166,6 +186,66 @@ TEST_F(MessagesFenetre, TheEngineWithoutAWindowSpeaksTheTablesFrench) {
     const THoteMoteur sans_fenetre = hote_sans_fenetre();
     for (int t = 0; t < NOMBRE_TEXTES_MOTEUR; ++t)
         EXPECT_STREQ(sans_fenetre.texte(TTexteMoteur(t)), texte_pour_moteur(TTexteMoteur(t))) << t;
+}
+
+// Whether a menu item or a control shows once its window does.
+bool montre(TComponent* c) {
+    if (auto* m = dynamic_cast<TMenuItem*>(c)) {
+        for (; m; m = m->Parent())
+            if (!m->Visible) return false;
+        return true;
+    }
+    auto* control = dynamic_cast<TControl*>(c);
+    return control && control->Widget() && control->Widget()->isVisibleTo(control->Widget()->window());
+}
+
+// The captions and tips of what a window shows, by the name of their component.
+void textes_montres(TComponent* c, std::vector<std::pair<std::string, std::string>>& textes) {
+    for (int i = 0; i < c->ComponentCount(); ++i) {
+        TComponent* e = c->Components(i);
+        const std::string nom = e->Name.get().str();
+        if (montre(e)) {
+            if (auto* m = dynamic_cast<TMenuItem*>(e)) textes.push_back({nom, m->Caption.get().str()});
+            if (auto* control = dynamic_cast<TControl*>(e)) {
+                textes.push_back({nom, control->Caption.get().str()});
+                textes.push_back({nom + " (tip)", control->Hint.get().str()});
+            }
+        }
+        textes_montres(e, textes);
+    }
+}
+
+// What the windows show once the program has started speaks the language chosen: a caption the
+// text setters have no row for stays French.
+TEST_F(MessagesFenetre, EveryCaptionAndTipOnShowSpeaksTheLanguage) {
+    const std::set<std::string> francais = vocabulaire_francais();
+    // The opening windows' buttons keep their layout's tips.
+    const std::set<std::string> gardes = {"Valide_Ouverture (tip)", "Effacer (tip)"};
+    Form1->Introduction(Form1);
+    const struct {
+        TMenuItem* TForm1::*article;
+        int code;
+    } langues[] = {{&TForm1::English1, LANGUE_ANGLAIS},
+                   {&TForm1::Nederlands1, LANGUE_NEERLANDAIS},
+                   {&TForm1::Portugues1, LANGUE_PORTUGAIS},
+                   {&TForm1::Espanol1, LANGUE_ESPAGNOL},
+                   {&TForm1::Italiano1, LANGUE_ITALIEN}};
+    for (const auto& l : langues) {
+        (Form1->*l.article)->Click();
+        std::vector<std::pair<std::string, std::string>> textes;
+        for (TComponent* fenetre : std::initializer_list<TComponent*>{Form1, Form2, Form3, Form4})
+            textes_montres(fenetre, textes);
+        const auto en_francais = lignes_en_francais.find(l.code);
+        for (const auto& [nom, texte] : textes) {
+            if (gardes.count(nom) ||
+                (en_francais != lignes_en_francais.end() && en_francais->second.count(nom)))
+                continue;
+            const std::set<std::string> m = mots(texte);
+            if (std::any_of(m.begin(), m.end(),
+                            [&](const std::string& mot) { return mot_francais(francais, l.code, mot); }))
+                ADD_FAILURE() << nom << " in language " << l.code << ": " << texte;
+        }
+    }
 }
 
 struct LangueCochee {
