@@ -418,6 +418,20 @@ const TLigneTexte lignes_ouvertures[] = {
     {"Valide_Ouverture", {"Ajouter", "Add", "Toevoegen", "Adicionar", "Añadir", "Aggiungi"}},
     {"Effacer", {"Effacer", "Delete", "Uitwissen", "Excluir", "Borrar", "Cancella"}},
 };
+// Tooltips of the opening windows' buttons.
+const TLigneTexte bulles_ouvertures[] = {
+    {"Valide_Ouverture",
+     {"Ajouter l'ouverture ci-dessus dans la liste ci-dessous", "Add the opening above to the list below",
+      "De opening hierboven aan de lijst hieronder toevoegen", "Adicionar a abertura acima à lista abaixo",
+      "Añadir la apertura de arriba a la lista de abajo",
+      "Aggiungi l'apertura qui sopra all'elenco qui sotto"}},
+    {"Effacer",
+     {"Effacer l'ouverture ci-dessus (et la même dessous)",
+      "Delete the opening above (and the same one below)",
+      "De opening hierboven wissen (en dezelfde hieronder)", "Excluir a abertura acima (e a mesma abaixo)",
+      "Borrar la apertura de arriba (y la misma de abajo)",
+      "Cancella l'apertura qui sopra (e la stessa qui sotto)"}},
+};
 const TLigneTexte titre_form2 = {"Fiche_Ouvertures",
                                  {"Ouvertures (Blancs)", "Opening (White)", "Opening (Wit)",
                                   "Aberturas (Brancas)", "Aperturas (Blancas)", "Aperture (Blanco)"}};
@@ -470,6 +484,10 @@ void traduire(int code) {
         ecrire_ligne(Form2, l, code);
         ecrire_ligne(Form3, l, code);
     }
+    for (const TLigneTexte& l : bulles_ouvertures)
+        for (TComponent* fiche : {static_cast<TComponent*>(Form2), static_cast<TComponent*>(Form3)})
+            if (auto* c = dynamic_cast<TControl*>(fiche ? fiche->FindComponent(l.nom) : nullptr))
+                c->Hint = l.textes[code];
     for (const TLigneTexte& l : lignes_form4) ecrire_ligne(Form4, l, code);
     SetLibraryTexts(textes_bibliotheque[code]);
 }

@@ -219,8 +219,6 @@ void textes_montres(TComponent* c, std::vector<std::pair<std::string, std::strin
 // text setters have no row for stays French.
 TEST_F(MessagesFenetre, EveryCaptionAndTipOnShowSpeaksTheLanguage) {
     const std::set<std::string> francais = vocabulaire_francais();
-    // The opening windows' buttons keep their layout's tips.
-    const std::set<std::string> gardes = {"Valide_Ouverture (tip)", "Effacer (tip)"};
     Form1->Introduction(Form1);
     const struct {
         TMenuItem* TForm1::*article;
@@ -237,9 +235,7 @@ TEST_F(MessagesFenetre, EveryCaptionAndTipOnShowSpeaksTheLanguage) {
             textes_montres(fenetre, textes);
         const auto en_francais = lignes_en_francais.find(l.code);
         for (const auto& [nom, texte] : textes) {
-            if (gardes.count(nom) ||
-                (en_francais != lignes_en_francais.end() && en_francais->second.count(nom)))
-                continue;
+            if (en_francais != lignes_en_francais.end() && en_francais->second.count(nom)) continue;
             const std::set<std::string> m = mots(texte);
             if (std::any_of(m.begin(), m.end(),
                             [&](const std::string& mot) { return mot_francais(francais, l.code, mot); }))
