@@ -1015,7 +1015,9 @@ TEST_F(Tour, TheNamesStayThePlayersAfterALongGameOfTheComputerAgainstItself) {
     std::string noms;
     std::getline(lu, noms);
     EXPECT_EQ(noms.rfind("Mister X-Dalvor", 0), 0u) << noms;
-    if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
+    // The test command installs poppler-utils: a skip would report a print never read back.
+    ASSERT_EQ(std::system("pdftotext -v >/dev/null 2>&1"), 0)
+        << "pdftotext (poppler-utils) is missing: the print is not read back";
     services.print_answer = true;
     services.print_file = programme.fichier("partie.pdf");
     Form1->Imprimer1->Click();

@@ -81,7 +81,7 @@ TEST(ProblemesLivres, EachCommentGivesEveryHintInEveryLanguageBeforeAnySolution)
                                                [](const std::string& l) { return l.find("----") == 0; }) -
                                   lignes.begin();
         ASSERT_LT(separation, lignes.size());
-        // Each language's name opens its part in either half, in the order of the language menu.
+        // Each language's name opens its part in either half, in the order of the intro's language buttons.
         int8_t camp = BLANCS;
         ASSERT_TRUE(lire_position(p.position, camp));
         const std::string premier = (camp == BLANCS ? "1." : "1...") + p.coup + " ";
