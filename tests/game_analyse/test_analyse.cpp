@@ -691,7 +691,8 @@ TEST_F(Analyse, EditerCoupsSavesTheCalculationPage) {
 // The printed report: the names on page one only, as many lines a page as fit whole, none below
 // a page's end.
 TEST_F(Analyse, PrintedReport) {
-    if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext missing";
+    ASSERT_EQ(std::system("pdftotext -v >/dev/null 2>&1"), 0)
+        << "pdftotext (poppler-utils) is missing: the print is not read back";
     std::strcpy(nom_joueur_blancs, "Alice");
     std::strcpy(nom_joueur_noirs, "Bruno");
     const int n = 500;
