@@ -63,9 +63,10 @@ std::vector<char*> pointeurs(const std::vector<std::string>& s) {
 // process ends first (a crash, ctest's timeout), so that no server outlives the suite.
 class Processus {
 public:
-    // fd3, when given, becomes the child's descriptor 3.
+    // fd3, when given, becomes the child's descriptor 3; the child's output goes to `sortie` when
+    // given, to /dev/null otherwise.
     Processus(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-              const std::string& dossier = {}, int fd3 = -1) {
+              const std::string& dossier = {}, int fd3 = -1, const std::string& sortie = {}) {
         const std::vector<std::string> tout = environnement(env);
         std::vector<char*> a = pointeurs(argv), v = pointeurs(tout);
         const pid_t parent = getpid();
@@ -76,7 +77,8 @@ public:
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);
         if (!dossier.empty() && chdir(dossier.c_str()) != 0) _exit(127);
-        const int nul = open("/dev/null", O_WRONLY);
+        const int nul = sortie.empty() ? open("/dev/null", O_WRONLY)
+                                       : open(sortie.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (nul < 0 || dup2(nul, 1) < 0 || dup2(nul, 2) < 0) _exit(127);
         if (fd3 >= 0 && (fd3 == 3 ? fcntl(3, F_SETFD, 0) : dup2(fd3, 3)) < 0) _exit(127);
         execvpe(a[0], a.data(), v.data());
@@ -329,19 +331,32 @@ protected:
         close(tube[0]);
         ASSERT_FALSE(numero.empty()) << "no X server";
         display_ = ":" + numero;
-        gestionnaire_.emplace(std::vector<std::string>{"openbox"},
-                              std::vector<std::string>{"DISPLAY=" + display_});
-        // The program starts under the window manager, which maximises its window: the manager
-        // is up once it tells the desktops' number.
-        ASSERT_TRUE(attendre(
-            [&] {
-                return executer({"xdotool", "get_num_desktops"}, {"DISPLAY=" + display_}) == 0;
-            },
-            20s))
-            << "the window manager did not start";
         char modele[] = "/tmp/dalvor_reel_XXXXXX";
         ASSERT_NE(mkdtemp(modele), nullptr);
         dossier_ = modele;
+        // The program starts under the window manager, which maximises its window: the manager
+        // is up once it tells the desktops' number. One that does not come up (seen once on a
+        // loaded machine) is started again, and what it said is shown if it never does.
+        const std::string sortie_gestionnaire = dossier_ + "/openbox.txt";
+        bool gere = false;
+        int essais = 0;
+        for (; essais < 3 && !gere; ++essais) {
+            gestionnaire_.reset();
+            gestionnaire_.emplace(std::vector<std::string>{"openbox"},
+                                  std::vector<std::string>{"DISPLAY=" + display_}, std::string{}, -1,
+                                  sortie_gestionnaire);
+            gere = attendre(
+                [&] {
+                    return executer({"xdotool", "get_num_desktops"}, {"DISPLAY=" + display_}) == 0;
+                },
+                10s);
+        }
+        std::ifstream in(sortie_gestionnaire);
+        const std::string dit((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(gere) << "the window manager did not start; it said:\n" << dit;
+        if (essais > 1)
+            std::printf("the window manager came up at its start number %d; it said:\n%s", essais,
+                        dit.c_str());
         fs::copy(DALVOR_PROGRAM_DIR, dossier_ + "/jeu", fs::copy_options::recursive);
         journal_chemin_ = dossier_ + "/journal.txt";
         journal_.emplace(journal_chemin_);
@@ -630,7 +645,7 @@ TEST_P(Reel, EachPressActsOnceAndTheUsersMoveIsTheOneClicked) {
     if (HasFailure()) return;
     size_t depuis = 0;
     for (int essai = 0;; ++essai) {
-        ASSERT_LT(essai, 3) << "the computer answered every move before the double click";
+        ASSERT_LT(essai, 5) << "the computer answered every move before the double click";
         const Attente avant = derniere_;
         const Choix choix = choisir_coup_a_chercher(avant, hasard);
         std::this_thread::sleep_until(derniere_pression_ + 600ms);
@@ -653,11 +668,27 @@ TEST_P(Reel, EachPressActsOnceAndTheUsersMoveIsTheOneClicked) {
         ASSERT_GE(en_vue.size(), 4u);
         const int ligne = en_vue[en_vue.size() - 4];
         cliquer(display_, avant.liste[static_cast<size_t>(ligne)], 2);
-        // The new move's line may scroll the list by one before the click lands.
+        // The new move's line may scroll the list by one before the click lands. An answer that
+        // came first (on a loaded machine, between the check above and the click) gives the move
+        // to White on that line, or lets the click go by while the answer is shown: the case
+        // waits for the next move.
+        bool repondu = false;
         ASSERT_TRUE(lire_jusqu_a([&](const std::string& l) {
+            repondu = l.rfind("coup ", 0) == 0;
             const auto a = lire_attente(l);
-            return a && (a->demi_coup == 2 * ligne + 1 || a->demi_coup == 2 * ligne + 3);
+            return repondu || (a && (a->demi_coup == 2 * ligne + 1 || a->demi_coup == 2 * ligne + 3));
         })) << "the double click did not take the board to the line";
+        if (repondu) {
+            // The next try starts at the end of the record, where the list does not shrink under
+            // its move.
+            lire_jusqu_a([](const std::string&) { return false; }, 3s);
+            const int fin = avant.demi_coup + 2;
+            if (derniere_.demi_coup != fin) {
+                xdotool(display_, {"key", "ctrl+F2"});
+                ASSERT_TRUE(attendre_le_demi_coup(fin)) << "Ctrl+F2 did not take the board to the end";
+            }
+            continue;
+        }
         break;
     }
     EXPECT_EQ(derniere_.choisie, 0);
