@@ -335,8 +335,9 @@ protected:
         ASSERT_NE(mkdtemp(modele), nullptr);
         dossier_ = modele;
         // The program starts under the window manager, which maximises its window: the manager
-        // is up once it tells the desktops' number. One that does not come up (seen once on a
-        // loaded machine) is started again, and what it said is shown if it never does.
+        // is up once it tells the desktops' number. When the cases start side by side, openbox
+        // now and then ends at once, failing to open the display that the server has just
+        // announced: it is started again, and what it said is shown if it never comes up.
         const std::string sortie_gestionnaire = dossier_ + "/openbox.txt";
         bool gere = false;
         int essais = 0;
@@ -345,11 +346,13 @@ protected:
             gestionnaire_.emplace(std::vector<std::string>{"openbox"},
                                   std::vector<std::string>{"DISPLAY=" + display_}, std::string{}, -1,
                                   sortie_gestionnaire);
-            gere = attendre(
+            attendre(
                 [&] {
-                    return executer({"xdotool", "get_num_desktops"}, {"DISPLAY=" + display_}) == 0;
+                    gere = executer({"xdotool", "get_num_desktops"}, {"DISPLAY=" + display_}) == 0;
+                    return gere || !gestionnaire_->vivant();
                 },
                 10s);
+            if (!gere) std::this_thread::sleep_for(200ms);
         }
         std::ifstream in(sortie_gestionnaire);
         const std::string dit((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -420,8 +423,10 @@ protected:
         return r;
     }
 
-    // Waits until the program waits for the user at half-move n.
+    // Waits until the program waits for the user at half-move n or later; the last wait read,
+    // by a look at the trace that took every line, may be that one already.
     bool attendre_le_tour(int n, Horloge::duration delai = 30s) {
+        if (derniere_.demi_coup >= n) return true;
         return lire_jusqu_a(
             [&](const std::string& l) {
                 const auto a = lire_attente(l);
