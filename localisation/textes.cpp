@@ -471,10 +471,14 @@ void ecrire_ligne(TComponent* fiche, const TLigneTexte& ligne, int code) {
     ecrire_titre(fiche->FindComponent(ligne.nom), texte);
 }
 
+void ecrire_bulle(TComponent* fiche, const TLigneTexte& ligne, int code) {
+    if (auto* c = dynamic_cast<TControl*>(fiche ? fiche->FindComponent(ligne.nom) : nullptr))
+        c->Hint = ligne.textes[code];
+}
+
 void traduire(int code) {
     for (const TLigneTexte& l : lignes_form1) ecrire_ligne(Form1, l, code);
-    for (const TLigneTexte& l : bulles_form1)
-        if (auto* c = dynamic_cast<TControl*>(Form1->FindComponent(l.nom))) c->Hint = l.textes[code];
+    for (const TLigneTexte& l : bulles_form1) ecrire_bulle(Form1, l, code);
     traduire_deux_etats(Form1->Bas_Haut, PANNEAU_BAS_HAUT, code);
     traduire_deux_etats(Form1->Couleurjoue, PANNEAU_COULEUR_JOUE, code);
     traduire_deux_etats(Form1->Couleurordi, PANNEAU_COULEUR_ORDI, code);
@@ -484,10 +488,10 @@ void traduire(int code) {
         ecrire_ligne(Form2, l, code);
         ecrire_ligne(Form3, l, code);
     }
-    for (const TLigneTexte& l : bulles_ouvertures)
-        for (TComponent* fiche : {static_cast<TComponent*>(Form2), static_cast<TComponent*>(Form3)})
-            if (auto* c = dynamic_cast<TControl*>(fiche ? fiche->FindComponent(l.nom) : nullptr))
-                c->Hint = l.textes[code];
+    for (const TLigneTexte& l : bulles_ouvertures) {
+        ecrire_bulle(Form2, l, code);
+        ecrire_bulle(Form3, l, code);
+    }
     for (const TLigneTexte& l : lignes_form4) ecrire_ligne(Form4, l, code);
     SetLibraryTexts(textes_bibliotheque[code]);
 }
@@ -507,8 +511,12 @@ const char* texte_ligne_form1(const char* nom, int code) {
     return nullptr;
 }
 
-std::span<const TLigneTexte> bulles_textes() {
-    return bulles_form1;
+std::span<const TLigneTexte> bulles_textes(int fiche) {
+    switch (fiche) {
+    case 1: return bulles_form1;
+    case 2: return bulles_ouvertures;
+    default: return {};
+    }
 }
 
 std::span<const TLigneTexte> lignes_textes(int fiche) {

@@ -13,8 +13,8 @@ struct TLigneTexte {
 
 // The rows of Form1 (1), of both opening-library dialogs (2, their title aside) and of Form4 (4).
 std::span<const TLigneTexte> lignes_textes(int fiche);
-// The tooltips of Form1 written with them.
-std::span<const TLigneTexte> bulles_textes();
+// The tooltips written with them, of Form1 (1) and of both opening-library dialogs (2).
+std::span<const TLigneTexte> bulles_textes(int fiche);
 // Writes the caption of a menu item or of a control.
 void ecrire_titre(TComponent* composant, const char* texte);
 // The text, in the language of that code, of the main window's row named nom (null when none):

@@ -171,8 +171,11 @@ TEST_F(Langues, EverySetterWritesEveryRow) {
                 }
             }
         }
-        for (const TLigneTexte& l : bulles_textes())
+        for (const TLigneTexte& l : bulles_textes(1))
             EXPECT_EQ(dynamic_cast<TControl*>(Form1->FindComponent(l.nom))->Hint, l.textes[code]) << l.nom;
+        for (const TLigneTexte& l : bulles_textes(2))
+            for (TComponent* f : {static_cast<TComponent*>(Form2), static_cast<TComponent*>(Form3)})
+                EXPECT_EQ(dynamic_cast<TControl*>(f->FindComponent(l.nom))->Hint, l.textes[code]) << l.nom;
         EXPECT_FALSE(titre(Form2, "Fiche_Ouvertures").IsEmpty());
         EXPECT_NE(titre(Form2, "Fiche_Ouvertures"), titre(Form3, "Fiche_Ouvertures"));
         EXPECT_FALSE(Form4->BitBtn1->Caption.IsEmpty());

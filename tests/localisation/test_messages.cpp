@@ -100,7 +100,8 @@ std::set<std::string> vocabulaire_francais() {
         const std::set<std::string> w = mots(texte_message(TMessage(m), LANGUE_FRANCAIS));
         v.insert(w.begin(), w.end());
     }
-    for (const auto& table : {lignes_textes(1), lignes_textes(2), lignes_textes(4), bulles_textes()})
+    for (const auto& table :
+         {lignes_textes(1), lignes_textes(2), lignes_textes(4), bulles_textes(1), bulles_textes(2)})
         for (const TLigneTexte& l : table)
             if (l.textes[LANGUE_FRANCAIS]) {
                 const std::set<std::string> w = mots(l.textes[LANGUE_FRANCAIS]);
@@ -132,7 +133,7 @@ TEST(Messages, EveryTextInEveryLanguageAndNoFrenchOutsideFrench) {
         tout.push_back(t);
     }
     std::vector<std::span<const TLigneTexte>> lignes = {lignes_textes(1), lignes_textes(2), lignes_textes(4),
-                                                        bulles_textes()};
+                                                        bulles_textes(1), bulles_textes(2)};
     for (const auto& table : lignes)
         for (const TLigneTexte& l : table) {
             if (!l.textes[LANGUE_FRANCAIS]) continue; // written by the other setters only
