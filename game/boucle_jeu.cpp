@@ -93,9 +93,10 @@ bool passe(TForm1* f, bool& oisive) {
             arret_recherche = 0;
             if (humains) damier_affiche = damier;
             // A click waiting is the user's move under way: the search it would wait behind does
-            // not start (the search clears the stop flag the click raised).
+            // not start (the search clears the stop flag the click raised). A game that has ended
+            // has no next move to think about: the program waits until a move or a new game.
             if (f->Rflexionsurtempsadverse1->Checked && !mode_installation && !prise_multiple &&
-                !analyse_partie && !reflexion_faite && clic_en_attente != 1) {
+                !analyse_partie && !reflexion_faite && clic_en_attente != 1 && etat_partie == EN_COURS) {
                 oisive = false;
                 journal_attente(f);
                 reflexion_adverse = 1;

@@ -82,6 +82,33 @@ void noter_match(TForm1* f, int32_t etat) {
         afficher_erreur(LibraryText(ltCannotWriteFile, FICHIER_POINTS).c_str());
 }
 
+// The result a side without a move gives, or EN_COURS when both can move. A side found without a
+// move by its caller is judged on the caller's board: no search runs then. Every other end may
+// come from a handler run inside the search, whose board is a node of it: the shown position is
+// the game's.
+int32_t resultat_position(uint8_t type) {
+    const bool sans_coup = type == FIN_SANS_COUP || type == FIN_SANS_COUP_ORDINATEUR;
+    const TDamier& position = sans_coup ? damier : damier_affiche;
+    if (coups_position(position, BLANCS).nb == 0) return GAIN_NOIRS;
+    if (coups_position(position, NOIRS).nb == 0) return GAIN_BLANCS;
+    if (sans_coup) return trait == NOIRS ? GAIN_BLANCS : GAIN_NOIRS;
+    return EN_COURS;
+}
+
+// The result an end of this type gives the game.
+int32_t resultat_fin(uint8_t type) {
+    const int32_t gain_ordinateur = couleur_ordinateur == 0 ? GAIN_BLANCS : GAIN_NOIRS;
+    const int32_t gain_humain = couleur_ordinateur == 1 ? GAIN_BLANCS : GAIN_NOIRS;
+    switch (type) {
+    case FIN_NULLE:
+    case FIN_REPETITION: return NULLE;
+    case FIN_TEMPS_HUMAIN:
+    case FIN_ABANDON: return gain_ordinateur;
+    case FIN_TEMPS_ORDINATEUR: return gain_humain;
+    default: return resultat_position(type);
+    }
+}
+
 } // namespace
 
 TPoints nouveaux_points(int32_t w, int32_t b, int32_t etat) {
@@ -112,23 +139,19 @@ bool nul_accepte(bool reflexion_adverse, int16_t s, int n) {
 }
 
 void terminer_partie(TForm1* f, uint8_t type) {
-    if (mode_partie == MODE_MATCH_TERMINE) return;
+    // Nothing is thought over in a game that has ended.
+    arreter_reflexion_adverse();
+    const int32_t etat = resultat_fin(type);
+    // A rated match is rated once and its result stands. A game taken up again after that (a move
+    // played past its end) still ends, unrated: left in progress, the computer to move without a
+    // move would be given it on every pass.
+    if (mode_partie == MODE_MATCH_TERMINE) {
+        if (etat_partie == EN_COURS) etat_partie = etat;
+        return;
+    }
 
-    // A side found without a move by its caller is judged on the caller's board: no search runs
-    // then. Every other end may come from a handler run inside the search, whose board is a node
-    // of it: the shown position is the game's.
-    const bool sans_coup = type == FIN_SANS_COUP || type == FIN_SANS_COUP_ORDINATEUR;
-    const TDamier& position = sans_coup ? damier : damier_affiche;
-    int32_t etat = EN_COURS;
-    if (coups_position(position, BLANCS).nb == 0)
-        etat = GAIN_NOIRS;
-    else if (coups_position(position, NOIRS).nb == 0)
-        etat = GAIN_BLANCS;
-    else if (sans_coup)
-        etat = trait == NOIRS ? GAIN_BLANCS : GAIN_NOIRS;
-
-    if (etat != EN_COURS) {
-        const bool blancs = etat == GAIN_BLANCS;
+    if (const int32_t gagnant = resultat_position(type); gagnant != EN_COURS) {
+        const bool blancs = gagnant == GAIN_BLANCS;
         if (mode_partie != MODE_ENTRAINEMENT) {
             dire(f, MESSAGE_JOUEUR_GAGNE, (blancs ? f->Nom_blanc : f->Nom_noir)->Caption);
         } else if (f->Humaincontrehumain1->Checked) {
@@ -142,31 +165,20 @@ void terminer_partie(TForm1* f, uint8_t type) {
         }
     }
 
-    const int32_t gain_ordinateur = couleur_ordinateur == 0 ? GAIN_BLANCS : GAIN_NOIRS;
-    const int32_t gain_humain = couleur_ordinateur == 1 ? GAIN_BLANCS : GAIN_NOIRS;
     switch (type) {
-    case FIN_NULLE:
-        dire(f, MESSAGE_NUL);
-        etat = NULLE;
-        break;
-    case FIN_REPETITION:
-        dire(f, MESSAGE_NUL_REPETITION);
-        etat = NULLE;
-        break;
+    case FIN_NULLE: dire(f, MESSAGE_NUL); break;
+    case FIN_REPETITION: dire(f, MESSAGE_NUL_REPETITION); break;
     case FIN_TEMPS_HUMAIN:
         dire(f, MESSAGE_TEMPS_HUMAIN);
         jouer_son(f, "Perdu.wav");
-        etat = gain_ordinateur;
         break;
     case FIN_TEMPS_ORDINATEUR:
         dire(f, MESSAGE_TEMPS_ORDINATEUR);
         jouer_son(f, "gagne.wav");
-        etat = gain_humain;
         break;
     case FIN_ABANDON:
         dire(f, MESSAGE_ABANDON);
         jouer_son(f, "Perdu.wav");
-        etat = gain_ordinateur;
         break;
     default: break;
     }

@@ -201,11 +201,12 @@ void TForm1::Ordinateurcontreordinateur1Click(TObject*) {
     Humaincontrehumain1->Checked = false;
     contre_ordinateur = 1;
     reprendre_couleur_ordinateur(this);
+    // The search on the user's time would hold the computer's first move back until it ends.
+    if (Ordinateurcontreordinateur1->Checked) arreter_reflexion_adverse();
 }
 void TForm1::Rflexionsurtempsadverse1Click(TObject*) {
     inverser(Rflexionsurtempsadverse1);
-    // The thinking under way has no bound of its own: it ends with the setting.
-    if (!Rflexionsurtempsadverse1->Checked && reflexion_adverse && !tour_ordinateur) arret_recherche = 1;
+    if (!Rflexionsurtempsadverse1->Checked) arreter_reflexion_adverse();
 }
 void TForm1::Arretrflexionparclicsouris1Click(TObject*) {
     inverser(Arretrflexionparclicsouris1);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "display/affichage.h"
 #include "display/coordonnees_3d.h"
@@ -32,13 +33,19 @@ namespace {
 struct TClic {
     int32_t x, y;
     unsigned temps;
+    bool double_clic;
 };
 constexpr size_t CLICS_SUIVANTS_MAX = 16;
 TClic clics_suivants[CLICS_SUIVANTS_MAX];
 size_t nb_clics_suivants = 0;
 unsigned temps_clic_en_attente = 0;
-// When the press of the click the move input handles was made.
+bool double_en_attente = false;
+// When the press of the click the move input handles was made, and whether it was the second of a
+// double click.
 unsigned temps_clic_pris = 0;
+bool double_clic_pris = false;
+// The square the last click the move input handled picked a piece up on (0 when it did not).
+uint8_t case_levee_au_dernier_clic = 0;
 
 // The longest time a person takes between two clicks of one move (the real-X suite plays them up
 // to a second apart).
@@ -90,7 +97,8 @@ void noter_cases_dues(const uint8_t* etapes, int premiere, int n, uint8_t piece)
     // the queue, and owe nothing more.
     if (clic_en_attente != 1) return;
     for (size_t k = 0; k <= nb_clics_suivants && cases_dues.n > 0; ++k) {
-        const TClic clic = k == 0 ? TClic{clic_x, clic_y, temps_clic_en_attente} : clics_suivants[k - 1];
+        const TClic clic =
+            k == 0 ? TClic{clic_x, clic_y, temps_clic_en_attente, double_en_attente} : clics_suivants[k - 1];
         const TCelluleClic c = cellule_clic(clic.x, clic.y);
         for (uint8_t i = 0; c.jouable && i < cases_dues.n; ++i)
             if (cases_dues.cases[i] == c.s) {
@@ -162,16 +170,17 @@ void abandonner_clics_en_attente() {
 
 } // namespace
 
-void mettre_clic_en_attente(int32_t x, int32_t y) {
+void mettre_clic_en_attente(int32_t x, int32_t y, bool double_clic) {
     const unsigned t = GetMessageTime();
     if (clic_en_attente != 1) {
         nb_clics_suivants = 0;
         clic_x = x;
         clic_y = y;
         temps_clic_en_attente = t;
+        double_en_attente = double_clic;
         clic_en_attente = 1;
     } else if (nb_clics_suivants < CLICS_SUIVANTS_MAX) {
-        clics_suivants[nb_clics_suivants++] = {x, y, t};
+        clics_suivants[nb_clics_suivants++] = {x, y, t, double_clic};
     }
 }
 
@@ -183,6 +192,7 @@ bool prendre_clic_en_attente(int32_t& x, int32_t& y) {
     x = clic_x;
     y = clic_y;
     temps_clic_pris = temps_clic_en_attente;
+    double_clic_pris = double_en_attente;
     if (nb_clics_suivants == 0) {
         clic_en_attente = 0;
         return true;
@@ -190,6 +200,7 @@ bool prendre_clic_en_attente(int32_t& x, int32_t& y) {
     clic_x = clics_suivants[0].x;
     clic_y = clics_suivants[0].y;
     temps_clic_en_attente = clics_suivants[0].temps;
+    double_en_attente = clics_suivants[0].double_clic;
     --nb_clics_suivants;
     for (size_t i = 0; i < nb_clics_suivants; ++i) clics_suivants[i] = clics_suivants[i + 1];
     return true;
@@ -233,7 +244,7 @@ TCelluleClic cellule_clic(int32_t x, int32_t y) {
 void TForm1::clic(TObject*, TMouseButton, TShiftState Shift, int X, int Y) {
     journal_pression("2d", X, Y, Shift.Contains(ssDouble), GetMessageTime());
     if (!pression_acceptee(this, Shift, case_pressee_2d(X, Y))) return;
-    mettre_clic_en_attente(500 - X, Y);
+    mettre_clic_en_attente(500 - X, Y, Shift.Contains(ssDouble));
     arret_recherche = 1;
     if (Onglet->ActivePage != Probleme0 && mode_installation) {
         mode_installation = 0;
@@ -251,7 +262,7 @@ void TForm1::DamierImage1Click(TObject*, TMouseButton, TShiftState Shift, int X,
     // A point inside the cell of place h in the 2D click space, which the move input decodes to h.
     const int r = (h - 1) / 6;
     const int k = (h - 1) % 6 + 1;
-    mettre_clic_en_attente(80 * k - 40 * (r % 2), 38 * r + 38);
+    mettre_clic_en_attente(80 * k - 40 * (r % 2), 38 * r + 38, Shift.Contains(ssDouble));
 }
 
 namespace {
@@ -450,6 +461,8 @@ void saisir_deplacement(TForm1* form, uint8_t s) {
 
 void TForm1::clic1(int x, int y) {
     const TCelluleClic c = cellule_clic(x, y);
+    const bool double_clic = std::exchange(double_clic_pris, false);
+    const uint8_t levee_avant = std::exchange(case_levee_au_dernier_clic, 0);
     Nulrefus->Visible = false;
     if (piece_choisie == 0) compter_pions(this);
     if (tour_ordinateur && mode_installation == 0) return;
@@ -471,6 +484,11 @@ void TForm1::clic1(int x, int y) {
         Pause2->Checked = false;
     }
     TSaisieCoup& e = saisie_coup;
+    // Who double-clicks a piece means to pick it up: the second press keeps the pick its first made.
+    if (double_clic && piece_choisie != 0 && s == e.depart && s == levee_avant) {
+        case_levee_au_dernier_clic = s;
+        return;
+    }
     if (piece_choisie != 0 && s == e.depart && e.marques[s] == 0) {
         dessiner_case(s, static_cast<uint8_t>(piece_choisie));
         piece_choisie = 0;
@@ -492,6 +510,7 @@ void TForm1::clic1(int x, int y) {
         etapes_cliquees = 0;
         e.depart = s;
         piece_choisie = damier[s];
+        case_levee_au_dernier_clic = s;
     }
     dernier_coup.arrivee = s;
     if (nb_prises_max != 0) {

@@ -27,7 +27,9 @@ extern int32_t clic_y;
 // Queues a board click. Clicks that come while one waits line up behind it, handled in their order
 // one per pass, so that messages delivered at once (input waits while a move is shown) lose none;
 // the line is dropped with the waiting click (clic_en_attente cleared).
-void mettre_clic_en_attente(int32_t x, int32_t y);
+// A second press of a double click is marked as one: on the piece its first press picked up, it
+// keeps that pick.
+void mettre_clic_en_attente(int32_t x, int32_t y, bool double_clic = false);
 // Takes the waiting click for the move input; false when none waits.
 bool prendre_clic_en_attente(int32_t& x, int32_t& y);
 

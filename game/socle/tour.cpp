@@ -4,6 +4,7 @@
 
 #include "engine/damier.h"
 #include "engine/partie.h"
+#include "engine/recherche.h"
 #include "forms/unit1.h"
 #include "game/socle/noms_joueurs.h"
 #include "game/socle/partie_en_cours.h"
@@ -36,6 +37,10 @@ bool ordinateur_doit_jouer(TForm1* f) {
 
 bool ordinateur_prend_le_trait(TForm1* f) {
     return demi_coup >= nb_demi_coups && ordinateur_doit_jouer(f);
+}
+
+void arreter_reflexion_adverse() {
+    if (reflexion_adverse && !tour_ordinateur) arret_recherche = 1;
 }
 
 bool ordinateur_en_recherche() {

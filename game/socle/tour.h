@@ -39,6 +39,10 @@ bool ordinateur_doit_jouer(TForm1* form);
 // hand-over still ask it to play there.
 bool ordinateur_prend_le_trait(TForm1* form);
 
+// Ends the thinking on the user's time if it runs. It has no bound of its own: whatever takes its
+// reason away (the setting unchecked, the computer given both sides, the game's end) ends it.
+void arreter_reflexion_adverse();
+
 // The computer's own search runs (not its thinking on the opponent's time): commands run from
 // inside it. It runs while a TRechercheOrdinateur lives.
 bool ordinateur_en_recherche();

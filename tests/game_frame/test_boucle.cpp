@@ -14,7 +14,10 @@
 #include "tests/game_frame/cadre.h"
 #include "game/fin_partie.h"
 #include "game/saisie_coup.h"
+#include "game/socle/partie_en_cours.h"
+#include "game/socle/saisie.h"
 #include "game/socle/tour.h"
+#include "display/coordonnees_3d.h"
 #include "localisation/langues.h"
 
 namespace {
@@ -144,9 +147,20 @@ TEST_F(Boucle, ThinksOnTheOpponentsTimeOncePerHumanTurnAndOnlyWhenAllowed) {
         {"an analysis", [] { analyse_partie = 1; }, 0},
         {"a big capture pending", [] { prise_multiple = 1; }, 0},
         {"the option off", [] { Form1->Rflexionsurtempsadverse1->Checked = false; }, 0},
+        // A game that has ended, however it ended, has no next move to think about.
+        {"a drawn game", [] { terminer_partie(Form1, FIN_NULLE); }, 0},
+        {"a resigned game", [] { terminer_partie(Form1, FIN_ABANDON); }, 0},
+        {"a rated match played on past its end and ended again",
+         [] {
+             mode_partie = MODE_MATCH_TERMINE;
+             terminer_partie(Form1, FIN_NULLE);
+         },
+         0},
     };
     for (const Cas& c : cas) {
         mode_installation = analyse_partie = prise_multiple = 0;
+        mode_partie = MODE_ENTRAINEMENT;
+        etat_partie = EN_COURS;
         Form1->Rflexionsurtempsadverse1->Checked = true;
         c.preparer();
         coup_choisi = -1;
@@ -156,6 +170,7 @@ TEST_F(Boucle, ThinksOnTheOpponentsTimeOncePerHumanTurnAndOnlyWhenAllowed) {
         EXPECT_EQ(r.nombre, c.reflexions) << c.quand;
     }
     mode_installation = analyse_partie = 0;
+    mode_partie = MODE_ENTRAINEMENT;
 }
 
 TEST_F(Boucle, ThinksAgainOnlyAfterTheComputerHasMoved) {
@@ -196,6 +211,57 @@ TEST_F(Boucle, UncheckingTheThinkingOnTheOpponentsTimeStopsIt) {
     ASSERT_GE(apres, 0) << "no search on the user's time";
     EXPECT_NE(coup_choisi, PAS_DE_COUP);
     EXPECT_EQ(apres, 0);
+}
+
+// What takes the thinking on the user's time its reason ends it there and then: the computer given
+// both sides plays from the next pass, and a game ended by an accepted draw is left alone.
+TEST_F(Boucle, WhatTakesTheThinkingItsReasonEndsIt) {
+    struct Cas {
+        const char* quoi;
+        void (TForm1::*commande)(TObject*);
+        int demi_coups_apres; // played by the computer once the thinking has ended
+    };
+    const Cas cas[] = {
+        {"Ordinateur contre ordinateur", &TForm1::Ordinateurcontreordinateur1Click, 2},
+        {"the computer's draw offer accepted", &TForm1::BitBtn14Click, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        poser({{1, 10, PION_BLANC},
+               {5, 10, PION_BLANC},
+               {11, 10, PION_BLANC},
+               {4, 1, PION_NOIR},
+               {8, 1, PION_NOIR}},
+              BLANCS);
+        etat_partie = EN_COURS;
+        tour_ordinateur = 0;
+        Form1->Ordinateurcontreordinateur1->Checked = false;
+        Form1->Rflexionsurtempsadverse1->Checked = true;
+        profondeur_limite = 30;
+        constexpr int16_t PAS_DE_COUP = INT16_MIN;
+        coup_choisi = PAS_DE_COUP;
+        reflexion_adverse = 0;
+        int apres = -1; // the thinking's dispatches after the command
+        courir(8, [&](long) {
+            if (!reflexion_adverse || coup_choisi != PAS_DE_COUP) return;
+            if (apres < 0) {
+                (Form1->*c.commande)(Form1);
+                // The computer's own moves, searched next, end soon.
+                profondeur_limite = 2;
+                apres = 0;
+            } else if (++apres == 100) {
+                arret_recherche = 1; // the test's own end of a search that went on
+            }
+        });
+        ASSERT_GE(apres, 0) << "no search on the user's time";
+        EXPECT_EQ(apres, 0);
+        EXPECT_GE(nb_demi_coups, c.demi_coups_apres);
+        if (c.demi_coups_apres == 0) {
+            EXPECT_EQ(nb_demi_coups, 0);
+            EXPECT_EQ(etat_partie, NULLE);
+        }
+    }
+    Form1->Ordinateurcontreordinateur1->Checked = false;
 }
 
 TEST_F(Boucle, AThousandRestartsLeaveTheStackWhereItWas) {
@@ -335,6 +401,65 @@ TEST_F(Boucle, TwoClicksArrivingTogetherMakeTheMove) {
         EXPECT_EQ(r.nombre, 0) << "a search on the user's time ran while his click waited";
         EXPECT_EQ(clic_en_attente, 0);
     }
+}
+
+// Who double-clicks a man means to pick it up: the double click's second press keeps the pick its
+// first press made, on both boards, whether it waits behind the first press or comes once the pick
+// is on show. On a man already picked, the first press puts it down and the second picks it up
+// again, as a press does.
+TEST_F(Boucle, ADoubleClickOnAManWithTwoMovesLeavesItPicked) {
+    remplir_coord_cases_3d();
+    struct Cas {
+        const char* quoi;
+        bool trois_d, ensemble, deja_levee;
+    };
+    const Cas cas[] = {
+        {"2D, presses together", false, true, false},
+        {"2D, second after the pick", false, false, false},
+        {"3D, presses together", true, true, false},
+        {"3D, second after the pick", true, false, false},
+        {"2D, on a man already picked", false, false, true},
+    };
+    const int u = 5, v = 10;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Form1->Rflexionsurtempsadverse1->Checked = false;
+        poser({{u, v, PION_BLANC}, {1, 0, PION_NOIR}}, BLANCS);
+        etat_partie = EN_COURS;
+        tour_ordinateur = 0;
+        piece_choisie = 0;
+        std::memset(&saisie_coup, 0, sizeof saisie_coup);
+        const auto presser = [&c](TShiftState shift) {
+            if (c.trois_d) {
+                const int p = sq(u, v);
+                Form1->DamierImage1Click(Form1->Image5, mbLeft, shift, coord_cases_3d.x[p] + 30,
+                                         coord_cases_3d.y[p] + 20);
+            } else {
+                Form1->clic(Form1, mbLeft, shift, 500 - (41 * u + 20), 41 * v + 20);
+            }
+        };
+        const TShiftState simple = TShiftState() << ssLeft;
+        const TShiftState double_clic = TShiftState() << ssLeft << ssDouble;
+        long appel = 0;
+        courir(8, [&](long) {
+            ++appel;
+            if (c.deja_levee && appel == 1) presser(simple);
+            const long premier = c.deja_levee ? 3 : 1;
+            if (appel == premier) {
+                presser(simple);
+                if (c.ensemble) presser(double_clic);
+            } else if (appel == premier + 2 && !c.ensemble) {
+                ASSERT_EQ(piece_choisie, c.deja_levee ? 0 : PION_BLANC) << "the first press";
+                presser(double_clic);
+            }
+        });
+        EXPECT_EQ(piece_choisie, PION_BLANC);
+        EXPECT_EQ(saisie_coup.depart, sq(u, v));
+        EXPECT_EQ(damier_affiche[sq(u, v)], PION_BLANC);
+        EXPECT_EQ(nb_demi_coups, 0);
+        EXPECT_EQ(clic_en_attente, 0);
+    }
+    piece_choisie = 0;
 }
 
 // A double click whose first press finishes the user's move: its second press, whenever it comes,
