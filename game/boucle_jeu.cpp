@@ -101,7 +101,9 @@ bool passe(TForm1* f, bool& oisive) {
                 journal_attente(f);
                 reflexion_adverse = 1;
                 if (!humains) damier = damier_affiche;
+                journal_reflexion(true);
                 coup_choisi = static_cast<int16_t>(chercher_coup(trait));
+                journal_reflexion(false);
                 reflexion_faite = true;
                 if (LoopDriver.UnwindRequested()) return false;
                 reprendre_position_affichee();

@@ -88,6 +88,11 @@ void journal_ordinateur() {
     ecrire("ordinateur " + std::to_string(demi_coup));
 }
 
+void journal_reflexion(bool debut) {
+    if (!journal_actif()) return;
+    ecrire((debut ? "reflexion " : "reflexion_finie ") + std::to_string(demi_coup));
+}
+
 void journal_clic_pris(int32_t x, int32_t y) {
     if (!journal_actif()) return;
     ecrire("clic " + std::to_string(x) + " " + std::to_string(y));
@@ -105,6 +110,9 @@ void journal_attente(TForm1* f) {
     std::string t = "attente " + std::to_string(demi_coup) + " trait " + (trait == BLANCS ? "B" : "N") +
                     " choisie " + std::to_string(piece_choisie) + " vue " +
                     (f->Panel10->Visible ? "3d" : "2d");
+    // The game's result state, and where the 3D board's draw offer stands.
+    t += " etat " + std::to_string(etat_partie) + " nul " +
+         (f->Panel10->Visible && f->Proposernul->Visible ? centre(f->Proposernul) : std::string("-1,-1"));
     t += " position ";
     for (int s = 1; s <= 72; ++s) t += static_cast<char>('0' + damier_affiche[s]);
     t += " cases";

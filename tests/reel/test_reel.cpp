@@ -28,6 +28,7 @@
 #include "engine/chemins.h"
 #include "engine/damier.h"
 #include "engine/generation.h"
+#include "game/fichier_partie.h"
 
 extern char** environ;
 
@@ -95,6 +96,7 @@ public:
     Processus(const Processus&) = delete;
     Processus& operator=(const Processus&) = delete;
     bool vivant() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;
@@ -143,6 +145,8 @@ struct Attente {
     char trait = '?';
     int choisie = -1;
     std::string vue, position;
+    int etat = -1; // the game's result state: 3 while it goes on
+    Point nul;     // the 3D board's draw offer
     Point cases[73];
     int niveau = -1;
     Point menu_niveau;
@@ -156,7 +160,9 @@ std::optional<Attente> lire_attente(const std::string& ligne) {
     Attente a;
     in >> mot;
     if (mot != "attente") return std::nullopt;
-    in >> a.demi_coup >> mot >> a.trait >> mot >> a.choisie >> mot >> a.vue >> mot >> a.position >> mot;
+    in >> a.demi_coup >> mot >> a.trait >> mot >> a.choisie >> mot >> a.vue >> mot >> a.etat >> mot >> mot;
+    a.nul = lire_point(mot);
+    in >> mot >> a.position >> mot;
     for (int s = 1; s <= 72; ++s) {
         in >> mot;
         a.cases[s] = lire_point(mot);
@@ -293,11 +299,44 @@ Choix choisir_coup_a_chercher(const Attente& a, std::mt19937& hasard) {
     return c;
 }
 
+// Writes into the game file at `chemin` a game that starts from `plateau`, Black to move.
+void ecrire_partie(const std::string& chemin, const char* plateau) {
+    static TFichierPartie f;
+    ASSERT_TRUE(charger_fichier_partie(chemin.c_str(), f)) << chemin;
+    poser_nb_demi_coups(f, 0);
+    f.demi_coup = 0;
+    f.trait = NOIRS;
+    ASSERT_EQ(std::strlen(plateau), static_cast<size_t>(NB_CASES));
+    for (int s = 1; s <= NB_CASES; ++s) {
+        const char p = plateau[s - 1];
+        f.instantanes[0].cases[s] = p == 'W' ? DAME_BLANCHE : p == 'B' ? DAME_NOIRE : VIDE;
+    }
+    ASSERT_TRUE(enregistrer_fichier_partie(chemin.c_str(), f)) << chemin;
+}
+
+// The processor time the process has used so far, all its threads.
+std::chrono::duration<double> temps_processeur(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string ligne;
+    std::getline(in, ligne);
+    // The fields after the command's name, which may hold spaces, in parentheses.
+    std::istringstream champs(ligne.substr(ligne.rfind(')') + 2));
+    std::string mot;
+    for (int i = 3; i < 14; ++i) champs >> mot;
+    double utilisateur = 0, systeme = 0;
+    champs >> utilisateur >> systeme;
+    return std::chrono::duration<double>((utilisateur + systeme) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
 struct Cas {
     const char* nom;
     const char* bouton; // the intro's board button
     const char* ecran;
     int coups;
+    // The game last72.dam holds, which a 3D board resumes: its start position square by square,
+    // '.' empty, 'W' and 'B' kings, Black (the computer) to move; none for the one the build
+    // writes.
+    const char* partie = nullptr;
 };
 
 // The case's name stands for it in GoogleTest's output.
@@ -361,6 +400,9 @@ protected:
             std::printf("the window manager came up at its start number %d; it said:\n%s", essais,
                         dit.c_str());
         fs::copy(DALVOR_PROGRAM_DIR, dossier_ + "/jeu", fs::copy_options::recursive);
+        if (c.partie) {
+            ASSERT_NO_FATAL_FAILURE(ecrire_partie(dossier_ + "/jeu/last72.dam", c.partie));
+        }
         journal_chemin_ = dossier_ + "/journal.txt";
         journal_.emplace(journal_chemin_);
         programme_.emplace(std::vector<std::string>{"./Dalvor3D"},
@@ -435,7 +477,59 @@ protected:
             delai);
     }
 
+    // Chooses the case's board on the intro screen, and waits for the game's first wait.
+    void commencer() {
+        ASSERT_TRUE(lire_jusqu_a([](const std::string& l) { return l.rfind("intro", 0) == 0; }))
+            << "no intro";
+        std::istringstream intro(lues_.back());
+        std::string mot, p2d, pclassique;
+        intro >> mot >> mot >> p2d >> mot >> pclassique;
+        const bool deux_d = GetParam().bouton == std::string("2d");
+        cliquer(display_, lire_point(deux_d ? p2d : pclassique));
+        ASSERT_TRUE(attendre_le_tour(0)) << "the game did not start";
+        ASSERT_EQ(derniere_.vue, deux_d ? "2d" : "3d");
+    }
+
+    // Reads what the trace holds now, waiting for nothing.
+    void lire_tout() {
+        lire_jusqu_a([](const std::string&) { return false; }, 0s);
+    }
+
+    // The user plays White's move by its presses, and the computer answers.
+    void jouer(const Choix& choix, const std::string& trace) {
+        const Attente avant = derniere_;
+        std::this_thread::sleep_until(derniere_pression_ + 600ms);
+        cliquer(display_, avant.cases[choix.depart]);
+        for (const int e : choix.etapes) cliquer(display_, avant.cases[e]);
+        derniere_pression_ = Horloge::now();
+        ASSERT_TRUE(attendre_le_tour(avant.demi_coup + 2)) << trace << ": no reply";
+    }
+
+    // Whether the trace read so far leaves the engine thinking on the user's time.
+    bool en_reflexion() const {
+        for (size_t i = lues_.size(); i-- > 0;) {
+            if (lues_[i].rfind("reflexion_finie", 0) == 0) return false;
+            if (lues_[i].rfind("reflexion ", 0) == 0) return true;
+        }
+        return false;
+    }
+
+    // Plays the user's moves, each answered, until the engine thinks on his time a second after
+    // the answer: a position of the opening library, or a game just resumed, is not thought over.
+    void attendre_la_reflexion() {
+        std::mt19937 hasard(7);
+        for (int essai = 0; essai < 8; ++essai) {
+            lire_jusqu_a([](const std::string& l) { return l.rfind("reflexion ", 0) == 0; }, 2s);
+            std::this_thread::sleep_for(1s);
+            lire_tout();
+            if (en_reflexion()) return;
+            ASSERT_NO_FATAL_FAILURE(jouer(choisir_coup(derniere_, hasard), "move " + std::to_string(essai)));
+        }
+        FAIL() << "no search on the user's time after eight moves";
+    }
+
     // Picks the level from the Niveau menu by the mouse: its item of that rank, from 0.
+
     void choisir_niveau(int rang, int niveau) {
         cliquer(display_, derniere_.menu_niveau);
         ASSERT_TRUE(lire_jusqu_a([&](const std::string& l) {
@@ -505,13 +599,7 @@ protected:
 
 TEST_P(Reel, EachPressActsOnceAndTheUsersMoveIsTheOneClicked) {
     const Cas& c = GetParam();
-    ASSERT_TRUE(lire_jusqu_a([](const std::string& l) { return l.rfind("intro", 0) == 0; })) << "no intro";
-    std::istringstream intro(lues_.back());
-    std::string mot, p2d, pclassique;
-    intro >> mot >> mot >> p2d >> mot >> pclassique;
-    cliquer(display_, lire_point(std::string(c.bouton) == "2d" ? p2d : pclassique));
-    ASSERT_TRUE(attendre_le_tour(0)) << "the game did not start";
-    ASSERT_EQ(derniere_.vue, c.bouton == std::string("2d") ? "2d" : "3d");
+    ASSERT_NO_FATAL_FAILURE(commencer());
     choisir_niveau(1, 1);
 
     const double delais[] = {0.15, 0.5, 1.0};
@@ -723,6 +811,127 @@ TEST_P(Reel, EachPressActsOnceAndTheUsersMoveIsTheOneClicked) {
     EXPECT_TRUE(coups_lus(depuis).empty());
     EXPECT_TRUE(programme_->vivant());
 }
+
+// The arrival squares of White's moves from square s on the position shown (no capture due).
+std::vector<int> arrivees_blancs(const Attente& a, int s) {
+    damier = damier_de(a.position);
+    const int n = lister_coups_legaux(BLANCS);
+    std::vector<int> r;
+    for (int i = 0; i < n && nb_prises_max == 0; ++i)
+        if (listes_coups[1][i].depart == s) r.push_back(listes_coups[1][i].arrivee);
+    return r;
+}
+
+// The user's own gestures outside the moves: a double click on a man, and the computer given both
+// sides while it thinks on the user's time.
+using ReelGestes = Reel;
+
+// A double click on a man with two moves leaves it picked, as a person who double-clicks it means.
+// Then, with the thinking on the user's time under way after the computer's answer, "Ordinateur
+// contre ordinateur" (Ctrl+C) has the computer play at once, not once that search has ended.
+TEST_P(ReelGestes, ADoubleClickPicksAManAndTheComputerGivenBothSidesPlaysAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(commencer());
+    int homme = 0;
+    for (int s = 1; s <= 72 && homme == 0; ++s)
+        if (derniere_.position[static_cast<size_t>(s - 1)] - '0' == PION_BLANC &&
+            arrivees_blancs(derniere_, s).size() == 2)
+            homme = s;
+    ASSERT_NE(homme, 0) << "no man with two moves";
+    const std::vector<int> arrivees = arrivees_blancs(derniere_, homme);
+    const size_t depuis = lues_.size();
+    cliquer(display_, derniere_.cases[homme], 2);
+    derniere_pression_ = Horloge::now();
+    ASSERT_TRUE(lire_jusqu_a([](const std::string& l) {
+        const auto a = lire_attente(l);
+        return a && a->choisie != 0;
+    })) << "the double click picked nothing";
+    // Its second press, flagged double, reached the board and left the man where it was.
+    ASSERT_TRUE(lire_jusqu_a([](const std::string& l) {
+        return l.rfind("pression", 0) == 0 && l.find(" double") != std::string::npos;
+    })) << "no double click reached the board";
+    std::this_thread::sleep_for(1s);
+    lire_tout();
+    EXPECT_NE(derniere_.choisie, 0) << "the double click's second press put the man down";
+    ASSERT_EQ(derniere_.demi_coup, 0) << "the double click played a move";
+    ASSERT_TRUE(coups_lus(depuis).empty());
+
+    // The man picked, its move is one press more.
+    std::this_thread::sleep_until(derniere_pression_ + 600ms);
+    cliquer(display_, derniere_.cases[arrivees[0]]);
+    derniere_pression_ = Horloge::now();
+    ASSERT_TRUE(attendre_le_tour(2)) << "no reply";
+    const std::vector<Coup> joues = coups_lus(depuis);
+    ASSERT_EQ(joues.size(), 2u);
+    EXPECT_EQ(joues[0].depart, homme);
+    EXPECT_EQ(joues[0].arrivee, arrivees[0]);
+
+    // "Ordinateur contre ordinateur" while the engine thinks on the user's time, whose search has no
+    // end of its own: it ends at once and the computer plays White's move.
+    ASSERT_NO_FATAL_FAILURE(attendre_la_reflexion());
+    const size_t avant = lues_.size();
+    const int n = derniere_.demi_coup;
+    xdotool(display_, {"key", "ctrl+c"});
+    EXPECT_TRUE(lire_jusqu_a([](const std::string& l) { return l.rfind("reflexion_finie", 0) == 0; }, 5s))
+        << "the search on the user's time went on";
+    ASSERT_TRUE(lire_jusqu_a([&](const std::string&) { return coups_lus(avant).size() >= 2; }, 40s))
+        << "the computer given both sides played " << coups_lus(avant).size() << " half-moves in 40 s";
+    EXPECT_EQ(coups_lus(avant)[0].n, n + 1) << "the computer's first move is not White's";
+    xdotool(display_, {"key", "ctrl+c"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Plateaux, ReelGestes,
+                         ::testing::Values(Cas{"Damier2D", "2d", "1366x768x24", 0},
+                                           Cas{"Classique", "classique", "1024x768x24", 0}),
+                         [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.nom); });
+
+// A game that has ended is not thought over: after a draw the program waits, idle, for a move or a
+// new game. Four white kings against three black ones, resumed by the 3D board: a position whose
+// search on the user's time has no end within minutes, and where White, ahead, has his draw offer
+// taken.
+using ReelFin = Reel;
+
+TEST_P(ReelFin, AfterADrawTheProgramWaitsIdle) {
+    ASSERT_NO_FATAL_FAILURE(commencer());
+    ASSERT_EQ(derniere_.etat, 3);
+    ASSERT_NO_FATAL_FAILURE(attendre_la_reflexion());
+    ASSERT_GE(derniere_.nul.x, 0) << "no draw offer on the screen";
+    // Three kings against one: the computer takes the user's offer.
+    cliquer(display_, derniere_.nul);
+    ASSERT_TRUE(lire_jusqu_a([](const std::string& l) {
+        const auto a = lire_attente(l);
+        return a && a->etat == 1;
+    })) << "the draw offer was not taken";
+    EXPECT_TRUE(lire_jusqu_a([](const std::string& l) { return l.rfind("reflexion_finie", 0) == 0; }, 5s))
+        << "the search on the user's time went on after the draw";
+    const size_t apres = lues_.size();
+    const pid_t pid = programme_->pid();
+    std::this_thread::sleep_for(500ms);
+    const auto t0 = temps_processeur(pid);
+    std::this_thread::sleep_for(3s);
+    const double occupe = (temps_processeur(pid) - t0).count();
+    EXPECT_LT(occupe, 0.3) << "the program worked " << occupe << " s of 3 s after the drawn game";
+    lire_tout();
+    for (size_t i = apres; i < lues_.size(); ++i)
+        EXPECT_NE(lues_[i].rfind("reflexion ", 0), 0u) << "a search started after the draw";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rois, ReelFin,
+                         // Row by row from the top, six squares a row: the black kings on the
+                         // top row, the white ones on the bottom row, Black to move.
+                         ::testing::Values(Cas{"Classique", "classique", "1366x768x24", 0,
+                                               "B.B..B"
+                                               "......"
+                                               "......"
+                                               "......"
+                                               "......"
+                                               "......"
+                                               "......"
+                                               "......"
+                                               "......"
+                                               "......"
+                                               "......"
+                                               "WWWW.."}),
+                         [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.nom); });
 
 INSTANTIATE_TEST_SUITE_P(Plateaux, Reel,
                          ::testing::Values(Cas{"Damier2D", "2d", "1366x768x24", 30},
