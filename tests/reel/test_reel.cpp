@@ -2,6 +2,7 @@
 // played by X events only (xdotool's mouse moves, clicks and keys). The program's state is read
 // back from the trace it writes when DALVOR_JOURNAL names a file: the half-moves it records, what
 // it shows when it waits for the user, and where the squares are on the screen.
+#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -328,6 +329,42 @@ std::chrono::duration<double> temps_processeur(pid_t pid) {
     return std::chrono::duration<double>((utilisateur + systeme) / static_cast<double>(sysconf(_SC_CLK_TCK)));
 }
 
+// This process's folder for its copy of the program, under `racine` and named by its pid. A case
+// killed by its time-out leaves its copy: each case first removes those of processes that are gone,
+// never those of live ones (cases run side by side), and one of its own pid (a process gone).
+std::string preparer_copie(const fs::path& racine) {
+    std::error_code e;
+    for (const fs::directory_entry& d : fs::directory_iterator(racine, e)) {
+        const std::string nom = d.path().filename().string();
+        if (!nom.empty() && nom.size() < 10 && nom.find_first_not_of("0123456789") == std::string::npos &&
+            kill(std::stoi(nom), 0) != 0 && errno == ESRCH)
+            fs::remove_all(d.path(), e);
+    }
+    const fs::path dossier = racine / std::to_string(getpid());
+    fs::remove_all(dossier, e);
+    fs::create_directories(dossier);
+    return dossier.string();
+}
+
+// In this process's own copy folder (which a killed run leaves as any other), a copy of a process
+// that is gone and one of a live process (this one's parent).
+TEST(ProgramCopies, ThoseOfEndedProcessesGoLiveOnesStay) {
+    const fs::path racine = preparer_copie(DALVOR_REEL_COPIES);
+    const pid_t fini = fork();
+    if (fini == 0) _exit(0);
+    ASSERT_GT(fini, 0);
+    waitpid(fini, nullptr, 0);
+    const fs::path perimee = racine / std::to_string(fini), vivante = racine / std::to_string(getppid());
+    for (const fs::path& p : {perimee, vivante}) {
+        fs::create_directories(p / "jeu");
+        std::ofstream(p / "jeu" / "Dalvor3D") << "copy";
+    }
+    preparer_copie(racine);
+    EXPECT_FALSE(fs::exists(perimee)) << "the copy of an ended process is still there";
+    EXPECT_TRUE(fs::exists(vivante / "jeu" / "Dalvor3D")) << "the copy of a live process went";
+    fs::remove_all(racine);
+}
+
 struct Cas {
     const char* nom;
     const char* bouton; // the intro's board button
@@ -370,9 +407,7 @@ protected:
         close(tube[0]);
         ASSERT_FALSE(numero.empty()) << "no X server";
         display_ = ":" + numero;
-        char modele[] = "/tmp/dalvor_reel_XXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
-        dossier_ = modele;
+        dossier_ = preparer_copie(DALVOR_REEL_COPIES);
         // The program starts under the window manager, which maximises its window: the manager
         // is up once it tells the desktops' number. When the cases start side by side, openbox
         // now and then ends at once, failing to open the display that the server has just
