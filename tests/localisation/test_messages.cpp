@@ -364,6 +364,57 @@ TEST_F(MessagesFenetre, TheCalculationPageSpeaksTheLanguage) {
     }
 }
 
+// A change of language writes the calculation page again at once, with the values the search
+// last wrote there: the search's counters have moved on since.
+TEST_F(MessagesFenetre, AChangeOfLanguageWritesTheCalculationPageAgain) {
+    // The report of the thinking on the user's time: no clock lines.
+    struct ReflexionAdverse {
+        ReflexionAdverse() { reflexion_adverse = 1; }
+        ~ReflexionAdverse() { reflexion_adverse = 0; }
+    } pendant_le_tour_adverse;
+    profondeur_iteration = 7;
+    noeuds = 12345;
+    demi_coup = 0;
+    derniere_variation[1] = TCoup{50, 44, 0, {}, 0};
+    derniere_variation[2].depart = 0;
+    Form1->Italiano1->Click();
+    afficher_progression(12);
+    auto page = [] {
+        std::vector<std::string> lignes;
+        for (int i = 0; i < Form1->ListBox2->Items->Count; ++i)
+            lignes.push_back(Form1->ListBox2->Items->Strings[i].str());
+        return lignes;
+    };
+    const std::vector<std::string> italien = page();
+    ASSERT_EQ(italien.size(), 5u);
+    ASSERT_EQ(italien[0], "Profondità:     7");
+    const std::string variation = italien[4];
+    profondeur_iteration = 2;
+    noeuds = 99;
+    demi_coup = 20;
+    derniere_variation[1].depart = 0;
+    const struct {
+        TMenuItem* TForm1::*article;
+        std::vector<std::string> lignes;
+    } cas[] = {
+        {&TForm1::English1, {"Depth:     7", "Nodes:    12345", "Score:     6", "Moves:   1", variation}},
+        {&TForm1::Nederlands1,
+         {"Diepte:     7", "Knopen:    12345", "Score:     6", "Zetten:   1", variation}},
+        {&TForm1::Portugues1,
+         {"Profundidade:     7", "Nós:    12345", "Valor:     6", "Lances:   1", variation}},
+        {&TForm1::Espanol1,
+         {"Profundidad:     7", "Nodos:    12345", "Puntuación:     6", "Jugadas:   1", variation}},
+        {&TForm1::Franais1,
+         {"Profondeur :     7", "Noeuds :    12345", "Score :     6", "Coups :   1", variation}},
+    };
+    for (const auto& c : cas) {
+        Form1->Italiano1->Click();
+        EXPECT_EQ(page(), italien);
+        (Form1->*c.article)->Click();
+        EXPECT_EQ(page(), c.lignes);
+    }
+}
+
 // The set-up page: its box and the static scores in the language chosen.
 TEST_F(MessagesFenetre, TheSetUpPageSpeaksTheLanguage) {
     const struct {
