@@ -249,11 +249,15 @@ struct LangueCochee {
     TMenuItem* TForm1::*article;
     const char* titre;   // of the error box
     const char* fichier; // the file box, before the file's name
+    const char* taille;  // the reason under a parameter file of another size
 };
 const LangueCochee langues_essayees[] = {
-    {&TForm1::English1, "Error", "Cannot open this file: "},
-    {&TForm1::Espanol1, "Error", "No se puede abrir este archivo: "},
-    {&TForm1::Nederlands1, "Fout", "Kan dit bestand niet openen: "},
+    {&TForm1::English1, "Error",
+     "Cannot open this file: ", "This file does not have the size of a parameter file (1166 bytes)."},
+    {&TForm1::Espanol1, "Error", "No se puede abrir este archivo: ",
+     "Este archivo no tiene el tamaño de un archivo de parámetros (1166 bytes)."},
+    {&TForm1::Nederlands1, "Fout", "Kan dit bestand niet openen: ",
+     "Dit bestand heeft niet de grootte van een parameterbestand (1166 bytes)."},
 };
 
 // The box of every reader and of the saves, as the user opens or saves: in the language chosen,
@@ -270,10 +274,11 @@ TEST_F(MessagesFenetre, FileBoxesSpeakTheLanguageAndNameTheFile) {
         TMenuItem* TForm1::*commande;
         const char* reponse; // the file chosen in the dialog
         const char* nomme;   // the file the box names
+        bool taille = false; // the box says the file's size is not a parameter file's
     } cas[] = {
         {&TForm1::Ouvrir1, "Sauve/courte.dam", "Sauve/courte.dam"},
         {&TForm1::Problmes1, "Problemes/courte.dam", "Problemes/courte.dam"},
-        {&TForm1::Chargerdesparamtres1, "Parametres/courte.par", "Parametres/courte.par"},
+        {&TForm1::Chargerdesparamtres1, "Parametres/courte.par", "Parametres/courte.par", true},
         {&TForm1::Chargerdesleons1, "Parametres/courte.dal", "Parametres/courte.dal"},
         {&TForm1::Ouvrirunfichiertexte1, "absente.txt", "absente.txt"},
         {&TForm1::Changerbibliothqueouvertures1, "Parametres/moitie.ovv", "Parametres/moitie_b.ouv"},
@@ -289,7 +294,8 @@ TEST_F(MessagesFenetre, FileBoxesSpeakTheLanguageAndNameTheFile) {
             (Form1->*c.commande)->Click();
             ASSERT_EQ(services.boxes.size(), 1u);
             EXPECT_EQ(services.boxes[0].caption, l.titre);
-            EXPECT_EQ(services.boxes[0].text, l.fichier + dossier.fichier(c.nomme));
+            EXPECT_EQ(services.boxes[0].text,
+                      l.fichier + dossier.fichier(c.nomme) + (c.taille ? std::string("\n") + l.taille : ""));
         }
     }
 }
