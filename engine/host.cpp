@@ -37,6 +37,8 @@ const char* texte_francais(TTexteMoteur quoi) {
         "Impossible d'ouvrir ce fichier : %s",
         "Le fichier des clés %s est absent ou incomplet : le programme ne peut pas démarrer.",
         "Le fichier des clés %s est endommagé : le programme ne peut pas démarrer.",
+        "Ce n'est pas un fichier ordinaire.",
+        "Ce fichier n'a pas la taille d'un fichier de paramètres (1166 octets).",
     };
     return quoi >= 0 && quoi < NOMBRE_TEXTES_MOTEUR ? textes[quoi] : "";
 }
@@ -77,12 +79,21 @@ void installer_hote(const THoteMoteur& hote) {
 void signaler_erreur(const char* message) {
     hote_moteur.signaler_erreur(message);
 }
-void signaler_erreur_fichier(TTexteMoteur quoi, const char* chemin) {
+namespace {
+std::string texte_erreur_fichier(TTexteMoteur quoi, const char* chemin) {
     const char* format = texte_moteur(quoi);
     const int n = std::snprintf(nullptr, 0, format, chemin);
     std::string message(n > 0 ? static_cast<size_t>(n) : 0, '\0');
     if (n > 0) std::snprintf(message.data(), message.size() + 1, format, chemin);
-    signaler_erreur(message.c_str());
+    return message;
+}
+} // namespace
+
+void signaler_erreur_fichier(TTexteMoteur quoi, const char* chemin) {
+    signaler_erreur(texte_erreur_fichier(quoi, chemin).c_str());
+}
+void signaler_erreur_fichier(TTexteMoteur quoi, const char* chemin, TTexteMoteur raison) {
+    signaler_erreur((texte_erreur_fichier(quoi, chemin) + "\n" + texte_moteur(raison)).c_str());
 }
 const char* texte_moteur(TTexteMoteur quoi) {
     return hote_moteur.texte(quoi);

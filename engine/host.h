@@ -15,6 +15,8 @@ enum TTexteMoteur : int {
     TEXTE_FICHIER_IMPOSSIBLE, // the error box: the file's name
     TEXTE_CLES_INCOMPLETES,   // the key file's name
     TEXTE_CLES_ENDOMMAGEES,   // the key file's name
+    TEXTE_PAS_ORDINAIRE,      // a reason under a file's box: no value
+    TEXTE_TAILLE_PARAMETRES,  // a reason: a parameter file of the wrong size
     NOMBRE_TEXTES_MOTEUR
 };
 
@@ -50,5 +52,7 @@ THoteMoteur hote_sans_fenetre();
 void signaler_erreur(const char* message);
 // The error box of a file the engine could not open, read or write, naming it.
 void signaler_erreur_fichier(TTexteMoteur quoi, const char* chemin);
+// The same with the reason on a line below, as the window's own readers give it.
+void signaler_erreur_fichier(TTexteMoteur quoi, const char* chemin, TTexteMoteur raison);
 const char* texte_moteur(TTexteMoteur quoi);
 int32_t lire_heure();

@@ -387,37 +387,46 @@ void copier_variation(const TCoup& coup, int8_t ply) {
     variation_principale[ply + 1][ply + 1].depart = 0;
 }
 
-void afficher_progression(int32_t score) {
-    if (!reflexion_adverse) {
-        temps_ecoule = lire_heure() - temps_depart;
-        hote_moteur.afficher_temps(temps_ecoule);
-    }
+namespace {
+// The values the calculation page shows as last written: a change of language writes them again,
+// while the search's own counters have moved on (or a game has been played since).
+struct TProgression {
+    bool ecrite = false;
+    bool avec_temps = false; // not while the computer thinks on the user's time
+    int profondeur = 0;
+    int64_t noeuds = 0;
+    int32_t secondes = 0;
+    int score = 0;
+    int coups = 0;
+    TCoup variation[NB_LISTES] = {};
+};
+TProgression progression_affichee;
+
+void ecrire_progression(const TProgression& p) {
     char ligne[96];
     auto ajouter = [&] { hote_moteur.ajouter_ligne_calcul(ligne); };
     hote_moteur.effacer_lignes_calcul();
-    std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_PROFONDEUR),
-                  static_cast<int>(profondeur_iteration));
+    std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_PROFONDEUR), p.profondeur);
     ajouter();
-    std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_NOEUDS), noeuds);
+    std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_NOEUDS), p.noeuds);
     ajouter();
-    if (!reflexion_adverse) {
-        const int32_t d = temps_ecoule - temps_utilise;
-        std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_TEMPS), static_cast<int>(d));
+    if (p.avec_temps) {
+        std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_TEMPS), static_cast<int>(p.secondes));
         ajouter();
-        if (d != 0)
-            std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_VITESSE), noeuds / d);
+        if (p.secondes != 0)
+            std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_VITESSE), p.noeuds / p.secondes);
         else
             std::snprintf(ligne, sizeof ligne, "%s", texte_moteur(TEXTE_VITESSE_INCONNUE));
         ajouter();
     }
-    std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_SCORE), static_cast<int>(score / 2));
+    std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_SCORE), p.score);
     ajouter();
-    std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_COUPS), static_cast<int>((demi_coup + 2) / 2));
+    std::snprintf(ligne, sizeof ligne, texte_moteur(TEXTE_COUPS), p.coups);
     ajouter();
     // The principal variation, two half-moves a line, at most the pair of entries 31 and 32.
-    for (int e = 1; e <= 31 && derniere_variation[e].depart != 0; e += 2) {
-        const TCoup& a = derniere_variation[e];
-        const TCoup& b = derniere_variation[e + 1];
+    for (int e = 1; e <= 31 && p.variation[e].depart != 0; e += 2) {
+        const TCoup& a = p.variation[e];
+        const TCoup& b = p.variation[e + 1];
         if (b.depart != 0)
             std::snprintf(ligne, sizeof ligne, "%s %s %s , %s %s %s", noms_cases[a.depart],
                           a.nb_prises ? "x" : "-", noms_cases[a.arrivee], noms_cases[b.depart],
@@ -428,6 +437,28 @@ void afficher_progression(int32_t score) {
         ajouter();
         if (b.depart == 0) break;
     }
+}
+} // namespace
+
+void afficher_progression(int32_t score) {
+    TProgression& p = progression_affichee;
+    p.avec_temps = !reflexion_adverse;
+    if (p.avec_temps) {
+        temps_ecoule = lire_heure() - temps_depart;
+        hote_moteur.afficher_temps(temps_ecoule);
+        p.secondes = temps_ecoule - temps_utilise;
+    }
+    p.profondeur = static_cast<int>(profondeur_iteration);
+    p.noeuds = noeuds;
+    p.score = static_cast<int>(score / 2);
+    p.coups = static_cast<int>((demi_coup + 2) / 2);
+    std::copy(std::begin(derniere_variation), std::end(derniere_variation), std::begin(p.variation));
+    p.ecrite = true;
+    ecrire_progression(p);
+}
+
+void reecrire_progression() {
+    if (progression_affichee.ecrite) ecrire_progression(progression_affichee);
 }
 
 namespace {

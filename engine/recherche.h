@@ -60,6 +60,8 @@ extern int32_t limite_totale;
 int32_t chercher_coup(uint8_t camp);
 // The search report of the calculation page.
 void afficher_progression(int32_t score);
+// The last report written again, its values kept, in the language the host's texts now speak.
+void reecrire_progression();
 
 int16_t chercher_max(int16_t alpha, int16_t beta, int8_t ply);
 int16_t chercher_min(int16_t alpha, int16_t beta, int8_t ply);

@@ -75,6 +75,13 @@ constexpr TLigneMessage messages[] = {
      {"La liste des joueurs est pleine.", "The list of players is full.", "De spelerslijst is vol.",
       "A lista de jogadores está cheia.", "La lista de jugadores está llena.",
       "L'elenco dei giocatori è pieno."}},
+    {MESSAGE_REFUS_TAILLE_PARAMETRES,
+     {"Ce fichier n'a pas la taille d'un fichier de paramètres (1166 octets).",
+      "This file does not have the size of a parameter file (1166 bytes).",
+      "Dit bestand heeft niet de grootte van een parameterbestand (1166 bytes).",
+      "Este arquivo não tem o tamanho de um arquivo de parâmetros (1166 bytes).",
+      "Este archivo no tiene el tamaño de un archivo de parámetros (1166 bytes).",
+      "Questo file non ha la dimensione di un file di parametri (1166 byte)."}},
     {MESSAGE_JOUEURS_DECALES,
      {"Les fichiers \"%s\" (%d lignes) et \"%s\" (%d lignes) ne vont plus ensemble",
       "The files \"%s\" (%d lines) and \"%s\" (%d lines) no longer go together",
@@ -237,7 +244,7 @@ constexpr TMessage messages_moteur[NOMBRE_TEXTES_MOTEUR] = {
     MESSAGE_CALCUL_PROFONDEUR, MESSAGE_CALCUL_NOEUDS,           MESSAGE_CALCUL_TEMPS,
     MESSAGE_CALCUL_VITESSE,    MESSAGE_CALCUL_VITESSE_INCONNUE, MESSAGE_CALCUL_SCORE,
     MESSAGE_CALCUL_COUPS,      MESSAGE_FICHIER_IMPOSSIBLE,      MESSAGE_CLES_INCOMPLETES,
-    MESSAGE_CLES_ENDOMMAGEES,
+    MESSAGE_CLES_ENDOMMAGEES,  MESSAGE_REFUS_PAS_ORDINAIRE,     MESSAGE_REFUS_TAILLE_PARAMETRES,
 };
 
 } // namespace

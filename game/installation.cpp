@@ -76,6 +76,7 @@ void traduire_textes_du_jeu() {
     montrer_nombre_coups(f);
     afficher_evaluations(f);
     traduire_resultat(f);
+    reecrire_progression();
 }
 
 void TForm1::Entrerpositionclick(TObject*) {

@@ -19,5 +19,5 @@ void montrer_couleur_ordinateur(TForm1* form, bool ordinateur_noir);
 // The static scores of the position on damier shown in Blancs and Noirs (recounts the pieces).
 void afficher_evaluations(TForm1* form);
 // After a change of language, the texts the game built while it ran: the move counter, the
-// set-up page's scores and the result panel.
+// set-up page's scores, the result panel and the calculation page's report.
 void traduire_textes_du_jeu();

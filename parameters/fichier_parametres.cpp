@@ -4,8 +4,8 @@
 #include "engine/fichier_sur.h"
 #include "engine/host.h"
 
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 TFichierParametres tampon_parametres{};
 
@@ -49,19 +49,25 @@ bool echec(const char* chemin) {
     signaler_erreur_fichier(TEXTE_FICHIER_IMPOSSIBLE, chemin);
     return false;
 }
+bool echec(const char* chemin, TTexteMoteur raison) {
+    signaler_erreur_fichier(TEXTE_FICHIER_IMPOSSIBLE, chemin, raison);
+    return false;
+}
 
 } // namespace
 
 bool lire_parametres(const char* chemin) {
-    std::FILE* f = ouvrir_en_lecture(chemin);
-    if (!f) return echec(chemin);
-    // Read into a scratch copy: a short or unreadable file must leave the image as it was.
-    TFichierParametres lu;
-    size_t n = std::fread(lu, 1, sizeof lu, f);
-    bool erreur = std::ferror(f) != 0;
-    std::fclose(f);
-    if (erreur || n < sizeof lu) return echec(chemin);
-    std::memcpy(tampon_parametres, lu, sizeof lu);
+    // Read whole into a scratch copy, a longer file refused by its size before any byte is read:
+    // a file of any other size is no parameter set, and what it holds must not pass for one.
+    std::string lu;
+    switch (lire_fichier_entier(chemin, sizeof tampon_parametres, lu)) {
+    case TLecture::Lue: break;
+    case TLecture::PasOrdinaire: return echec(chemin, TEXTE_PAS_ORDINAIRE);
+    case TLecture::TropGrande: return echec(chemin, TEXTE_TAILLE_PARAMETRES);
+    case TLecture::Illisible: return echec(chemin);
+    }
+    if (lu.size() != sizeof tampon_parametres) return echec(chemin, TEXTE_TAILLE_PARAMETRES);
+    std::memcpy(tampon_parametres, lu.data(), sizeof tampon_parametres);
     depuis_tampon(parametres_evaluation);
     return true;
 }

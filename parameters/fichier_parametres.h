@@ -13,8 +13,9 @@ using TFichierParametres = uint8_t[TAILLE_FICHIER_PARAMETRES];
 // The file image: holds for the whole run what the last read and write put there.
 extern TFichierParametres tampon_parametres;
 
-// Reads a parameter file into the image and parametres_evaluation. A file that cannot be opened
-// or is shorter than the image is reported through signaler_erreur and changes nothing.
+// Reads a parameter file into the image and parametres_evaluation. A file that cannot be opened,
+// that is no regular file or whose size is not the image's is reported through signaler_erreur,
+// with the reason when there is one, and changes nothing.
 bool lire_parametres(const char* chemin);
 // Copies parametres_evaluation into the image and writes the image. Any failure is reported and
 // leaves whatever file stood at the path as it was.

@@ -12,6 +12,7 @@
 
 #include "display/affichage.h"
 #include "display/dossier_programme.h"
+#include "engine/donnees_evaluation.h"
 #include "engine/hachage.h"
 #include "engine/host.h"
 #include "engine/partie.h"
@@ -25,6 +26,7 @@
 #include "game/fichiers_refuses.h"
 #include "game/historique.h"
 #include "localisation/langues.h"
+#include "parameters/fichier_parametres.h"
 #include "tests/commun/disque_plein.h"
 #include "tests/commun/fifo_gardee.h"
 #include "tests/game_demarrage/fixture.h"
@@ -574,6 +576,45 @@ TEST_F(Depart, AMissingParametersFolderIsReportedAndTheGameStarts) {
     EXPECT_TRUE(Form1->Fichier1->Visible);
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dossier.chemin()));
     services.boxes.clear();
+}
+
+// A start-up parameter file of another size than a set's is refused as a missing one is: the box
+// names it and says why, the set in force stays, and the game starts. It used to take a longer
+// file's first bytes for the set, without a word.
+TEST_F(Depart, AParametersFileOfTheWrongSizeIsReportedAndTheGameStartsAsWithoutIt) {
+    namespace fs = std::filesystem;
+    const std::string fichier = dossier.fichier("Parametres/defaut_can.par");
+    const std::string taille = "\nCe fichier n'a pas la taille d'un fichier de paramètres (1166 octets).";
+    const uintmax_t juste = fs::file_size(fichier);
+    ASSERT_EQ(juste, uintmax_t{TAILLE_FICHIER_PARAMETRES});
+    const struct {
+        const char* nom;
+        uintmax_t taille; // 0: no file
+        std::string raison;
+    } cas[] = {
+        {"missing", 0, ""},
+        {"one byte longer", juste + 1, taille},
+        {"a sparse gigabyte", uintmax_t{1} << 30, taille},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove(fichier);
+        if (c.taille) {
+            std::ofstream(fichier, std::ios::binary) << std::string(TAILLE_FICHIER_PARAMETRES + 1, '\x05');
+            fs::resize_file(fichier, c.taille);
+        }
+        parametres_evaluation.tables_cases[0][0] = 123;
+        parametres_evaluation.seuils_phase[0] = -7;
+        const TParametresEvaluation avant = parametres_evaluation;
+        ouvrir();
+        demarrer(&TForm1::SpeedButton7);
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier : " + fichier + c.raison);
+        services.boxes.clear();
+        EXPECT_EQ(std::memcmp(&parametres_evaluation, &avant, sizeof avant), 0);
+        EXPECT_EQ(fs::current_path(), fs::path(dossier.chemin()));
+        attendre_depart_complet();
+    }
 }
 
 // A program folder longer than any fixed path buffer: the start-up, the saved games, the problem

@@ -249,11 +249,15 @@ struct LangueCochee {
     TMenuItem* TForm1::*article;
     const char* titre;   // of the error box
     const char* fichier; // the file box, before the file's name
+    const char* taille;  // the reason under a parameter file of another size
 };
 const LangueCochee langues_essayees[] = {
-    {&TForm1::English1, "Error", "Cannot open this file: "},
-    {&TForm1::Espanol1, "Error", "No se puede abrir este archivo: "},
-    {&TForm1::Nederlands1, "Fout", "Kan dit bestand niet openen: "},
+    {&TForm1::English1, "Error",
+     "Cannot open this file: ", "This file does not have the size of a parameter file (1166 bytes)."},
+    {&TForm1::Espanol1, "Error", "No se puede abrir este archivo: ",
+     "Este archivo no tiene el tamaño de un archivo de parámetros (1166 bytes)."},
+    {&TForm1::Nederlands1, "Fout", "Kan dit bestand niet openen: ",
+     "Dit bestand heeft niet de grootte van een parameterbestand (1166 bytes)."},
 };
 
 // The box of every reader and of the saves, as the user opens or saves: in the language chosen,
@@ -270,10 +274,11 @@ TEST_F(MessagesFenetre, FileBoxesSpeakTheLanguageAndNameTheFile) {
         TMenuItem* TForm1::*commande;
         const char* reponse; // the file chosen in the dialog
         const char* nomme;   // the file the box names
+        bool taille = false; // the box says the file's size is not a parameter file's
     } cas[] = {
         {&TForm1::Ouvrir1, "Sauve/courte.dam", "Sauve/courte.dam"},
         {&TForm1::Problmes1, "Problemes/courte.dam", "Problemes/courte.dam"},
-        {&TForm1::Chargerdesparamtres1, "Parametres/courte.par", "Parametres/courte.par"},
+        {&TForm1::Chargerdesparamtres1, "Parametres/courte.par", "Parametres/courte.par", true},
         {&TForm1::Chargerdesleons1, "Parametres/courte.dal", "Parametres/courte.dal"},
         {&TForm1::Ouvrirunfichiertexte1, "absente.txt", "absente.txt"},
         {&TForm1::Changerbibliothqueouvertures1, "Parametres/moitie.ovv", "Parametres/moitie_b.ouv"},
@@ -289,7 +294,8 @@ TEST_F(MessagesFenetre, FileBoxesSpeakTheLanguageAndNameTheFile) {
             (Form1->*c.commande)->Click();
             ASSERT_EQ(services.boxes.size(), 1u);
             EXPECT_EQ(services.boxes[0].caption, l.titre);
-            EXPECT_EQ(services.boxes[0].text, l.fichier + dossier.fichier(c.nomme));
+            EXPECT_EQ(services.boxes[0].text,
+                      l.fichier + dossier.fichier(c.nomme) + (c.taille ? std::string("\n") + l.taille : ""));
         }
     }
 }
@@ -361,6 +367,57 @@ TEST_F(MessagesFenetre, TheCalculationPageSpeaksTheLanguage) {
         for (int i = 0; i < Form1->ListBox2->Items->Count; ++i)
             lignes.push_back(Form1->ListBox2->Items->Strings[i].str());
         EXPECT_EQ(lignes, c.lignes);
+    }
+}
+
+// A change of language writes the calculation page again at once, with the values the search
+// last wrote there: the search's counters have moved on since.
+TEST_F(MessagesFenetre, AChangeOfLanguageWritesTheCalculationPageAgain) {
+    // The report of the thinking on the user's time: no clock lines.
+    struct ReflexionAdverse {
+        ReflexionAdverse() { reflexion_adverse = 1; }
+        ~ReflexionAdverse() { reflexion_adverse = 0; }
+    } pendant_le_tour_adverse;
+    profondeur_iteration = 7;
+    noeuds = 12345;
+    demi_coup = 0;
+    derniere_variation[1] = TCoup{50, 44, 0, {}, 0};
+    derniere_variation[2].depart = 0;
+    Form1->Italiano1->Click();
+    afficher_progression(12);
+    auto page = [] {
+        std::vector<std::string> lignes;
+        for (int i = 0; i < Form1->ListBox2->Items->Count; ++i)
+            lignes.push_back(Form1->ListBox2->Items->Strings[i].str());
+        return lignes;
+    };
+    const std::vector<std::string> italien = page();
+    ASSERT_EQ(italien.size(), 5u);
+    ASSERT_EQ(italien[0], "Profondità:     7");
+    const std::string variation = italien[4];
+    profondeur_iteration = 2;
+    noeuds = 99;
+    demi_coup = 20;
+    derniere_variation[1].depart = 0;
+    const struct {
+        TMenuItem* TForm1::*article;
+        std::vector<std::string> lignes;
+    } cas[] = {
+        {&TForm1::English1, {"Depth:     7", "Nodes:    12345", "Score:     6", "Moves:   1", variation}},
+        {&TForm1::Nederlands1,
+         {"Diepte:     7", "Knopen:    12345", "Score:     6", "Zetten:   1", variation}},
+        {&TForm1::Portugues1,
+         {"Profundidade:     7", "Nós:    12345", "Valor:     6", "Lances:   1", variation}},
+        {&TForm1::Espanol1,
+         {"Profundidad:     7", "Nodos:    12345", "Puntuación:     6", "Jugadas:   1", variation}},
+        {&TForm1::Franais1,
+         {"Profondeur :     7", "Noeuds :    12345", "Score :     6", "Coups :   1", variation}},
+    };
+    for (const auto& c : cas) {
+        Form1->Italiano1->Click();
+        EXPECT_EQ(page(), italien);
+        (Form1->*c.article)->Click();
+        EXPECT_EQ(page(), c.lignes);
     }
 }
 

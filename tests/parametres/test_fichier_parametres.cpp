@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,69 +115,74 @@ TEST_F(FichierParametres, LesOctetsDeFinSuiventLImage) {
     EXPECT_EQ(lire_octets(chemin("c.par")), b);
 }
 
-TEST_F(FichierParametres, UnFichierPlusLongEstLuPourSesPremiersOctets) {
-    std::vector<uint8_t> a = image_type(TAILLE_FICHIER_PARAMETRES + 40, 5);
-    ecrire_octets(chemin("long.par"), a);
-    ASSERT_TRUE(lire_parametres(chemin("long.par").c_str()));
-    EXPECT_EQ(parametres_evaluation.temps_avance[7], static_cast<int8_t>(a[582]));
-    EXPECT_EQ(std::memcmp(tampon_parametres, a.data(), TAILLE_FICHIER_PARAMETRES), 0);
-    EXPECT_TRUE(erreurs.empty());
-}
+// Read as they come, /dev/zero would pass for a set of zeros and a FIFO would hold the reader for
+// good; a sparse gigabyte read whole would be taken in memory first.
+enum class Genre { Absent, Octets, Creux, Fifo, Dossier, VersDevZero };
 
 struct CasLecture {
     const char* nom;
-    size_t taille; // 0: no file at all
+    Genre genre;
+    uintmax_t taille;   // of the bytes written, or of the sparse file
+    const char* raison; // the box's second line, or none
 };
 
 void PrintTo(const CasLecture& c, std::ostream* os) {
     *os << c.nom;
 }
 
+constexpr const char* PAS_ORDINAIRE = "Ce n'est pas un fichier ordinaire.";
+constexpr const char* MAUVAISE_TAILLE =
+    "Ce fichier n'a pas la taille d'un fichier de paramètres (1166 octets).";
+
 class LectureRefusee : public FichierParametres, public ::testing::WithParamInterface<CasLecture> {};
 
+// Only a regular file of the image's size is a parameter set: any other leaves the set in force.
 TEST_P(LectureRefusee, MontreLaBoiteUneFoisEtNeChangeRien) {
+    const CasLecture& c = GetParam();
     parametres_evaluation.seuils_phase[0] = 40;
     parametres_evaluation.tables_cases[0][1] = 9;
     tampon_parametres[700] = 77;
     const TParametresEvaluation avant = parametres_evaluation;
     std::vector<uint8_t> image_avant(tampon_parametres, tampon_parametres + TAILLE_FICHIER_PARAMETRES);
-    if (GetParam().taille) ecrire_octets(chemin("f.par"), image_type(GetParam().taille, 1));
+    const std::string f = chemin("f.par");
+    std::unique_ptr<FifoGardee> fifo;
+    switch (c.genre) {
+    case Genre::Absent: break;
+    case Genre::Octets: ecrire_octets(f, image_type(c.taille, 1)); break;
+    case Genre::Creux:
+        ecrire_octets(f, {});
+        fs::resize_file(f, c.taille);
+        break;
+    case Genre::Fifo: fifo = std::make_unique<FifoGardee>(f); break;
+    case Genre::Dossier: fs::create_directory(f); break;
+    case Genre::VersDevZero: fs::create_symlink("/dev/zero", f); break;
+    }
 
-    EXPECT_FALSE(lire_parametres(chemin("f.par").c_str()));
-    ASSERT_EQ(erreurs.size(), 1u);
-    EXPECT_EQ(erreurs[0], "Impossible d'ouvrir ce fichier : " + chemin("f.par"));
+    EXPECT_FALSE(lire_parametres(f.c_str()));
+    const std::string boite = "Impossible d'ouvrir ce fichier : " + f;
+    EXPECT_EQ(erreurs, std::vector<std::string>{c.raison ? boite + "\n" + c.raison : boite});
     EXPECT_EQ(std::memcmp(&parametres_evaluation, &avant, sizeof avant), 0);
     EXPECT_EQ(std::vector<uint8_t>(tampon_parametres, tampon_parametres + TAILLE_FICHIER_PARAMETRES),
               image_avant);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cas, LectureRefusee,
-                         ::testing::Values(CasLecture{"absent", 0}, CasLecture{"un_octet", 1},
-                                           CasLecture{"cent_octets", 100},
-                                           CasLecture{"un_de_moins", TAILLE_FICHIER_PARAMETRES - 1}),
-                         [](const auto& info) { return std::string(info.param.nom); });
-
-TEST_F(FichierParametres, UnDossierIllisibleEstRefuse) {
-    fs::create_directory(chemin("sous"));
-    EXPECT_FALSE(lire_parametres(chemin("sous").c_str()));
-    EXPECT_EQ(erreurs.size(), 1u);
-}
-
-// Read whole, /dev/zero would pass for a set of zeros; a FIFO would hold the reader for good.
-TEST_F(FichierParametres, UnLienVersDevZeroOuUneFifoSontRefusesSansAttendre) {
-    fs::create_symlink("/dev/zero", chemin("zero.par"));
-    FifoGardee fifo(chemin("fifo.par"));
-    parametres_evaluation.seuils_phase[0] = 40;
-    const TParametresEvaluation avant = parametres_evaluation;
-    for (const char* nom : {"zero.par", "fifo.par"}) {
-        SCOPED_TRACE(nom);
-        erreurs.clear();
-        EXPECT_FALSE(lire_parametres(chemin(nom).c_str()));
-        EXPECT_EQ(erreurs, std::vector<std::string>{"Impossible d'ouvrir ce fichier : " + chemin(nom)});
-        EXPECT_EQ(std::memcmp(&parametres_evaluation, &avant, sizeof avant), 0);
+    if (fifo) {
+        EXPECT_FALSE(fifo->ouverte());
     }
-    EXPECT_FALSE(fifo.ouverte());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, LectureRefusee,
+    ::testing::Values(CasLecture{"absent", Genre::Absent, 0, nullptr},
+                      CasLecture{"vide", Genre::Octets, 0, MAUVAISE_TAILLE},
+                      CasLecture{"un_octet", Genre::Octets, 1, MAUVAISE_TAILLE},
+                      CasLecture{"cent_octets", Genre::Octets, 100, MAUVAISE_TAILLE},
+                      CasLecture{"un_de_moins", Genre::Octets, TAILLE_FICHIER_PARAMETRES - 1,
+                                 MAUVAISE_TAILLE},
+                      CasLecture{"un_de_plus", Genre::Octets, TAILLE_FICHIER_PARAMETRES + 1, MAUVAISE_TAILLE},
+                      CasLecture{"un_gigaoctet_creux", Genre::Creux, uintmax_t{1} << 30, MAUVAISE_TAILLE},
+                      CasLecture{"fifo", Genre::Fifo, 0, PAS_ORDINAIRE},
+                      CasLecture{"dossier", Genre::Dossier, 0, PAS_ORDINAIRE},
+                      CasLecture{"lien_vers_dev_zero", Genre::VersDevZero, 0, PAS_ORDINAIRE}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(FichierParametres, UnCheminSansDossierNeCreeRien) {
     parametres_evaluation.seuils_phase[1] = 20;
