@@ -568,6 +568,8 @@ void TForm1::creer_onglet() {
     Blancs = saisie(this, Probleme, "Blancs", "Blancs", 80, 212, l - 80);
     Nom_noirs = etiquette(this, Probleme, "Nom_noirs", "Noirs", 8, 246, 70, 18);
     Noirs = saisie(this, Probleme, "Noirs", "Noirs", 80, 242, l - 80);
+    // They show the scores: no field to type in, so the page's keyboard focus does not stop there.
+    for (TEdit* e : {Blancs, Noirs}) e->ReadOnly = true;
 
     Onglet->ActivePage = Calcul;
     disposer_onglet();
@@ -819,6 +821,7 @@ void TForm1::creer_panneaux_joueurs() {
     Label18 = etiquette(this, Efface_j, "Label18", "Joueur à effacer :", 16, 12, 268, 18);
     ListBox15 = liste(this, Efface_j, "ListBox15", 16, 34, 268, 190);
     joueur_efface = saisie(this, Efface_j, "joueur_efface", "", 16, 232, 268);
+    joueur_efface->ReadOnly = true; // the line picked in the list, which is what is deleted
     BitBtn20 = bouton<TBitBtn>(this, Efface_j, "BitBtn20", "", 30, 270, 110, 36);
     BitBtn20->Kind = bkOK;
     BitBtn21 = bouton<TBitBtn>(this, Efface_j, "BitBtn21", "Annuler", 160, 270, 110, 36);

@@ -391,6 +391,8 @@ void TForm1::Effacerunjoueur1Click(TObject*) {
     joueur_efface->Clear();
     Efface_j->Visible = true;
     Efface_j->BringToFront();
+    // Its field is the list: the arrows pick a player, Enter deletes him.
+    ListBox15->SetFocus();
     TStringList noms, points;
     if (lire_table_joueurs(noms, points)) ListBox15->Items->Assign(noms);
 }

@@ -20,7 +20,8 @@ enum TBitBtnKind {
 
 // Enter in the button's window presses its Default button, unless another button has the focus
 // (that one is pressed); Esc presses its Cancel button. Only a button the user can reach (shown
-// and enabled, with all its containers) answers a key; among several, the first created.
+// and enabled, with all its containers) answers a key; among several, the one in the innermost
+// container around the focus, then the first created.
 class TButton : public TControl {
 public:
     explicit TButton(TComponent* AOwner);

@@ -328,6 +328,12 @@ TWinControl::~TWinControl() {
     while (!children_.empty()) delete children_.back();
 }
 
+void TWinControl::ApplyVisible() {
+    const bool was_shown = widget_ && widget_->isVisible();
+    TControl::ApplyVisible();
+    if (!was_shown && widget_ && widget_->isVisible()) FocusFirstFieldLater(this);
+}
+
 void TWinControl::SetFocus() {
     if (widget_) widget_->setFocus();
 }

@@ -111,7 +111,10 @@ protected:
     friend class TWinControl;
 };
 
-// A control that holds other controls; destroying it destroys them.
+// A control that holds other controls; destroying it destroys them. A container made visible in a
+// shown window is a box the user is to fill: once the handler that showed it returns, the
+// keyboard focus goes to its first edit that can be typed in (see FocusFirstFieldLater), and its
+// window becomes the active one.
 class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* AOwner);
@@ -120,6 +123,9 @@ public:
     TControl* Controls(int i) const { return children_[static_cast<size_t>(i)]; }
     virtual QWidget* ClientWidget() const { return widget_; }
     void SetFocus();
+
+protected:
+    void ApplyVisible() override;
 
 private:
     std::vector<TControl*> children_;

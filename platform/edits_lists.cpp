@@ -1,7 +1,9 @@
 #include "platform/edits_lists.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include "platform/application.h"
 #include "platform/qt_bridge.h"
@@ -56,6 +58,43 @@ TEdit::TEdit(TComponent* AOwner)
 
 void TEdit::SelectAll() {
     if (widget_) static_cast<QLineEdit*>(widget_)->selectAll();
+}
+
+namespace {
+// The first edit below `c` that can be typed in once `root` shows.
+QLineEdit* first_field(const TWinControl* c, const QWidget* root) {
+    for (int i = 0; i < c->ControlCount(); ++i) {
+        TControl* child = c->Controls(i);
+        QWidget* w = child->Widget();
+        if (!w || !w->isVisibleTo(root) || !w->isEnabledTo(root)) continue;
+        if (dynamic_cast<TEdit*>(child)) {
+            auto* e = static_cast<QLineEdit*>(w);
+            if (!e->isReadOnly()) return e;
+        } else if (auto* wc = dynamic_cast<TWinControl*>(child)) {
+            if (QLineEdit* e = first_field(wc, root)) return e;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+void FocusFirstFieldLater(TWinControl* box) {
+    QWidget* w = box ? box->Widget() : nullptr;
+    if (!w) return;
+    // The box's widget is the call's context: a box destroyed meanwhile cancels it.
+    QTimer::singleShot(0, w, [w] {
+        auto* link = dynamic_cast<TWidgetLink*>(w);
+        auto* c = link ? dynamic_cast<TWinControl*>(link->control) : nullptr;
+        if (!c || !w->isVisible()) return;
+        QLineEdit* e = first_field(c, w);
+        if (!e) return;
+        e->setFocus(Qt::TabFocusReason);
+        e->selectAll();
+        // A box drawn inside a window that is not the active one would leave the keys to another.
+        QWidget* window = e->window();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!window->isActiveWindow() && (!modal || modal == window)) window->activateWindow();
+    });
 }
 
 void TEdit::ApplyColor() {

@@ -231,20 +231,27 @@ TButton* reachable_button(TWinControl* c, const std::function<bool(TButton*)>& w
     }
     return nullptr;
 }
+
+// The control of the focus widget in `window`, or of the nearest widget around it that has one.
+TControl* focused_control(QWidget* window) {
+    for (QWidget* w = QApplication::focusWidget(); w && w->window() == window; w = w->parentWidget())
+        if (auto* link = dynamic_cast<TWidgetLink*>(w); link && link->control) return link->control;
+    return nullptr;
+}
 } // namespace
 
 bool TForm::QtDialogKey(bool escape) {
+    const auto wanted = [escape](TButton* x) { return escape ? x->cancel_ : x->default_; };
+    TControl* focus = focused_control(widget_);
     TButton* b = nullptr;
-    if (escape) {
-        b = reachable_button(this, [](TButton* x) { return x->cancel_; });
-    } else {
-        // A button with the focus takes Enter itself, as on the original platform.
-        auto* link = dynamic_cast<TWidgetLink*>(QApplication::focusWidget());
-        b = link ? dynamic_cast<TButton*>(link->control) : nullptr;
-        if (b && (!b->Widget()->isVisible() || !b->Widget()->isEnabled() || b->Widget()->window() != widget_))
-            b = nullptr;
-        if (!b) b = reachable_button(this, [](TButton* x) { return x->default_; });
-    }
+    // A button with the focus takes Enter itself, as on the original platform.
+    if (!escape) b = dynamic_cast<TButton*>(focus);
+    if (b && (!b->Widget()->isVisible() || !b->Widget()->isEnabled())) b = nullptr;
+    // Else the button of the box the focus is in: another box shown beside it (a game's result
+    // over the new game's dialog) keeps its own.
+    for (TControl* c = focus; !b && c && c != this; c = c->Parent)
+        if (auto* box = dynamic_cast<TWinControl*>(c)) b = reachable_button(box, wanted);
+    if (!b) b = reachable_button(this, wanted);
     if (!b) return false;
     b->Click();
     return true;
@@ -265,6 +272,8 @@ void TForm::ApplyVisible() {
         widget_->hide();
         return;
     }
+    // Opened again, the window starts from its first field, not from where the focus was left.
+    if (widget_->isHidden()) FocusFirstFieldLater(this);
     // A window opened while another stays on top (the analysis) would open under it: it stays on
     // top as well, for as long as it shows. The main window stays below them.
     if (widget_->isHidden() && style_ != fsStayOnTop && !(Application && Application->MainForm == this)) {

@@ -14,7 +14,8 @@ enum TFormStyle { fsNormal, fsStayOnTop };
 // drawn on. OnActivate runs when the window is first activated and
 // when it becomes active again after another of our windows, never after a message box or file
 // dialog. Closing runs OnClose; the Action caNone keeps the window, anything else hides it and,
-// for the main window, ends the program.
+// for the main window, ends the program. Each time it is shown the keyboard focus starts from its
+// first field, as in a box shown (TWinControl).
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);
@@ -51,7 +52,8 @@ public:
     void QtResized() override;
     void QtShown(bool shown);
     // Enter (or, with `escape`, Esc) that no control of the window took; true when a button
-    // answered it.
+    // answered it: the focused button (Enter), else the Default (Cancel) button nearest to the
+    // focus, of the innermost container around it that has one.
     bool QtDialogKey(bool escape);
 
 protected:

@@ -218,6 +218,10 @@ void TPageControl::QtCurrentChanged(int index) {
     }
     approved_ = -1;
     current_ = index;
+    // Qt takes the focus along to the page's first control that takes it, a radio button as soon
+    // as an edit: a page of a box goes on to its first field, as the box did when it opened.
+    QWidget* focus = tabs->window()->focusWidget();
+    if (TTabSheet* page = ActivePage; page && focus && tabs->isAncestorOf(focus)) FocusFirstFieldLater(page);
     Dispatch([this] {
         if (OnChange) OnChange(this);
     });

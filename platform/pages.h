@@ -27,7 +27,8 @@ private:
 };
 
 // OnChanging (which may refuse) and OnChange fire only when the user changes the tab; setting
-// ActivePage from code is silent.
+// ActivePage from code is silent. A tab the user changes while the focus is in the page control
+// takes the focus to the new page's first field, as a box shown does (TWinControl).
 class TPageControl : public TWinControl {
 public:
     explicit TPageControl(TComponent* AOwner);

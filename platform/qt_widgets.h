@@ -25,6 +25,11 @@ inline Qt::Alignment QtAlignment(TAlignment a) {
 // since the handler may belong to the widget being destroyed.
 int DispatchDepth();
 void DestroyWidget(QWidget* w);
+// Once the handler under way has returned (it may still fill the fields), puts the keyboard focus
+// in the first edit below `box` that can be typed in, in creation order, with its text selected
+// so that what is typed replaces it, and makes the box's window the active one. A box without
+// such an edit, or hidden meanwhile, keeps the focus where it is.
+void FocusFirstFieldLater(TWinControl* box);
 // A shown window that stays on top (the active one first), other than `except`; nullptr when
 // none shows.
 QWidget* StayOnTopWindow(const QWidget* except = nullptr);
