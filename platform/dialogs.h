@@ -55,8 +55,10 @@ public:
 };
 
 // Pages in the printer's pixels. The canvas font's PixelsPerInch starts at the resolution.
-// A PDF file is written beside its name and takes its place only when it is complete: a
-// document that fails (a full disk) leaves an earlier file of that name as it was.
+// A PDF file is written beside its name and takes its place only when it is complete, through
+// the engine's safe files as every other writer: a document that fails (a full disk) leaves an
+// earlier file of that name as it was, and so does a file that turned read-only, or a folder or a
+// FIFO put in its place, while the document was printed.
 class TPrinter : public TObject {
 public:
     TPrinter();

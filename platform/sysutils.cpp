@@ -327,6 +327,10 @@ int CreateTemporaryFor(const std::string& file, std::string& temporary) {
     return why == TEcriture::Refusee ? -1 : -2;
 }
 
+bool ReplaceByTemporary(const std::string& temporary, const std::string& file) {
+    return remplacer_par_temporaire(temporary, file);
+}
+
 AnsiString GetCurrentDir() {
     // Sized by the system: a folder deeper than any fixed buffer is still named whole.
     char* cwd = ::getcwd(nullptr, 0);

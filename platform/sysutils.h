@@ -239,9 +239,12 @@ bool ReadRegularFile(const AnsiString& name, size_t maxBytes, std::string& bytes
 // names (the link stays), else path itself. CreateTemporaryFor makes the temporary in the folder
 // of that file (creer_temporaire) and returns its descriptor; -1 when a write in place would be
 // refused (no regular file, or its write bits, which root passes in access(), keep it
-// read-only), -2 when no temporary can be made.
+// read-only), -2 when no temporary can be made. Once its writer has closed it, ReplaceByTemporary
+// puts it in the file's place (remplacer_par_temporaire): false, the temporary removed and the
+// file as it was, when its bytes did not reach the disk or the file may no longer be replaced.
 std::string ReplacedFile(const std::string& path);
 int CreateTemporaryFor(const std::string& file, std::string& temporary);
+bool ReplaceByTemporary(const std::string& temporary, const std::string& file);
 AnsiString GetCurrentDir();
 bool SetCurrentDir(const AnsiString& dir);          // chdir on the resolved name
 AnsiString ExtractFilePath(const AnsiString& name); // with its trailing separator

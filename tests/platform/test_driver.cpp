@@ -470,6 +470,49 @@ TEST(Printing, APdfTakesThePlaceOfItsNameOnlyWhole) {
     EXPECT_EQ(mode(), 0644u);
 }
 
+// A print takes its time: what stands in the PDF's place when the document ends decides, as for
+// any other save. A file turned read-only meanwhile, or a FIFO or a folder put there, is kept, the
+// document fails and no temporary stays.
+TEST(Printing, WhatStandsInThePdfsPlaceAtItsEndIsKeptWhenItMayNotBeReplaced) {
+    TTestServices services;
+    DossierTemporaire dir;
+    const std::string pdf = dir / "rapport.pdf";
+    struct Cas {
+        const char* nom;
+        std::function<void()> changer;
+        std::filesystem::file_type type;
+    };
+    const Cas cas[] = {
+        {"read-only", [&] { ::chmod(pdf.c_str(), 0444); }, std::filesystem::file_type::regular},
+        {"fifo", [&] { std::filesystem::remove(pdf), ::mkfifo(pdf.c_str(), 0644); },
+         std::filesystem::file_type::fifo},
+        {"folder", [&] { std::filesystem::remove(pdf), std::filesystem::create_directory(pdf); },
+         std::filesystem::file_type::directory},
+    };
+    TPrinter* p = Printer();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        { std::ofstream(pdf) << "ancien"; }
+        p->OutputFileName = AnsiString(pdf);
+        p->BeginDoc();
+        p->Canvas->TextOut(1, 200, "1. 48-42 19-24");
+        c.changer();
+        EXPECT_FALSE(p->EndDoc());
+        EXPECT_EQ(std::filesystem::symlink_status(pdf).type(), c.type);
+        if (c.type == std::filesystem::file_type::regular) {
+            std::ifstream f(pdf);
+            EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()) ==
+                        "ancien")
+                << "the file was replaced";
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path),
+                                std::filesystem::directory_iterator()),
+                  1);
+        ::chmod(pdf.c_str(), 0644);
+        std::filesystem::remove(pdf);
+    }
+}
+
 // Every writer of the layer replaces the file that a symbolic link names, the link staying, and
 // takes a name as long as the system does, new or standing; no temporary stays behind.
 TEST(Writers, WriteThroughALinkAndToTheLongestNames) {
