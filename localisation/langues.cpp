@@ -151,7 +151,12 @@ const TTextesIntro textes_intro[NOMBRE_LANGUES] = {
 };
 #undef CONSEILS_ANGLAIS
 
-void choisir_langue(int code, TObject*) {
+// The item handlers of the language menu, by code.
+void (TForm1::*const articles_langue[NOMBRE_LANGUES])(TObject*) = {
+    &TForm1::Franais1Click,   &TForm1::English1Click, &TForm1::Nederlands1Click,
+    &TForm1::Portugues1Click, &TForm1::Espanol1Click, &TForm1::Italiano1Click};
+
+void choisir_langue(int code, TObject* Sender) {
     TForm1* f = Form1;
     langue = static_cast<uint8_t>(code);
     const std::string apercus_manquants = nommer_themes();
@@ -179,7 +184,8 @@ void choisir_langue(int code, TObject*) {
             for (int i = 0; i < 6; ++i) conseils[i]->Caption = t.conseils[i];
         }
     }
-    choisir_article_langue(code);
+    // The item handler of the language checks its item and sets every text.
+    (f->*articles_langue[code])(Sender);
     // One box over the intro screen in its language, every other picture in place.
     if (!apercus_manquants.empty())
         Application->MessageBox(AnsiString(apercus_manquants), Application->Title, MB_OK | MB_ICONERROR);
