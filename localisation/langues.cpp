@@ -193,21 +193,27 @@ void choisir_langue(int code, TObject* Sender) {
 
 } // namespace
 
+// "Français" button (Button5) of the main window's intro screen, and the language menu's item
 void TForm1::Button5Click(TObject* Sender) {
     choisir_langue(LANGUE_FRANCAIS, Sender);
 }
+// "English" button (Button6) of the main window's intro screen, and the language menu's item
 void TForm1::Button6Click(TObject* Sender) {
     choisir_langue(LANGUE_ANGLAIS, Sender);
 }
+// "Nederlands" button (Button7) of the main window's intro screen, and the language menu's item
 void TForm1::Button7Click(TObject* Sender) {
     choisir_langue(LANGUE_NEERLANDAIS, Sender);
 }
+// "Portugues" button (Button8) of the main window's intro screen, and the language menu's item
 void TForm1::Button2Click(TObject* Sender) {
     choisir_langue(LANGUE_PORTUGAIS, Sender);
 }
+// "Español" button (Button2) of the main window's intro screen, and the language menu's item
 void TForm1::Button8Click(TObject* Sender) {
     choisir_langue(LANGUE_ESPAGNOL, Sender);
 }
+// "Italiano" button (Button1A) of the main window's intro screen, and the language menu's item
 void TForm1::Button1AClick(TObject* Sender) {
     choisir_langue(LANGUE_ITALIEN, Sender);
 }
