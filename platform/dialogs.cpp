@@ -180,7 +180,3 @@ TPrinter* Printer() {
     static TPrinter* printer = new TPrinter(); // lives as long as the process, like the original
     return printer;
 }
-
-void ShowMessage(const AnsiString& text) {
-    Application->MessageBox(text, Application->Title, MB_OK);
-}

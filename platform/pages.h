@@ -35,7 +35,6 @@ public:
     Property<TTabSheet*> ActivePage;
     Property<int> ActivePageIndex;
     Property<int> PageCount; // read-only
-    TTabSheet* Pages(int i) const { return pages_[static_cast<size_t>(i)]; }
     TNotifyEvent OnChange;
     TTabChangingEvent OnChanging;
 

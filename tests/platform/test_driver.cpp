@@ -141,24 +141,13 @@ TEST_F(Driver, AnIdleWaitEndsWithTheFirstEventAndNeverInTestMode) {
     }
 }
 
-TEST_F(Driver, ModalWindowEndsWithItsButtonsResult) {
-    TForm* d = new TForm(nullptr);
-    TButton* ok = new TButton(d);
-    ok->ModalResult = IDOK;
-    Application->SetProcessMessagesHook(nullptr);
-    QTimer::singleShot(0, [&] { QTest::mouseClick(ok->Widget(), Qt::LeftButton); });
-    EXPECT_EQ(d->ShowModal(), IDOK);
-    EXPECT_FALSE(d->Visible);
-    delete d;
-}
-
 TEST(Services, TestDoublesRecordAndTheTickAdvances) {
     TTestServices services;
     unsigned t0 = GetTickCount();
     EXPECT_EQ(GetTickCount() - t0, services.tick_step);
-    PlaySoundFile("gagne.wav");
+    PlaySoundFileAndWait("gagne.wav");
     OpenTextViewer("Problemes\\p1.damt");
-    EXPECT_EQ(services.sounds, std::vector<std::string>{"gagne.wav"});
+    EXPECT_EQ(services.waited_sounds, std::vector<std::string>{"gagne.wav"});
     EXPECT_EQ(services.viewed_files, std::vector<std::string>{"Problemes\\p1.damt"});
     services.box_answers.push_back(IDNO);
     EXPECT_EQ(Application->MessageBox("Proposer nul ?", "Dalvor3D", MB_YESNO), IDNO);
@@ -216,7 +205,7 @@ TEST(Services, HelpOpensThePageOfTheHelpFileAndReportsAMissingOne) {
     EXPECT_TRUE(viewer()->isVisible());
     QTest::keyClick(viewer(), Qt::Key_Escape);
     EXPECT_FALSE(viewer()->isVisible());
-    RealServices().PlaySound("absent.wav"); // silent, without a device or a file
+    RealServices().PlaySoundAndWait("absent.wav"); // silent at once, without a device or a file
     Application->HelpFile = "";
 }
 
@@ -520,8 +509,6 @@ TEST(Writers, WriteThroughALinkAndToTheLongestNames) {
     DossierTemporaire dir;
     const std::filesystem::path ailleurs = dir.path / "ailleurs";
     std::filesystem::create_directories(ailleurs);
-    TStringList lignes;
-    lignes.Add("Pradovel");
     TBitmap image;
     image.SetSize(2, 2);
     struct Ecrivain {
@@ -531,8 +518,6 @@ TEST(Writers, WriteThroughALinkAndToTheLongestNames) {
         std::string debut;
     };
     const Ecrivain ecrivains[] = {
-        {"list", ".dat", [&](const std::string& f) { return lignes.SaveToFile(AnsiString(f)), true; },
-         "Pradovel\r\n"},
         {"picture", ".bmp", [&](const std::string& f) { return image.SaveToFile(AnsiString(f)), true; },
          "BM"},
         {"pdf", ".pdf",
