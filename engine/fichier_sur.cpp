@@ -112,10 +112,40 @@ void retirer_temporaires_abandonnes(const std::string& dossier) {
     ::closedir(d);
 }
 
+// Whether a save may put a new file in cible's place: none stands there, or a regular file that
+// may be written. The rename would replace a read-only file without a question, and root passes
+// access(): the file's own write bits decide, as they would for a write in place.
+bool remplacable(const std::string& cible, struct stat& existant, bool& existe) {
+    existe = ::stat(cible.c_str(), &existant) == 0;
+    return !existe || (S_ISREG(existant.st_mode) && (existant.st_mode & 0222) != 0 &&
+                       ::access(cible.c_str(), W_OK) == 0);
+}
+
 // A file of the save written beside its target, waiting to take its place.
 struct TTemporaire {
     std::string cible, nom;
 };
+
+// Puts every temporary, each whole on the disk, in its target's place. The targets are looked at
+// again first, as a file may have turned read-only or been replaced by a folder or a FIFO since
+// its temporary was made: then no target changes. A rename that fails after others leaves the
+// targets before it new and the others old. No temporary stays.
+bool mettre_en_place(std::span<const TTemporaire> prets, TEcriture& etat) {
+    bool ok = true;
+    for (const TTemporaire& t : prets) {
+        struct stat existant {};
+        bool existe = false;
+        if (!remplacable(t.cible, existant, existe)) ok = false;
+    }
+    etat = ok ? TEcriture::Ecrite : TEcriture::Refusee;
+    for (const TTemporaire& t : prets) {
+        if (ok && std::rename(t.nom.c_str(), t.cible.c_str()) == 0) continue;
+        if (ok) etat = TEcriture::Echouee;
+        ok = false;
+        ::unlink(t.nom.c_str());
+    }
+    return ok;
+}
 
 // Writes the bytes to a new file beside the target, with the mode the target would have.
 // False, nothing left behind and the reason in etat, when any step fails.
@@ -158,12 +188,9 @@ std::string fichier_remplace(const char* chemin) {
 int creer_temporaire(const std::string& cible, std::string& temporaire, TEcriture* etat) {
     TEcriture e = TEcriture::Refusee;
     int fd = -1;
-    // The rename would replace a read-only file without a question, and root passes access():
-    // the file's own write bits decide, as they would for a write in place.
     struct stat existant {};
-    const bool existe = ::stat(cible.c_str(), &existant) == 0;
-    if (!existe ||
-        (S_ISREG(existant.st_mode) && (existant.st_mode & 0222) != 0 && ::access(cible.c_str(), W_OK) == 0)) {
+    bool existe = false;
+    if (remplacable(cible, existant, existe)) {
         e = TEcriture::Echouee;
         const size_t barre = cible.rfind('/');
         const std::string dossier = barre == std::string::npos ? std::string() : cible.substr(0, barre + 1);
@@ -208,15 +235,27 @@ bool remplacer_fichiers(std::span<const TFichierEcrit> fichiers, TEcriture* etat
         }
         prets.push_back(std::move(t));
     }
-    // Every file is whole on the disk and every target passed the checks: only the renames are
-    // left, each within the folder its temporary was just made in.
-    bool ok = true;
-    for (const TTemporaire& t : prets) {
-        if (ok && std::rename(t.nom.c_str(), t.cible.c_str()) == 0) continue;
-        ok = false;
-        ::unlink(t.nom.c_str());
+    // Every file is whole on the disk: only the renames are left, each within the folder its
+    // temporary was just made in.
+    const bool ok = mettre_en_place(prets, e);
+    if (etat) *etat = e;
+    return ok;
+}
+
+bool remplacer_par_temporaire(const std::string& temporaire, const std::string& cible, TEcriture* etat) {
+    TEcriture e = TEcriture::Echouee;
+    bool ok = false;
+    // Its writer closed it without a word on the disk's answer: the sync says whether it is whole.
+    if (const int fd = ::open(temporaire.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        ok = ::fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
     }
-    if (etat) *etat = ok ? TEcriture::Ecrite : TEcriture::Echouee;
+    const TTemporaire t{cible, temporaire};
+    if (ok)
+        ok = mettre_en_place({&t, 1}, e);
+    else
+        ::unlink(temporaire.c_str());
+    if (etat) *etat = e;
     return ok;
 }
 

@@ -468,10 +468,12 @@ void TForm1::fin_analyse(TObject*) {
     partie_suivante(this);
 }
 
+// "Fin" button (Button13) of the main window's analysis panel, and Analyse > "Terminer l'analyse"
 void TForm1::Button4Click(TObject*) {
     fin_analyse(this);
 }
 
+// The list of the analysis's lines (ListBox6) of the main window's analysis panel
 void TForm1::ListBox4Click(TObject*) {
     // The lines lead to positions of the analysed game only.
     if (partie_analysee_remplacee()) return;
@@ -500,6 +502,7 @@ void TForm1::ListBox4Click(TObject*) {
     montrer_horloge(this, BLANCS, horloge_blancs.total);
 }
 
+// "Editer" button (Button12) of the main window's analysis panel; the Analyse window's "Editer analyse" too
 void TForm1::Button3Click(TObject*) {
     SaveDialog1->DefaultExt = "txt";
     SaveDialog1->Filter = texte_message(MESSAGE_FILTRE_RAPPORT);
@@ -518,6 +521,7 @@ void TForm1::Button3Click(TObject*) {
         afficher_erreur_fichier(chemin.str());
 }
 
+// No button of its own: "Imprimer analyse" (BitBtn3) of the Analyse window runs it
 void TForm1::Button3aClick(TObject*) {
     if (!PrintDialog1->Execute()) return;
     TPrinter* p = Printer();
@@ -555,15 +559,19 @@ void TForm1::Best1Click(TObject*) {
         afficher_erreur_fichier("Bestmove.txt");
 }
 
+// "Suivant" button (BitBtn1) of the Analyse window
 void TForm4::BitBtn1Click(TObject*) {
     Form1->pause(Form1);
 }
+// "Editer analyse" button (BitBtn2) of the Analyse window
 void TForm4::BitBtn2Click(TObject*) {
     Form1->Button3Click(Form1);
 }
+// "Imprimer analyse" button (BitBtn3) of the Analyse window
 void TForm4::BitBtn3Click(TObject*) {
     Form1->Button3aClick(Form1);
 }
+// "Fin analyse" button (BitBtn4) of the Analyse window
 void TForm4::BitBtn4Click(TObject*) {
     Form1->Button4Click(Form1);
 }

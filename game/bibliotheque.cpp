@@ -347,12 +347,14 @@ void TForm1::Changerbibliothqueouvertures1Click(TObject*) {
     OpenDialog1->InitialDir = programme;
 }
 
+// No control of its own: the end of "Enregistrer" (BitBtn1) of the two opening windows
 void TForm1::BitBtn1Click(TObject*) {
     Form2->Close();
     Form3->Close();
     SetCurrentDir(dossier_programme);
 }
 
+// No control of its own: the end of "Annuler" (BitBtn2) of the two opening windows
 void TForm1::BitBtn2Click(TObject*) {
     placer_pions(this);
     Form2->Close();
@@ -369,9 +371,11 @@ void TForm2::EffacerClick(TObject*) {
 void TForm2::Liste_OuverturesClick(TObject*) {
     choisir(this);
 }
+// "Enregistrer" button (BitBtn1) of the window "Ouvertures (Blancs)"
 void TForm2::BitBtn1Click(TObject*) {
     enregistrer_fiche(this, FICHE_BLANCS);
 }
+// "Annuler" button (BitBtn2) of the window "Ouvertures (Blancs)"
 void TForm2::BitBtn2Click(TObject*) {
     annuler_fiche(this, FICHE_BLANCS);
 }
@@ -385,9 +389,11 @@ void TForm3::EffacerClick(TObject*) {
 void TForm3::Liste_OuverturesClick(TObject*) {
     choisir(this);
 }
+// "Enregistrer" button (BitBtn1) of the window "Ouvertures (Noirs)"
 void TForm3::BitBtn1Click(TObject*) {
     enregistrer_fiche(this, FICHE_NOIRS);
 }
+// "Annuler" button (BitBtn2) of the window "Ouvertures (Noirs)"
 void TForm3::BitBtn2Click(TObject*) {
     annuler_fiche(this, FICHE_NOIRS);
 }

@@ -214,30 +214,39 @@ void TForm1::Introduction(TObject*) {
     charger_bases_finales();
 }
 
+// "Damier 2D" picture button (SpeedButton6) of the main window's intro screen
 void TForm1::SpeedButton6Click(TObject*) {
     demarrer(this, Damier2D1, &TForm1::Damier2D1Click, false);
 }
+// "Classique" picture button (SpeedButton7) of the main window's intro screen
 void TForm1::SpeedButton7Click(TObject*) {
     demarrer(this, Damier3D1, &TForm1::Damier3D1Click, true);
 }
+// "Nuit" picture button (SpeedButton8) of the main window's intro screen
 void TForm1::SpeedButton8Click(TObject*) {
     demarrer(this, Damier3D2, &TForm1::Damier3D2Click, true);
 }
+// "Luxe" picture button (SpeedButton9) of the main window's intro screen
 void TForm1::SpeedButton9Click(TObject*) {
     demarrer(this, Damier3D3, &TForm1::Damier3D3Click, true);
 }
+// "Copacabana" picture button (SpeedButton15) of the main window's intro screen
 void TForm1::SpeedButton15Click(TObject*) {
     demarrer(this, Damier3D4, &TForm1::Damier3D4Click, true);
 }
+// "Ipanema" picture button (SpeedButton16) of the main window's intro screen
 void TForm1::SpeedButton16Click(TObject*) {
     demarrer(this, Damier3D5, &TForm1::Damier3D5Click, true);
 }
+// "Inferno" picture button (SpeedButton17) of the main window's intro screen
 void TForm1::SpeedButton17Click(TObject*) {
     demarrer(this, Damier3D6, &TForm1::Damier3D6Click, true);
 }
+// "Grand luxe" picture button (SpeedButton18) of the main window's intro screen
 void TForm1::SpeedButton18Click(TObject*) {
     demarrer(this, Damier3D7, &TForm1::Damier3D7Click, true);
 }
+// "Salvador da Bahia" picture button (SpeedButton19) of the main window's intro screen
 void TForm1::SpeedButton19Click(TObject*) {
     demarrer(this, Damier3D8, &TForm1::Damier3D8Click, true);
 }
@@ -247,6 +256,7 @@ void TForm1::Apropos1Click(TObject*) {
     Panel8->BringToFront();
 }
 
+// "OK" button (BitBtn6) of the main window's panel Aide > "A propos..."
 void TForm1::BitBtn6Click(TObject*) {
     Panel8->Visible = false;
     placer_pions(this);

@@ -280,6 +280,7 @@ void TForm1::Problmes1Click(TObject*) {
     if (lu) apres_lecture(this, langue_avant, TCompte::Plafonne);
 }
 
+// "Suivant ->" panel (Panel13) beside the main window's 3D board
 void TForm1::Button1Click(TObject*) {
     if (coup_en_affichage) return;
     const uint8_t langue_avant = langue;
@@ -307,6 +308,7 @@ void TForm1::Button1Click(TObject*) {
     if (lu) apres_lecture(this, langue_avant, TCompte::Tel);
 }
 
+// "Revoir coup" panel (Panel14) beside the main window's 3D board
 void TForm1::Panel14Click(TObject*) {
     revoir_probleme = 1;
     Button1Click(this);

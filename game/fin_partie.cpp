@@ -249,11 +249,13 @@ void compter_pions(TForm1* form) {
     form->Nbb3d->Caption = texte;
 }
 
+// "OK" button (BitBtn13) of the main window's game end panel
 void TForm1::BitBtn13Click(TObject*) {
     fin_de_parties->Visible = false;
     placer_pions(this);
 }
 
+// "OK" button (BitBtn14) of the main window's draw offer panel
 void TForm1::BitBtn14Click(TObject*) {
     // Not while a move is being shown: the game ends once it is recorded.
     if (coup_en_affichage) return;

@@ -137,18 +137,23 @@ void TForm1::Installeruneposition1Click(TObject*) {
     Entrerpositionclick(this);
 }
 
+// "Pion blanc" palette button (SpeedButton10) of the main window's "Probleme" page
 void TForm1::SpeedButton10Click(TObject*) {
     choisir_piece(this, PION_BLANC, "b48.Bmp");
 }
+// "Dame blanche" palette button (SpeedButton11) of the main window's "Probleme" page
 void TForm1::SpeedButton11Click(TObject*) {
     choisir_piece(this, DAME_BLANCHE, "bd48.Bmp");
 }
+// "Pion noir" palette button (SpeedButton12) of the main window's "Probleme" page
 void TForm1::SpeedButton12Click(TObject*) {
     choisir_piece(this, PION_NOIR, "n48.Bmp");
 }
+// "Dame noire" palette button (SpeedButton13) of the main window's "Probleme" page
 void TForm1::SpeedButton13Click(TObject*) {
     choisir_piece(this, DAME_NOIRE, "nd48.Bmp");
 }
+// "Case vide" palette button (SpeedButton14) of the main window's "Probleme" page
 void TForm1::SpeedButton14Click(TObject*) {
     choisir_piece(this, VIDE, "v48.Bmp");
 }

@@ -212,6 +212,7 @@ void TForm1::Nouveau2Click(TObject*) {
     ListBox1->Clear();
 }
 
+// "OK" button (BitBtn15) of the main window's new game pages, "Entrainement" page
 void TForm1::BitBtn15Click(TObject*) {
     if (coup_en_affichage) return;
     quitter_partie_precedente(this);
@@ -226,6 +227,7 @@ void TForm1::BitBtn15Click(TObject*) {
     commencer_contre_ordinateur(this, Pradovel_noir->Checked, Joueur0->Text, false);
 }
 
+// "OK" button (BitBtn16) of the main window's new game pages, "Match" page
 void TForm1::BitBtn16Click(TObject*) {
     if (coup_en_affichage) return;
     const AnsiString nom = Joueur1->Text;
@@ -303,6 +305,7 @@ void TForm1::BitBtn16Click(TObject*) {
     commencer_contre_ordinateur(this, ordinateur_noir, nom, true);
 }
 
+// "OK" button (BitBtn17) of the main window's new game pages, "Humain contre humain" page
 void TForm1::BitBtn17Click(TObject*) {
     if (coup_en_affichage) return;
     const AnsiString blancs = Joueur2->Text, noirs = Joueur3->Text;
@@ -322,15 +325,19 @@ void TForm1::BitBtn17Click(TObject*) {
     stocker_instantane();
 }
 
+// The players' list (ListBox8) of the main window's new game pages, "Entrainement" page
 void TForm1::ListBox8Click(TObject*) {
     copier_selection(ListBox8, Joueur0);
 }
+// The players' list (ListBox9) of the main window's new game pages, "Match" page
 void TForm1::ListBox9Click(TObject*) {
     copier_selection(ListBox9, Joueur1);
 }
+// White's list of players (ListBox10) of the main window's new game pages, "Humain contre humain" page
 void TForm1::ListBox10Click(TObject*) {
     copier_selection(ListBox10, Joueur2);
 }
+// Black's list of players (ListBox11) of the main window's new game pages, "Humain contre humain" page
 void TForm1::ListBox11Click(TObject*) {
     copier_selection(ListBox11, Joueur3);
 }
@@ -338,9 +345,11 @@ void TForm1::ListBox11Click(TObject*) {
 void TForm1::Annule_nouveauClick(TObject*) {
     annuler_nouvelle_partie(this);
 }
+// "Annuler" button (BitBtn18) of the main window's new game pages, "Match" page
 void TForm1::BitBtn18Click(TObject*) {
     annuler_nouvelle_partie(this);
 }
+// "Annuler" button (BitBtn19) of the main window's new game pages, "Humain contre humain" page
 void TForm1::BitBtn19Click(TObject*) {
     annuler_nouvelle_partie(this);
 }
@@ -363,6 +372,7 @@ void TForm1::Match21Click(TObject*) {
     ListBox14->Items->Assign(points);
 }
 
+// "OK" button (BitBtn22) of the main window's panel Joueurs > "Nouveau joueur"
 void TForm1::BitBtn7Click(TObject*) {
     const AnsiString nom = AnsiString(Cp1252ToUtf8(nom_pour_fichier(Joueur->Text))).Trim();
     if (nom.Length() == 0) return;
@@ -397,10 +407,12 @@ void TForm1::Effacerunjoueur1Click(TObject*) {
     if (lire_table_joueurs(noms, points)) ListBox15->Items->Assign(noms);
 }
 
+// The players' list (ListBox15) of the main window's panel Joueurs > "Effacer un joueur"
 void TForm1::ListBox7Click(TObject*) {
     copier_selection(ListBox15, joueur_efface);
 }
 
+// "OK" button (BitBtn20) of the main window's panel Joueurs > "Effacer un joueur"
 void TForm1::BitBtn20Click(TObject*) {
     const int32_t i = ListBox15->ItemIndex;
     TStringList noms, points;
@@ -424,6 +436,7 @@ void TForm1::BitBtn20Click(TObject*) {
     placer_pions(this);
 }
 
+// "Annuler" button (BitBtn21) of the main window's panel Joueurs > "Effacer un joueur"
 void TForm1::BitBtn12Click(TObject*) {
     Efface_j->Visible = false;
     placer_pions(this);

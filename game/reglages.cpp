@@ -151,6 +151,7 @@ void TForm1::N8Autre1Click(TObject*) {
     Panel9->BringToFront();
 }
 
+// "OK" button (BitBtn24) of the main window's panel Niveau > "X : Spécial" > "Autre"
 void TForm1::BitBtn24Click(TObject*) {
     // An empty or non-positive entry leaves the panel open for another try.
     const int32_t m = nombre_en_tete(Nbminutes->Text.c_str());
@@ -164,6 +165,7 @@ void TForm1::BitBtn24Click(TObject*) {
     niveau = NIVEAU_AUTRE;
 }
 
+// "Annuler" button (BitBtn25) of the main window's panel Niveau > "X : Spécial" > "Autre"
 void TForm1::BitBtn25Click(TObject*) {
     Panel9->Visible = false;
     placer_pions(this);

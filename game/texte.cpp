@@ -162,6 +162,7 @@ void TForm1::Ouvrirunfichiertexte1Click(TObject*) {
     rejouer(this);
 }
 
+// "OK" button (ListeOK) of the main window's list of the games of a text file
 void TForm1::ListBox16Click(TObject*) {
     const int i = ListBox16->ItemIndex;
     choix_partie = i < 0 ? CHOIX_ANNULE : i;

@@ -151,7 +151,12 @@ const TTextesIntro textes_intro[NOMBRE_LANGUES] = {
 };
 #undef CONSEILS_ANGLAIS
 
-void choisir_langue(int code, TObject*) {
+// The item handlers of the language menu, by code.
+void (TForm1::*const articles_langue[NOMBRE_LANGUES])(TObject*) = {
+    &TForm1::Franais1Click,   &TForm1::English1Click, &TForm1::Nederlands1Click,
+    &TForm1::Portugues1Click, &TForm1::Espanol1Click, &TForm1::Italiano1Click};
+
+void choisir_langue(int code, TObject* Sender) {
     TForm1* f = Form1;
     langue = static_cast<uint8_t>(code);
     const std::string apercus_manquants = nommer_themes();
@@ -179,7 +184,8 @@ void choisir_langue(int code, TObject*) {
             for (int i = 0; i < 6; ++i) conseils[i]->Caption = t.conseils[i];
         }
     }
-    choisir_article_langue(code);
+    // The item handler of the language checks its item and sets every text.
+    (f->*articles_langue[code])(Sender);
     // One box over the intro screen in its language, every other picture in place.
     if (!apercus_manquants.empty())
         Application->MessageBox(AnsiString(apercus_manquants), Application->Title, MB_OK | MB_ICONERROR);
@@ -187,21 +193,27 @@ void choisir_langue(int code, TObject*) {
 
 } // namespace
 
+// "Français" button (Button5) of the main window's intro screen, and the language menu's item
 void TForm1::Button5Click(TObject* Sender) {
     choisir_langue(LANGUE_FRANCAIS, Sender);
 }
+// "English" button (Button6) of the main window's intro screen, and the language menu's item
 void TForm1::Button6Click(TObject* Sender) {
     choisir_langue(LANGUE_ANGLAIS, Sender);
 }
+// "Nederlands" button (Button7) of the main window's intro screen, and the language menu's item
 void TForm1::Button7Click(TObject* Sender) {
     choisir_langue(LANGUE_NEERLANDAIS, Sender);
 }
+// "Portugues" button (Button8) of the main window's intro screen, and the language menu's item
 void TForm1::Button2Click(TObject* Sender) {
     choisir_langue(LANGUE_PORTUGAIS, Sender);
 }
+// "Español" button (Button2) of the main window's intro screen, and the language menu's item
 void TForm1::Button8Click(TObject* Sender) {
     choisir_langue(LANGUE_ESPAGNOL, Sender);
 }
+// "Italiano" button (Button1A) of the main window's intro screen, and the language menu's item
 void TForm1::Button1AClick(TObject* Sender) {
     choisir_langue(LANGUE_ITALIEN, Sender);
 }

@@ -240,8 +240,6 @@ const char* const g_french_texts[ltLibraryTextCount] = {
     "\"%1\" n'est pas un fichier ordinaire",
     "Image invalide : \"%1\"",
     "Indice de liste hors limites (%1)",
-    "'%1' n'est pas un nombre entier valide",
-    "'%1' n'est pas un nombre valide",
     "Impossible d'imprimer",
     "Dossier",
     "Fichier %1",
@@ -295,16 +293,6 @@ QUrl sound_url(const AnsiString& file) {
     constexpr qint64 kSoundMaxBytes = 64 << 20;
     if (!readable_in_place(path, kSoundMaxBytes)) return {};
     return QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
-}
-
-void real_sound(const AnsiString& file) {
-    const QUrl url = sound_url(file);
-    if (url.isEmpty()) return;
-    static QSoundEffect* effect = nullptr;
-    if (!effect) effect = new QSoundEffect();
-    effect->stop();
-    effect->setSource(url);
-    effect->play();
 }
 
 void real_sound_and_wait(const AnsiString& file) {
@@ -701,7 +689,6 @@ bool real_print_dialog(TPrintDialog&) {
 TServices RealServices() {
     TServices s;
     s.TickCount = real_tick;
-    s.PlaySound = real_sound;
     s.PlaySoundAndWait = real_sound_and_wait;
     s.OpenTextViewer = real_text_viewer;
     s.ShowHelp = real_help;
@@ -720,9 +707,6 @@ TServices& Services() {
 unsigned GetTickCount() {
     return Services().TickCount ? Services().TickCount() : 0;
 }
-void PlaySoundFile(const AnsiString& wavFile) {
-    if (Services().PlaySound) Services().PlaySound(wavFile);
-}
 void PlaySoundFileAndWait(const AnsiString& wavFile) {
     if (Services().PlaySoundAndWait) Services().PlaySoundAndWait(wavFile);
 }
@@ -737,7 +721,6 @@ TTestServices::TTestServices() : saved_(Services()) {
         tick += tick_step;
         return t;
     };
-    s.PlaySound = [this](const AnsiString& f) { sounds.push_back(f.str()); };
     s.PlaySoundAndWait = [this](const AnsiString& f) { waited_sounds.push_back(f.str()); };
     s.OpenTextViewer = [this](const AnsiString& f) { viewed_files.push_back(f.str()); };
     s.ShowHelp = [this](const AnsiString& p) {

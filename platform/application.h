@@ -98,8 +98,6 @@ enum TLibraryText {
     ltNoRegularFile,      // the print dialog's output file; %1: the file
     ltInvalidPicture,     // %1: the file
     ltListIndex,          // %1: the index
-    ltNotAnInteger,       // %1: the text
-    ltNotANumber,         // %1: the text
     ltCannotPrint,        // the printer or its PDF file cannot take the document
     ltFolderType,         // the file dialogs' Type column: a folder
     ltFileType,           // the file dialogs' Type column: a file; %1: its extension in capitals
@@ -113,7 +111,6 @@ void SetLibraryTexts(const char* const (&texts)[ltLibraryTextCount]);
 // Services. Each is a replaceable function; TTestServices swaps in recording doubles.
 struct TServices {
     std::function<unsigned()> TickCount;                             // milliseconds
-    std::function<void(const AnsiString& wavFile)> PlaySound;        // asynchronous
     std::function<void(const AnsiString& wavFile)> PlaySoundAndWait; // returns once it has ended
     std::function<void(const AnsiString& file)> OpenTextViewer;      // our read-only window
     std::function<void(const AnsiString& page)> ShowHelp;            // our HTML page; empty closes
@@ -127,9 +124,8 @@ TServices& Services();
 TServices RealServices();
 
 unsigned GetTickCount();
-void PlaySoundFile(const AnsiString& wavFile); // silent without an audio device or file
-// The same, returning when the sound has ended; repaints and timers run meanwhile, user input
-// waits.
+// Plays a sound and returns when it has ended, silent without an audio device or file; repaints
+// and timers run meanwhile, user input waits.
 void PlaySoundFileAndWait(const AnsiString& wavFile);
 // Shows a text file read-only; a file that is no regular file or is longer than
 // kTextViewerMaxBytes shows a line that says it cannot be read.
@@ -149,8 +145,8 @@ AnsiString HelpPageFor(const AnsiString& helpFile);
 // Installs recording doubles for as long as it lives: message boxes are answered from
 // `box_answers` (IDOK when empty) and recorded, file dialogs answer from `file_answers`
 // (std::nullopt = cancel; empty queue = cancel), the tick count advances by `tick_step` at every
-// read, sounds, viewed files and help pages are recorded (sounds played to the end in
-// `waited_sounds`); the help counts as open from a page shown to the next close.
+// read, sounds (in `waited_sounds`), viewed files and help pages are recorded; the help counts
+// as open from a page shown to the next close.
 class TTestServices {
 public:
     TTestServices();
@@ -169,7 +165,7 @@ public:
     bool print_answer = true;
     std::string print_file; // PDF the print dialog points the printer at
     unsigned tick = 0, tick_step = 10;
-    std::vector<std::string> sounds, waited_sounds, viewed_files, help_pages;
+    std::vector<std::string> waited_sounds, viewed_files, help_pages;
     bool help_shown = false;
 
 private:

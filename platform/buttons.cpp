@@ -49,16 +49,6 @@ void TButton::ApplyCaption() {
     set_button_text(widget_, caption_);
 }
 
-void TButton::DoClick() {
-    // The handler may destroy the button (or its window): read what comes after it first.
-    int result = ModalResult;
-    TForm* form = nullptr;
-    for (TWinControl* p = parent_; p && !form; p = p->Parent) form = dynamic_cast<TForm*>(p);
-    std::weak_ptr<int> alive = alive_;
-    TControl::DoClick();
-    if (result != 0 && form && !alive.expired()) form->ModalResult = result;
-}
-
 TBitBtn::TBitBtn(TComponent* AOwner)
     : TButton(AOwner), Kind([this] { return kind_; },
                             [this](const TBitBtnKind& k) {

@@ -27,8 +27,6 @@ public:
     explicit TButton(TComponent* AOwner);
     Property<bool> Default;
     Property<bool> Cancel;
-    int ModalResult = 0; // a button in a modal window closes it with this result
-    void DoClick() override;
     void Click() { DoClick(); }
 
 protected:

@@ -59,19 +59,6 @@ int TStrings::IndexOf(const AnsiString& s) const {
     return -1;
 }
 
-void TStrings::Exchange(int a, int b) {
-    AnsiString sa = Get(a), sb = Get(b);
-    Put(a, sb);
-    Put(b, sa);
-}
-
-void TStrings::Move(int from, int to) {
-    if (from == to) return;
-    AnsiString s = Get(from);
-    Delete(from);
-    Insert(to, s);
-}
-
 void TStrings::Assign(const TStrings& other) {
     if (&other == this) return;
     BeginUpdate();
@@ -122,10 +109,6 @@ void TStrings::LoadFromFile(const AnsiString& name, size_t maxBytes) {
     SetText(AnsiString(Cp1252ToUtf8(bytes)));
 }
 
-void TStrings::SaveToFile(const AnsiString& name) const {
-    ReplaceFileContents(name, Utf8ToCp1252(GetText().str()));
-}
-
 void ReplaceFileContents(const AnsiString& name, const std::string& bytes) {
     TEcriture why = TEcriture::Ecrite;
     if (!remplacer_fichier(ResolveFileName(name).c_str(), bytes.data(), bytes.size(), &why))
@@ -152,8 +135,4 @@ void TStringList::Insert(int index, const AnsiString& s) {
 void TStringList::Delete(int index) {
     CheckIndex(index, GetCount());
     items_.erase(items_.begin() + index);
-}
-
-void TStringList::Sort() {
-    std::stable_sort(items_.begin(), items_.end());
 }

@@ -36,7 +36,6 @@ public:
     int ComponentCount() const { return static_cast<int>(owned_.size()); }
     TComponent* Components(int i) const { return owned_[static_cast<size_t>(i)]; }
     TComponent* FindComponent(const AnsiString& name) const;
-    void Free() { delete this; }
 
     Property<AnsiString> Name;
     Property<int> Tag;
@@ -93,16 +92,13 @@ public:
         return GetCount() - 1;
     }
     int IndexOf(const AnsiString& s) const;
-    void Exchange(int a, int b);
-    void Move(int from, int to);
     void Assign(const TStrings& other);
     void AddStrings(const TStrings& other);
     // Throws EFOpenError, the lines as they were, for anything but a regular file of at most
     // maxBytes bytes.
     void LoadFromFile(const AnsiString& name, size_t maxBytes = kListFileMaxBytes);
-    void SaveToFile(const AnsiString& name) const; // throws EFCreateError
-    AnsiString GetText() const;                    // every line followed by CR LF
-    void SetText(const AnsiString& text);          // split at CR, LF or CR LF
+    AnsiString GetText() const;           // every line followed by CR LF
+    void SetText(const AnsiString& text); // split at CR, LF or CR LF
 
     struct Indexer {
         TStrings* list;
@@ -130,7 +126,6 @@ public:
     void Insert(int index, const AnsiString& s) override;
     void Delete(int index) override;
     void Clear() override { items_.clear(); }
-    void Sort();
 
 private:
     std::vector<AnsiString> items_;

@@ -239,9 +239,6 @@ void TControl::Repaint() {
     }
     if (widget_) widget_->repaint();
 }
-void TControl::Update() {
-    Repaint();
-}
 
 void TControl::DoClick() {
     Dispatch([this] {

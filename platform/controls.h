@@ -62,7 +62,6 @@ public:
     void Invalidate();
     void Repaint();
     void Refresh() { Repaint(); }
-    void Update();
 
     QWidget* Widget() const { return widget_; }
     // A point of the control's client area in screen coordinates.

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
-#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -91,13 +90,12 @@ TPrinter::~TPrinter() {
 }
 
 namespace {
-// Qt's PDF writer reports no failed write: a file that is on the disk whole ends with its trailer.
+// Qt's PDF writer reports no failed write: a file that it wrote whole ends with its trailer.
 bool complete_pdf(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
     struct stat st {};
-    ok = ok && ::fstat(fd, &st) == 0 && st.st_size > 0;
+    bool ok = ::fstat(fd, &st) == 0 && st.st_size > 0;
     char tail[32] = {};
     const off_t from = ok ? std::max<off_t>(0, st.st_size - static_cast<off_t>(sizeof tail)) : 0;
     const ssize_t n = ok ? ::pread(fd, tail, sizeof tail, from) : -1;
@@ -148,9 +146,11 @@ bool TPrinter::FinishFile(bool keep) {
     if (temporary_.empty()) return keep;
     // The print dialog offers the printer's file name next time: the one the user chose.
     printer_->setOutputFileName(QString::fromStdString(file_));
-    // The file a link names is replaced, as by every other writer: the link stays.
-    bool ok = keep && complete_pdf(temporary_) && std::rename(temporary_.c_str(), replaced_.c_str()) == 0;
-    if (!ok) ::unlink(temporary_.c_str());
+    // Replaced as by every other writer: the file a link names, the link staying, and only while
+    // it may be replaced still, the print having taken its time.
+    const bool whole = keep && complete_pdf(temporary_);
+    if (!whole) ::unlink(temporary_.c_str());
+    const bool ok = whole && ReplaceByTemporary(temporary_, replaced_);
     file_.clear();
     replaced_.clear();
     temporary_.clear();
@@ -179,8 +179,4 @@ void TPrinter::Abort() {
 TPrinter* Printer() {
     static TPrinter* printer = new TPrinter(); // lives as long as the process, like the original
     return printer;
-}
-
-void ShowMessage(const AnsiString& text) {
-    Application->MessageBox(text, Application->Title, MB_OK);
 }

@@ -55,8 +55,10 @@ public:
 };
 
 // Pages in the printer's pixels. The canvas font's PixelsPerInch starts at the resolution.
-// A PDF file is written beside its name and takes its place only when it is complete: a
-// document that fails (a full disk) leaves an earlier file of that name as it was.
+// A PDF file is written beside its name and takes its place only when it is complete, through
+// the engine's safe files as every other writer: a document that fails (a full disk) leaves an
+// earlier file of that name as it was, and so does a file that turned read-only, or a folder or a
+// FIFO put in its place, while the document was printed.
 class TPrinter : public TObject {
 public:
     TPrinter();
@@ -96,4 +98,3 @@ constexpr int MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESN
               MB_ICONWARNING = 0x30, MB_ICONEXCLAMATION = 0x30, MB_ICONINFORMATION = 0x40,
               MB_DEFBUTTON1 = 0x000, MB_DEFBUTTON2 = 0x100; // the button Enter presses
 constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;
-void ShowMessage(const AnsiString& text); // caption: the application's title

@@ -145,11 +145,6 @@ TForm::TForm(TComponent* AOwner)
               widget_->resize(widget_->width(), std::max(0, h) + MenuHeight(widget_->width()));
           }),
       BorderStyle([this] { return border_; }, [this](const TBorderStyle& b) { border_ = b; }),
-      ModalResult([this] { return modal_result_; },
-                  [this](const int& r) {
-                      modal_result_ = r;
-                      if (r != 0) Hide();
-                  }),
       FormStyle([this] { return style_; },
                 [this](const TFormStyle& f) {
                     style_ = f;
@@ -300,20 +295,6 @@ void TForm::Hide() {
 
 void TForm::Close() {
     if (widget_) widget_->close();
-}
-
-int TForm::ShowModal() {
-    modal_result_ = 0;
-    widget_->setWindowModality(Qt::ApplicationModal);
-    Show();
-    while (visible_ && modal_result_ == 0 && !LoopDriver.UnwindRequested()) Application->HandleMessage();
-    widget_->setWindowModality(Qt::NonModal);
-    if (visible_) Hide();
-    return modal_result_;
-}
-
-bool TForm::Active() const {
-    return widget_ && widget_->isActiveWindow();
 }
 
 void TForm::QtActivated() {

@@ -26,7 +26,6 @@ public:
     Property<TWindowState> WindowState;
     Property<int> ClientWidth, ClientHeight;
     Property<TBorderStyle> BorderStyle;
-    Property<int> ModalResult;
     // fsStayOnTop: above the program's other windows. A window shown while one of those shows
     // stays above it too (the main window aside), until it is hidden and shown again without.
     Property<TFormStyle> FormStyle;
@@ -41,8 +40,6 @@ public:
     void Show();
     void Hide();
     void Close();
-    int ShowModal(); // runs messages until hidden or ModalResult is set
-    bool Active() const;
 
     QWidget* ClientWidget() const override { return client_; }
     // Layer hooks for the window's Qt events.
@@ -72,7 +69,6 @@ private:
     TMainMenu* menu_ = nullptr;
     TWindowState state_ = wsNormal;
     TBorderStyle border_ = bsSizeable;
-    int modal_result_ = 0;
     TFormStyle style_ = fsNormal;
     bool painting_ = false;
     bool paint_due_ = true;

@@ -274,9 +274,6 @@ TPicture::~TPicture() = default;
 void TPicture::LoadFromFile(const AnsiString& name) {
     bitmap_->LoadFromFile(name);
 }
-void TPicture::SaveToFile(const AnsiString& name) const {
-    bitmap_->SaveToFile(name);
-}
 void TPicture::Assign(const TPicture* other) {
     bitmap_->Assign(other ? other->Bitmap : nullptr);
 }
@@ -388,16 +385,6 @@ void TCanvas::FillRect(const TRect& r) {
     Paint([&](QPainter& p) { p.fillRect(r.Left, r.Top, r.Width(), r.Height(), ToQColor(Brush->Color)); });
 }
 
-void TCanvas::FrameRect(const TRect& r) {
-    Paint([&](QPainter& p) {
-        QColor c = ToQColor(Brush->Color);
-        p.fillRect(r.Left, r.Top, r.Width(), 1, c);
-        p.fillRect(r.Left, r.Bottom - 1, r.Width(), 1, c);
-        p.fillRect(r.Left, r.Top, 1, r.Height(), c);
-        p.fillRect(r.Right - 1, r.Top, 1, r.Height(), c);
-    });
-}
-
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     Paint([&](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -433,19 +420,6 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
     PenPos = Point(x + w, y);
 }
 
-void TCanvas::TextRect(const TRect& r, int x, int y, const AnsiString& text) {
-    QFont qf = canvas_font(*Font);
-    QFontMetrics fm(qf);
-    Paint([&](QPainter& p) {
-        QRect clip(r.Left, r.Top, r.Width(), r.Height());
-        if (Brush->Style != bsClear) p.fillRect(clip, ToQColor(Brush->Color));
-        p.setClipRect(clip);
-        p.setFont(qf);
-        p.setPen(ToQColor(Font->Color));
-        p.drawText(x, y + fm.ascent(), ToQString(text));
-    });
-}
-
 int TCanvas::TextWidth(const AnsiString& text) {
     return QFontMetrics(canvas_font(*Font)).horizontalAdvance(ToQString(text));
 }
@@ -459,15 +433,6 @@ void TCanvas::Draw(int x, int y, const TGraphic* graphic) {
     Paint([&](QPainter& p) { graphic->DrawOn(p, x, y); });
 }
 
-void TCanvas::Draw(int x, int y, const TPicture* picture) {
-    Draw(x, y, picture ? picture->Graphic : nullptr);
-}
-
-void TCanvas::StretchDraw(const TRect& r, const TGraphic* graphic) {
-    if (!graphic || graphic->GetEmpty()) return;
-    Paint([&](QPainter& p) { graphic->StretchDrawOn(p, r); });
-}
-
 void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& src) {
     if (!source || !source->image_) return;
     if (source->prepare_) source->prepare_();
@@ -479,8 +444,4 @@ TColor TCanvas::GetPixel(int x, int y) {
     if (prepare_) prepare_();
     if (!image_ || !image_->valid(x, y)) return clNone;
     return FromQColor(QColor(image_->pixel(x, y)));
-}
-
-void TCanvas::SetPixel(int x, int y, TColor c) {
-    Paint([&](QPainter& p) { p.fillRect(x, y, 1, 1, ToQColor(c)); });
 }

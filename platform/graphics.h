@@ -104,7 +104,6 @@ public:
 };
 
 class TCanvas;
-class TPicture;
 
 class TGraphic : public TObject {
 public:
@@ -165,7 +164,6 @@ public:
     TPicture();
     ~TPicture() override;
     void LoadFromFile(const AnsiString& name); // kind by extension, see TBitmap
-    void SaveToFile(const AnsiString& name) const;
     void Assign(const TPicture* other);
     void Assign(const TBitmap* other);
 
@@ -198,28 +196,19 @@ public:
     void Polyline(const std::vector<TPoint>& points);
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
-    void FillRect(const TRect& r);  // brush only
-    void FrameRect(const TRect& r); // a one-pixel frame in the brush colour
+    void FillRect(const TRect& r); // brush only
     void Ellipse(int x1, int y1, int x2, int y2);
     void TextOut(int x, int y, const AnsiString& text);
-    void TextRect(const TRect& r, int x, int y, const AnsiString& text);
     int TextWidth(const AnsiString& text);
     int TextHeight(const AnsiString& text);
     void Draw(int x, int y, const TGraphic* graphic);
-    void Draw(int x, int y, const TPicture* picture);
-    void StretchDraw(const TRect& r, const TGraphic* graphic);
     void CopyRect(const TRect& dest, TCanvas* source, const TRect& src);
     TColor GetPixel(int x, int y);
-    void SetPixel(int x, int y, TColor c);
 
     struct PixelRef {
         TCanvas* c;
         int x, y;
         operator TColor() const { return c->GetPixel(x, y); }
-        PixelRef& operator=(TColor v) {
-            c->SetPixel(x, y, v);
-            return *this;
-        }
     };
     struct PixelColumn {
         TCanvas* c;

@@ -179,10 +179,6 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     item->Refresh();
 }
 
-void TMenuItem::Remove(TMenuItem* item) {
-    if (item && item->parent_ == this) item->Detach();
-}
-
 bool TMenuItem::Reachable() const {
     if (bar_) return true; // the invisible root of a main menu
     return visible_ && enabled_ && (!parent_ || parent_->Reachable());

@@ -43,7 +43,6 @@ public:
 
     void Add(TMenuItem* item);
     void Insert(int index, TMenuItem* item);
-    void Remove(TMenuItem* item);
     int Count() const { return static_cast<int>(items_.size()); }
     TMenuItem* Parent() const { return parent_; }
     struct Indexer {

@@ -36,7 +36,6 @@ public:
     Property<TTabSheet*> ActivePage;
     Property<int> ActivePageIndex;
     Property<int> PageCount; // read-only
-    TTabSheet* Pages(int i) const { return pages_[static_cast<size_t>(i)]; }
     TNotifyEvent OnChange;
     TTabChangingEvent OnChanging;
 

@@ -15,12 +15,6 @@
 #include "engine/fichier_sur.h"
 #include "platform/application.h"
 
-AnsiString::AnsiString(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    s_ = buf;
-}
-
 AnsiString AnsiString::SubString(int start, int count) const {
     if (start < 1) {
         count += start - 1;
@@ -34,19 +28,6 @@ int AnsiString::Pos(const AnsiString& sub) const {
     if (sub.IsEmpty()) return 0;
     size_t p = s_.find(sub.s_);
     return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
-}
-
-AnsiString& AnsiString::Delete(int start, int count) {
-    if (start >= 1 && start <= Length() && count > 0)
-        s_.erase(static_cast<size_t>(start - 1), static_cast<size_t>(count));
-    return *this;
-}
-
-AnsiString& AnsiString::Insert(const AnsiString& s, int index) {
-    if (index < 1) index = 1;
-    if (index > Length() + 1) index = Length() + 1;
-    s_.insert(static_cast<size_t>(index - 1), s.s_);
-    return *this;
 }
 
 static bool is_blank(char c) {
@@ -94,22 +75,9 @@ static bool parse_int(const std::string& s, int& out) {
     return true;
 }
 
-int AnsiString::ToInt() const {
-    int v = 0;
-    if (!parse_int(s_, v)) throw EConvertError(LibraryText(ltNotAnInteger, *this));
-    return v;
-}
-
 int AnsiString::ToIntDef(int def) const {
     int v = 0;
     return parse_int(s_, v) ? v : def;
-}
-
-double AnsiString::ToDouble() const {
-    char* end = nullptr;
-    double v = std::strtod(s_.c_str(), &end);
-    if (end == s_.c_str()) throw EConvertError(LibraryText(ltNotANumber, *this));
-    return v;
 }
 
 static std::string vformat(const char* fmt, va_list ap) {
@@ -124,14 +92,6 @@ static std::string vformat(const char* fmt, va_list ap) {
     return r;
 }
 
-AnsiString& AnsiString::sprintf(const char* fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    s_ = vformat(fmt, ap);
-    va_end(ap);
-    return *this;
-}
-
 AnsiString AnsiString::Format(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
@@ -143,20 +103,8 @@ AnsiString AnsiString::Format(const char* fmt, ...) {
 AnsiString IntToStr(int v) {
     return AnsiString(v);
 }
-int StrToInt(const AnsiString& s) {
-    return s.ToInt();
-}
 int StrToIntDef(const AnsiString& s, int def) {
     return s.ToIntDef(def);
-}
-AnsiString UpperCase(const AnsiString& s) {
-    return s.UpperCase();
-}
-AnsiString LowerCase(const AnsiString& s) {
-    return s.LowerCase();
-}
-AnsiString Trim(const AnsiString& s) {
-    return s.Trim();
 }
 
 // Code points of bytes 0x80..0x9F in Windows-1252; 0 where the code page leaves a hole.
@@ -289,21 +237,13 @@ std::string ResolveFileName(const AnsiString& name) {
         cur = cand;
         if (k + 1 < parts.size()) cur += '/';
     }
-    if (cur.empty()) cur = absolute ? "/" : ".";
+    if (cur.empty()) return absolute ? "/" : ".";
     return cur;
 }
 
 bool FileExists(const AnsiString& name) {
     std::string p = ResolveFileName(name);
     return exists(p) && !is_dir(p);
-}
-
-bool DirectoryExists(const AnsiString& name) {
-    return is_dir(ResolveFileName(name));
-}
-
-FILE* FileOpen(const AnsiString& name, const char* mode) {
-    return std::fopen(ResolveFileName(name).c_str(), mode);
 }
 
 bool IsRegularFile(const AnsiString& name) {
@@ -325,6 +265,10 @@ int CreateTemporaryFor(const std::string& file, std::string& temporary) {
     const int fd = creer_temporaire(file, temporary, &why);
     if (fd >= 0) return fd;
     return why == TEcriture::Refusee ? -1 : -2;
+}
+
+bool ReplaceByTemporary(const std::string& temporary, const std::string& file) {
+    return remplacer_par_temporaire(temporary, file);
 }
 
 AnsiString GetCurrentDir() {

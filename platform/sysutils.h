@@ -23,7 +23,6 @@ public:
     AnsiString(unsigned v) : s_(std::to_string(v)) {}
     AnsiString(unsigned long v) : s_(std::to_string(v)) {}
     AnsiString(long long v) : s_(std::to_string(v)) {}
-    AnsiString(double v);
 
     const char* c_str() const { return s_.c_str(); }
     const std::string& str() const { return s_; }
@@ -32,19 +31,12 @@ public:
     // 1-based, like the original; out-of-range parts are cut off.
     AnsiString SubString(int start, int count) const;
     int Pos(const AnsiString& sub) const; // 1-based, 0 when absent
-    AnsiString& Delete(int start, int count);
-    AnsiString& Insert(const AnsiString& s, int index);
-    void SetLength(int n) { s_.resize(n < 0 ? 0 : static_cast<size_t>(n)); }
     AnsiString Trim() const;
     AnsiString TrimLeft() const;
     AnsiString TrimRight() const;
     AnsiString UpperCase() const; // ASCII letters only
     AnsiString LowerCase() const;
-    int ToInt() const; // throws EConvertError when the text is not a number
-    int ToIntDef(int def) const;
-    double ToDouble() const;
-    // printf-style formatting into this string; returns *this.
-    AnsiString& sprintf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    int ToIntDef(int def) const; // def when the text is not a number
     static AnsiString Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
     char& operator[](int i) { return s_[static_cast<size_t>(i - 1)]; }
@@ -67,11 +59,7 @@ private:
 using String = AnsiString;
 
 AnsiString IntToStr(int v);
-int StrToInt(const AnsiString& s); // throws EConvertError
 int StrToIntDef(const AnsiString& s, int def);
-AnsiString UpperCase(const AnsiString& s);
-AnsiString LowerCase(const AnsiString& s);
-AnsiString Trim(const AnsiString& s);
 
 // Files hold Windows-1252; memory holds UTF-8. Characters Windows-1252 lacks become '?'.
 std::string Cp1252ToUtf8(const std::string& bytes);
@@ -173,7 +161,6 @@ template <class Derived> struct PropertyExtras<Derived, AnsiString> {
     }
     int Length() const { return self().get().Length(); }
     bool IsEmpty() const { return self().get().IsEmpty(); }
-    int ToInt() const { return self().get().ToInt(); }
     int ToIntDef(int d) const { return self().get().ToIntDef(d); }
     AnsiString SubString(int s, int n) const { return self().get().SubString(s, n); }
     int Pos(const AnsiString& sub) const { return self().get().Pos(sub); }
@@ -210,9 +197,6 @@ class EFOpenError : public Exception {
 class EFCreateError : public Exception {
     using Exception::Exception;
 };
-class EConvertError : public Exception {
-    using Exception::Exception;
-};
 class EInvalidGraphic : public Exception {
     using Exception::Exception;
 };
@@ -226,8 +210,6 @@ class EPrinter : public Exception {
 // kept as written, so new files can be created. Relative names are relative to the current folder.
 std::string ResolveFileName(const AnsiString& name);
 bool FileExists(const AnsiString& name);
-bool DirectoryExists(const AnsiString& name);
-FILE* FileOpen(const AnsiString& name, const char* mode); // fopen on the resolved name
 // Whether the name is a regular file (or a symbolic link to one): not a folder, a FIFO or a device.
 bool IsRegularFile(const AnsiString& name);
 // The files below are the engine's safe files (engine/fichier_sur.h) under the layer's names.
@@ -239,9 +221,12 @@ bool ReadRegularFile(const AnsiString& name, size_t maxBytes, std::string& bytes
 // names (the link stays), else path itself. CreateTemporaryFor makes the temporary in the folder
 // of that file (creer_temporaire) and returns its descriptor; -1 when a write in place would be
 // refused (no regular file, or its write bits, which root passes in access(), keep it
-// read-only), -2 when no temporary can be made.
+// read-only), -2 when no temporary can be made. Once its writer has closed it, ReplaceByTemporary
+// puts it in the file's place (remplacer_par_temporaire): false, the temporary removed and the
+// file as it was, when its bytes did not reach the disk or the file may no longer be replaced.
 std::string ReplacedFile(const std::string& path);
 int CreateTemporaryFor(const std::string& file, std::string& temporary);
+bool ReplaceByTemporary(const std::string& temporary, const std::string& file);
 AnsiString GetCurrentDir();
 bool SetCurrentDir(const AnsiString& dir);          // chdir on the resolved name
 AnsiString ExtractFilePath(const AnsiString& name); // with its trailing separator

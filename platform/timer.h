@@ -11,7 +11,6 @@ public:
     Property<unsigned> Interval; // milliseconds
     Property<bool> Enabled;
     TNotifyEvent OnTimer;
-    QTimer* QtTimer() const { return timer_; }
     void DoTimer(); // what a tick does, behind the exception barrier
 
 private:

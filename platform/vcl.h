@@ -15,11 +15,11 @@
 //   behind Dispatch(): an exception shows a box, the rest of the handler is skipped.
 // - Text is UTF-8 in AnsiString and on screen, Windows-1252 in files (TStrings, and
 //   Utf8ToCp1252/Cp1252ToUtf8 for names inside binary records).
-// - File names: `\` or `/`, any case (ResolveFileName, FileOpen, FileExists). The current
+// - File names: `\` or `/`, any case (ResolveFileName, FileExists). The current
 //   folder is real; TCurrentDirScope changes it for a scope. Files are read through
 //   ReadRegularFile: regular files only (a FIFO or a device is never opened), up to a bound.
 // - Colours are 0x00BBGGRR (TColor). Canvases are retained images: draw at any time.
-// - Message boxes: Application->MessageBox(text, caption, MB_OK | MB_ICONERROR), ShowMessage.
+// - Message boxes: Application->MessageBox(text, caption, MB_OK | MB_ICONERROR).
 // - Services (tick count, sound, text viewer, help viewer, boxes, dialogs) go through Services();
 //   tests install TTestServices so that nothing blocks.
 // - Application->ProcessMessages() then `if (LoopDriver.UnwindRequested()) return;`. A handler

@@ -48,7 +48,6 @@ TEST_F(Fin, SansCoupLaPhraseDuVainqueur) {
         EXPECT_EQ(etat_partie, c.etat);
         EXPECT_EQ(services.waited_sounds, son(c.son));
         EXPECT_TRUE(f->fin_de_parties->Visible);
-        EXPECT_TRUE(services.sounds.empty()); // never left playing behind the panel
     }
     // Without "Autres" the end is silent.
     f->Commentaires1->Checked = false;

@@ -295,7 +295,7 @@ TEST_F(Table, UnePartieEntreDeuxPersonnes) {
     }
 }
 
-TEST_F(Table, ChangerLesNomsEcritAussiLeRelevé) {
+TEST_F(Table, ChangerLesNomsEcritAussiLeReleve) {
     Form1->Nom_blanc->Caption = "Alice";
     Form1->Nom_noir->Caption = "Bruno";
     Form1->Changerlesnoms1->Click();

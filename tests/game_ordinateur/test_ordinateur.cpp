@@ -365,7 +365,6 @@ TEST_F(Ordinateur, BeepsAfterEachMoveWhenAsked) {
         EXPECT_EQ(services.waited_sounds,
                   bip ? std::vector<std::string>{"son.wav"} : std::vector<std::string>{});
     }
-    EXPECT_TRUE(services.sounds.empty());
 }
 
 // A whole game of the computer against itself through the loop, until a side cannot move.

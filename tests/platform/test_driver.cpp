@@ -141,24 +141,13 @@ TEST_F(Driver, AnIdleWaitEndsWithTheFirstEventAndNeverInTestMode) {
     }
 }
 
-TEST_F(Driver, ModalWindowEndsWithItsButtonsResult) {
-    TForm* d = new TForm(nullptr);
-    TButton* ok = new TButton(d);
-    ok->ModalResult = IDOK;
-    Application->SetProcessMessagesHook(nullptr);
-    QTimer::singleShot(0, [&] { QTest::mouseClick(ok->Widget(), Qt::LeftButton); });
-    EXPECT_EQ(d->ShowModal(), IDOK);
-    EXPECT_FALSE(d->Visible);
-    delete d;
-}
-
 TEST(Services, TestDoublesRecordAndTheTickAdvances) {
     TTestServices services;
     unsigned t0 = GetTickCount();
     EXPECT_EQ(GetTickCount() - t0, services.tick_step);
-    PlaySoundFile("gagne.wav");
+    PlaySoundFileAndWait("gagne.wav");
     OpenTextViewer("Problemes\\p1.damt");
-    EXPECT_EQ(services.sounds, std::vector<std::string>{"gagne.wav"});
+    EXPECT_EQ(services.waited_sounds, std::vector<std::string>{"gagne.wav"});
     EXPECT_EQ(services.viewed_files, std::vector<std::string>{"Problemes\\p1.damt"});
     services.box_answers.push_back(IDNO);
     EXPECT_EQ(Application->MessageBox("Proposer nul ?", "Dalvor3D", MB_YESNO), IDNO);
@@ -216,7 +205,7 @@ TEST(Services, HelpOpensThePageOfTheHelpFileAndReportsAMissingOne) {
     EXPECT_TRUE(viewer()->isVisible());
     QTest::keyClick(viewer(), Qt::Key_Escape);
     EXPECT_FALSE(viewer()->isVisible());
-    RealServices().PlaySound("absent.wav"); // silent, without a device or a file
+    RealServices().PlaySoundAndWait("absent.wav"); // silent at once, without a device or a file
     Application->HelpFile = "";
 }
 
@@ -470,6 +459,49 @@ TEST(Printing, APdfTakesThePlaceOfItsNameOnlyWhole) {
     EXPECT_EQ(mode(), 0644u);
 }
 
+// A print takes its time: what stands in the PDF's place when the document ends decides, as for
+// any other save. A file turned read-only meanwhile, or a FIFO or a folder put there, is kept, the
+// document fails and no temporary stays.
+TEST(Printing, WhatStandsInThePdfsPlaceAtItsEndIsKeptWhenItMayNotBeReplaced) {
+    TTestServices services;
+    DossierTemporaire dir;
+    const std::string pdf = dir / "rapport.pdf";
+    struct Cas {
+        const char* nom;
+        std::function<void()> changer;
+        std::filesystem::file_type type;
+    };
+    const Cas cas[] = {
+        {"read-only", [&] { ::chmod(pdf.c_str(), 0444); }, std::filesystem::file_type::regular},
+        {"fifo", [&] { std::filesystem::remove(pdf), ::mkfifo(pdf.c_str(), 0644); },
+         std::filesystem::file_type::fifo},
+        {"folder", [&] { std::filesystem::remove(pdf), std::filesystem::create_directory(pdf); },
+         std::filesystem::file_type::directory},
+    };
+    TPrinter* p = Printer();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        { std::ofstream(pdf) << "ancien"; }
+        p->OutputFileName = AnsiString(pdf);
+        p->BeginDoc();
+        p->Canvas->TextOut(1, 200, "1. 48-42 19-24");
+        c.changer();
+        EXPECT_FALSE(p->EndDoc());
+        EXPECT_EQ(std::filesystem::symlink_status(pdf).type(), c.type);
+        if (c.type == std::filesystem::file_type::regular) {
+            std::ifstream f(pdf);
+            EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()) ==
+                        "ancien")
+                << "the file was replaced";
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path),
+                                std::filesystem::directory_iterator()),
+                  1);
+        ::chmod(pdf.c_str(), 0644);
+        std::filesystem::remove(pdf);
+    }
+}
+
 // Every writer of the layer replaces the file that a symbolic link names, the link staying, and
 // takes a name as long as the system does, new or standing; no temporary stays behind.
 TEST(Writers, WriteThroughALinkAndToTheLongestNames) {
@@ -477,8 +509,6 @@ TEST(Writers, WriteThroughALinkAndToTheLongestNames) {
     DossierTemporaire dir;
     const std::filesystem::path ailleurs = dir.path / "ailleurs";
     std::filesystem::create_directories(ailleurs);
-    TStringList lignes;
-    lignes.Add("Pradovel");
     TBitmap image;
     image.SetSize(2, 2);
     struct Ecrivain {
@@ -488,8 +518,6 @@ TEST(Writers, WriteThroughALinkAndToTheLongestNames) {
         std::string debut;
     };
     const Ecrivain ecrivains[] = {
-        {"list", ".dat", [&](const std::string& f) { return lignes.SaveToFile(AnsiString(f)), true; },
-         "Pradovel\r\n"},
         {"picture", ".bmp", [&](const std::string& f) { return image.SaveToFile(AnsiString(f)), true; },
          "BM"},
         {"pdf", ".pdf",

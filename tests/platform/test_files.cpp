@@ -3,17 +3,12 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "fixture.h"
 #include "tests/commun/fifo_gardee.h"
 #include "platform/qt_bridge.h"
 
 namespace {
-std::string read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 void write_bytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -22,14 +17,14 @@ void write_bytes(const std::string& path, const std::string& bytes) {
 TEST(AnsiStringTest, ConvertsToAndFromNumbersAndCStrings) {
     EXPECT_EQ(AnsiString(2050), "2050");
     EXPECT_EQ(IntToStr(-7) + "x", "-7x");
-    EXPECT_EQ(AnsiString(" 1700").ToInt(), 1700);
+    EXPECT_EQ(AnsiString(" 1700").ToIntDef(3), 1700);
     EXPECT_EQ(AnsiString("abc").ToIntDef(3), 3);
-    EXPECT_THROW(AnsiString("12a").ToInt(), EConvertError);
+    EXPECT_EQ(AnsiString("12a").ToIntDef(3), 3);
     AnsiString s = "Coups 1";
     EXPECT_EQ(s.SubString(1, 5), "Coups");
     EXPECT_EQ(s.Pos("1"), 7);
     EXPECT_STREQ(s.c_str(), "Coups 1");
-    EXPECT_EQ(AnsiString().sprintf("%2d.%s", 3, "12-18"), " 3.12-18");
+    EXPECT_EQ(AnsiString::Format("%2d.%s", 3, "12-18"), " 3.12-18");
 }
 
 TEST(Cp1252, AccentsRoundTripAndUnknownsBecomeQuestionMarks) {
@@ -65,39 +60,23 @@ TEST(StringList, ReadsEveryLineEndWithoutPhantomLine) {
     }
 }
 
-TEST(StringList, StopsAtNulAndWritesWindows1252WithCrLf) {
+TEST(StringList, StopsAtNulAndReadsWindows1252) {
     DossierTemporaire dir;
     write_bytes(dir / "j.dat", std::string("Pradovel\r\nJos\xE9\r\n\0garbage\r\n", 27));
     TStringList l;
     l.LoadFromFile(AnsiString(dir / "j.dat"));
     ASSERT_EQ(l.Count, 2);
     EXPECT_EQ(l[1], "José");
-    l.Add("Mister X");
-    l.SaveToFile(AnsiString(dir / "k.dat"));
-    EXPECT_EQ(read_bytes(dir / "k.dat"), "Pradovel\r\nJos\xE9\r\nMister X\r\n");
     EXPECT_THROW(l.LoadFromFile(AnsiString(dir / "absent.dat")), EFOpenError);
-    EXPECT_EQ(l.Count, 3) << "a failed load leaves the list as it was";
-}
-
-// Every way a list file fails is the layer's own error, and a write keeps what it cannot replace.
-TEST(StringList, FolderOrReadOnlyFileFailsWithTheLayersError) {
-    DossierTemporaire dir;
-    ::mkdir((dir / "joueurs.dat").c_str(), 0777);
-    TStringList l;
-    l.Add("Pradovel");
-    EXPECT_THROW(l.LoadFromFile(AnsiString(dir / "joueurs.dat")), EFOpenError);
-    EXPECT_THROW(l.SaveToFile(AnsiString(dir / "joueurs.dat")), EFCreateError);
-    write_bytes(dir / "lu.dat", "Ancien\r\n");
-    ::chmod((dir / "lu.dat").c_str(), 0444);
-    EXPECT_THROW(l.SaveToFile(AnsiString(dir / "lu.dat")), EFCreateError);
-    EXPECT_EQ(read_bytes(dir / "lu.dat"), "Ancien\r\n");
-    EXPECT_EQ(l.Count, 1);
+    EXPECT_EQ(l.Count, 2) << "a failed load leaves the list as it was";
 }
 
 // Read to the end, a link to /dev/zero would fill the memory and a FIFO would wait for a writer
-// for good: what is no regular file, or longer than the bound, is refused at once.
+// for good: what is no regular file (a folder too), or longer than the bound, is refused at once
+// with the layer's own error.
 TEST(StringList, NoFileOrTooLongAFileIsRefusedAndTheLinesStay) {
     DossierTemporaire dir;
+    ::mkdir((dir / "dossier.ouv").c_str(), 0777);
     ::symlink("/dev/zero", (dir / "zero.ouv").c_str());
     FifoGardee fifo(dir / "fifo.ouv");
     write_bytes(dir / "onze.ouv", "12-23 34-45");
@@ -105,7 +84,7 @@ TEST(StringList, NoFileOrTooLongAFileIsRefusedAndTheLinesStay) {
     std::filesystem::resize_file(dir / "long.ouv", kListFileMaxBytes + 1);
     TStringList l;
     l.Add("Pradovel");
-    for (const char* name : {"zero.ouv", "fifo.ouv", "long.ouv"}) {
+    for (const char* name : {"dossier.ouv", "zero.ouv", "fifo.ouv", "long.ouv"}) {
         EXPECT_THROW(l.LoadFromFile(AnsiString(dir / name)), EFOpenError) << name;
         EXPECT_EQ(l.Count, 1) << name;
     }
@@ -115,7 +94,7 @@ TEST(StringList, NoFileOrTooLongAFileIsRefusedAndTheLinesStay) {
     EXPECT_FALSE(fifo.ouverte());
 }
 
-TEST(StringList, ListBoxItemsLoadSaveAndIndex) {
+TEST(StringList, ListBoxItemsLoadAndIndex) {
     DossierTemporaire dir;
     write_bytes(dir / "p.dat", "2050\r\n1600\r\n");
     TForm* f = new TForm(nullptr);
@@ -124,9 +103,8 @@ TEST(StringList, ListBoxItemsLoadSaveAndIndex) {
     EXPECT_EQ(lb->Items->Count, 2);
     lb->Items->Strings[0] = "2051";
     EXPECT_EQ(lb->Items->Strings[0], "2051");
-    EXPECT_EQ(lb->Items->Strings[1].ToInt(), 1600);
-    lb->Items->SaveToFile(AnsiString(dir / "p.dat"));
-    EXPECT_EQ(read_bytes(dir / "p.dat"), "2051\r\n1600\r\n");
+    EXPECT_EQ(lb->Items->Strings[1], "1600");
+    EXPECT_EQ(lb->Items->Text, "2051\r\n1600\r\n");
     EXPECT_THROW(lb->Items->Strings[5], EStringListError);
     delete f;
 }
@@ -152,9 +130,7 @@ TEST(FileNames, ResolvedWithoutCaseWithEitherSeparator) {
         }
     }
     // A new file in a folder named in another case is created in the existing folder.
-    FILE* fh = FileOpen("IMAGES8S\\nouveau.txt", "wb");
-    ASSERT_TRUE(fh);
-    std::fclose(fh);
+    write_bytes(ResolveFileName("IMAGES8S\\nouveau.txt"), "");
     EXPECT_TRUE(std::filesystem::exists(dir.path / "Images8s" / "nouveau.txt"));
     EXPECT_TRUE(SetCurrentDir("images8s"));
     EXPECT_EQ(std::filesystem::current_path(), dir.path / "Images8s");

@@ -160,8 +160,8 @@ TEST(Picture, SavesAndLoadsByExtensionAndReportsBadFiles) {
     DossierTemporaire dir;
     TPicture p;
     fill(*p.Bitmap, 7, 5, RGB(10, 20, 30));
-    p.SaveToFile(AnsiString(dir / "board.BMP"));
-    p.SaveToFile(AnsiString(dir / "board.png"));
+    p.Bitmap->SaveToFile(AnsiString(dir / "board.BMP"));
+    p.Bitmap->SaveToFile(AnsiString(dir / "board.png"));
     FILE* fh = std::fopen((dir / "board.BMP").c_str(), "rb");
     ASSERT_TRUE(fh);
     char magic[2];
@@ -252,7 +252,7 @@ TEST(Picture, FailedSaveKeepsTheOldPicture) {
     TPicture p;
     fill(*p.Bitmap, 8, 8, RGB(1, 2, 3));
     const std::string name = dir / "plateau.bmp";
-    p.SaveToFile(AnsiString(name));
+    p.Bitmap->SaveToFile(AnsiString(name));
     std::ifstream in(name, std::ios::binary);
     const std::string old((std::istreambuf_iterator<char>(in)), {});
     fill(*p.Bitmap, 200, 200, RGB(9, 9, 9));
@@ -262,7 +262,7 @@ TEST(Picture, FailedSaveKeepsTheOldPicture) {
     rlimit small = before;
     small.rlim_cur = 1000;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(p.SaveToFile(AnsiString(name)), EFCreateError);
+    EXPECT_THROW(p.Bitmap->SaveToFile(AnsiString(name)), EFCreateError);
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::ifstream again(name, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), old);

@@ -238,7 +238,6 @@ TEST(Activation, FiresOnFirstActivationAndAfterAnotherFormOnly) {
 TEST_F(Widgets, HandlerMayDestroyThePanelHoldingItsButton) {
     TButton* b = new TButton(f);
     b->Parent = f->Panel1;
-    b->ModalResult = IDOK;
     b->OnClick = [&](TObject*) { delete f->Panel1; };
     montrer(f);
     QTest::mouseClick(b->Widget(), Qt::LeftButton);
