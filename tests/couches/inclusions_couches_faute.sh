@@ -6,20 +6,10 @@ controle=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 arbre=$work/arbre
+source "$(dirname "$0")/planter.sh"
 
-# The tree's files as "path: include ..." (an include in brackets as <path>, any other in quotes).
-while IFS= read -r f; do
-    [ -n "$f" ] || continue
-    chemin=$arbre/${f%%:*}
-    mkdir -p "$(dirname "$chemin")"
-    : >"$chemin"
-    for inclus in ${f#*:}; do
-        case $inclus in
-        '<'*) echo "#include $inclus" ;;
-        *) echo "#include \"$inclus\"" ;;
-        esac >>"$chemin"
-    done
-done <<EOF
+# The tree's files.
+planter "$arbre" <<EOF
 display/vue.h:
 display/vue.cpp: display/vue.h vue.h ./vue.h <engine/damier.h> <vector> ../game/historique.h game/historique.h <game/historique.h> engine/../game/historique.h $arbre/game/historique.h
 engine/damier.h:

@@ -5,24 +5,14 @@ set -euo pipefail
 controle=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/planter.sh"
 
 # One case: the folder's files as "path: include ..." (an include in brackets as <path>, any other
 # in quotes), then the lines the check must print; "passes" after them when it must pass.
 cas() {
-    local titre=$1 fichiers=$2 attendu=$3 passe=${4:-} f chemin
+    local titre=$1 fichiers=$2 attendu=$3 passe=${4:-}
     rm -rf "$work/cas"
-    while IFS= read -r f; do
-        [ -n "$f" ] || continue
-        chemin=$work/cas/${f%%:*}
-        mkdir -p "$(dirname "$chemin")"
-        : >"$chemin"
-        for inclus in ${f#*:}; do
-            case $inclus in
-            '<'*) echo "#include $inclus" ;;
-            *) echo "#include \"$inclus\"" ;;
-            esac >>"$chemin"
-        done
-    done <<<"$fichiers"
+    planter "$work/cas" <<<"$fichiers"
     local dossier
     dossier=$(find "$work/cas" -mindepth 1 -maxdepth 1 -type d)
     if "$controle" "$dossier" >"$work/sortie"; then
