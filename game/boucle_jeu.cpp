@@ -16,6 +16,7 @@
 #include "game/menus_partie.h"
 #include "game/ordinateur.h"
 #include "game/saisie_coup.h"
+#include "game/socle/erreurs.h"
 #include "game/socle/partie_en_cours.h"
 #include "game/socle/tour.h"
 #include "platform/vcl.h"
@@ -163,10 +164,6 @@ void ecrire_coup_racine(int32_t ligne, const char* texte) {
     else
         lignes->Add(texte);
 }
-void boite_erreur(const char* message) {
-    Application->MessageBox(message, texte_message(MESSAGE_TITRE_ERREUR), MB_OK | MB_ICONERROR);
-}
-
 } // namespace
 
 void traiter_messages_fenetre() {
@@ -191,7 +188,8 @@ void installer_hote_fenetre(TForm1* form) {
     h.ecrire_coup_racine = ecrire_coup_racine;
     h.chercher_coups_bibliotheque = chercher_coups_bibliotheque;
     h.traiter_messages = traiter_messages_fenetre;
-    h.signaler_erreur = boite_erreur;
+    // Held back with the start-up's other boxes until the board stands.
+    h.signaler_erreur = afficher_erreur;
     h.texte = texte_pour_moteur;
     installer_hote(h);
     apres_changement_de_langue = traduire_textes_du_jeu;

@@ -607,9 +607,18 @@ TEST_F(Depart, AParametersFileOfTheWrongSizeIsReportedAndTheGameStartsAsWithoutI
         parametres_evaluation.seuils_phase[0] = -7;
         const TParametresEvaluation avant = parametres_evaluation;
         ouvrir();
+        // The box stands over the window the start-up leaves, with its menus and pages.
+        bool fenetre_batie = false;
+        const auto boite = Services().MessageBox;
+        Services().MessageBox = [&](const AnsiString& texte, const AnsiString& titre, int drapeaux) {
+            fenetre_batie = Form1->Onglet->Visible && Form1->Fichier1->Visible;
+            return boite(texte, titre, drapeaux);
+        };
         demarrer(&TForm1::SpeedButton7);
+        Services().MessageBox = boite;
         ASSERT_EQ(services.boxes.size(), 1u);
         EXPECT_EQ(services.boxes[0].text, "Impossible d'ouvrir ce fichier : " + fichier + c.raison);
+        EXPECT_TRUE(fenetre_batie) << "the box stood over a window half built";
         services.boxes.clear();
         EXPECT_EQ(std::memcmp(&parametres_evaluation, &avant, sizeof avant), 0);
         EXPECT_EQ(fs::current_path(), fs::path(dossier.chemin()));
