@@ -151,10 +151,18 @@ const TTextesIntro textes_intro[NOMBRE_LANGUES] = {
 };
 #undef CONSEILS_ANGLAIS
 
-// The item handlers of the language menu, by code.
-void (TForm1::*const articles_langue[NOMBRE_LANGUES])(TObject*) = {
-    &TForm1::Franais1Click,   &TForm1::English1Click, &TForm1::Nederlands1Click,
-    &TForm1::Portugues1Click, &TForm1::Espanol1Click, &TForm1::Italiano1Click};
+// The item handler of the language menu of that code.
+using TGestionnaire = void (TForm1::*)(TObject*);
+TGestionnaire article_langue(int code) {
+    switch (code) {
+    case LANGUE_ANGLAIS: return &TForm1::English1Click;
+    case LANGUE_NEERLANDAIS: return &TForm1::Nederlands1Click;
+    case LANGUE_PORTUGAIS: return &TForm1::Portugues1Click;
+    case LANGUE_ESPAGNOL: return &TForm1::Espanol1Click;
+    case LANGUE_ITALIEN: return &TForm1::Italiano1Click;
+    default: return &TForm1::Franais1Click;
+    }
+}
 
 void choisir_langue(int code, TObject* Sender) {
     TForm1* f = Form1;
@@ -185,7 +193,7 @@ void choisir_langue(int code, TObject* Sender) {
         }
     }
     // The item handler of the language checks its item and sets every text.
-    (f->*articles_langue[code])(Sender);
+    (f->*article_langue(code))(Sender);
     // One box over the intro screen in its language, every other picture in place.
     if (!apercus_manquants.empty())
         Application->MessageBox(AnsiString(apercus_manquants), Application->Title, MB_OK | MB_ICONERROR);
